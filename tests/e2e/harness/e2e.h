@@ -1,0 +1,136 @@
+#pragma once
+// End-to-end harness: a private Xvfb, a staged game started from its run directory,
+// real key and mouse events through XTest, and the window's pixels.
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+using Ms = std::chrono::milliseconds;
+
+// Root of the staged play trees (build/play), set by the build.
+std::string playRoot();
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    bool near(Rgb o, int tolerance = 24) const;
+};
+std::string toString(Rgb c);
+
+// A private X server on a free display, stopped by the destructor.
+class Xvfb {
+public:
+    explicit Xvfb(int width = 1280, int height = 1024);
+    ~Xvfb();
+    Xvfb(const Xvfb&) = delete;
+    Xvfb& operator=(const Xvfb&) = delete;
+    const std::string& display() const { return display_; }  // e.g. ":57"
+    bool ok() const { return pid_ > 0 && !display_.empty(); }
+private:
+    int pid_ = -1;
+    std::string display_;
+};
+
+// A throw-away copy of a game's play tree, removed by the destructor.
+class TempTree {
+public:
+    explicit TempTree(const std::string& game);  // copies playRoot()/game
+    ~TempTree();
+    TempTree(const TempTree&) = delete;
+    TempTree& operator=(const TempTree&) = delete;
+    const std::string& root() const { return root_; }
+    void remove(const std::string& relPath);                         // file or directory
+    void replace(const std::string& relPath, const std::string& bytes);
+    void corrupt(const std::string& relPath);  // keeps the size, garbles the content
+    void truncate(const std::string& relPath, long keepBytes);
+private:
+    std::string root_;
+};
+
+// A window's pixels, row 0 at the top.
+class Grab {
+public:
+    Grab() = default;
+    Grab(int w, int h, std::vector<Rgb> px) : w_(w), h_(h), px_(std::move(px)) {}
+    int width() const { return w_; }
+    int height() const { return h_; }
+    bool empty() const { return px_.empty(); }
+    Rgb at(int x, int y) const;
+    Rgb mean(int x, int y, int w, int h) const;
+    Rgb mean() const { return mean(0, 0, w_, h_); }
+    // Share of pixels that differ by more than tolerance in some channel (0..1).
+    double differenceFrom(const Grab& other, int tolerance = 16) const;
+    bool differs(const Grab& other, double minShare = 0.01, int tolerance = 16) const;
+    // Share of pixels near colour c (0..1) within the rectangle (whole grab by default).
+    double shareNear(Rgb c, int tolerance = 24) const;
+    double shareNear(Rgb c, int tolerance, int x, int y, int w, int h) const;
+    int distinctColours(int step = 16) const;  // coarse count of colours present
+    bool savePng(const std::string& path) const;
+private:
+    int w_ = 0, h_ = 0;
+    std::vector<Rgb> px_;
+};
+
+struct LaunchOptions {
+    std::string runDir;                          // working directory of the program
+    std::string executable;                      // path, absolute or relative to runDir
+    std::vector<std::string> args;
+    std::map<std::string, std::string> env;      // added to / overriding the defaults
+    std::vector<std::string> unsetEnv;           // e.g. {"DISPLAY"}
+    bool useDisplay = true;                      // false: no DISPLAY at all
+};
+
+// Where a staged game's executable stands, and its run directory: the executable's own
+// directory, as a person runs it (the play trees put it where relative paths resolve).
+LaunchOptions gameLaunch(const std::string& game, const std::string& treeRoot = "");
+
+// A started program. Defaults in its environment: SDL_AUDIODRIVER=dummy,
+// LIBGL_ALWAYS_SOFTWARE=1, DISPLAY of the Xvfb. Killed by the destructor if still running.
+class App {
+public:
+    App(const Xvfb* x, LaunchOptions options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    bool running();
+    // Waits for a mapped top-level window of at least 2 x 2 pixels; false on timeout or exit.
+    bool waitForWindow(Ms timeout = Ms(20000));
+    std::string title();
+    int width();
+    int height();
+
+    void keyDown(const std::string& keysym);   // X keysym names: "Return", "Escape", "p", "F11"
+    void keyUp(const std::string& keysym);
+    void tap(const std::string& keysym, Ms hold = Ms(80));
+    void mouseMove(int x, int y);              // window coordinates
+    void mouseDown(int button = 1);
+    void mouseUp(int button = 1);
+    void click(int x, int y, int button = 1);
+
+    Grab grab();
+    // Grabs repeatedly until pred holds (returns that grab) or the timeout passes (returns
+    // the last grab; check with pred again).
+    Grab waitForGrab(const std::function<bool(const Grab&)>& pred, Ms timeout = Ms(15000));
+
+    // Exit status (0..255), or -1 if it did not end in time (then it is killed), or
+    // 128 + signal when killed by a signal.
+    int waitExit(Ms timeout = Ms(20000));
+    void kill();
+    std::string out();   // standard output so far
+    std::string err();   // standard error so far
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+void sleepFor(Ms d);
+// Screenshots for people to look at: build/e2e-shots/<name>.png.
+void saveShot(const Grab& g, const std::string& name);
+
+}  // namespace e2e

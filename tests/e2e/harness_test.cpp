@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "e2e.h"
+
+using namespace e2e;
+
+namespace {
+
+LaunchOptions fixture() {
+    LaunchOptions o;
+    o.executable = FIXTURE_EXE;
+    return o;
+}
+
+const Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+
+}  // namespace
+
+TEST(Harness, DrivesAWindowAndReadsItsPixels) {
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, fixture());
+    ASSERT_TRUE(app.waitForWindow()) << app.err();
+    EXPECT_EQ(app.title(), "e2e fixture");
+    EXPECT_EQ(app.width(), 320);
+    EXPECT_EQ(app.height(), 240);
+
+    Grab red = app.waitForGrab([](const Grab& g) { return g.mean().near(kRed); });
+    EXPECT_TRUE(red.at(10, 10).near(kRed)) << toString(red.at(10, 10));
+    EXPECT_GT(red.shareNear(kRed), 0.99);
+
+    app.tap("space");
+    Grab green = app.waitForGrab([](const Grab& g) { return g.mean().near(kGreen); });
+    EXPECT_TRUE(green.mean(0, 0, 50, 50).near(kGreen)) << toString(green.mean());
+    EXPECT_TRUE(green.differs(red));
+
+    app.click(160, 120);
+    Grab blue = app.waitForGrab([](const Grab& g) { return g.mean().near(kBlue); });
+    EXPECT_TRUE(blue.mean().near(kBlue)) << toString(blue.mean());
+    EXPECT_LE(blue.distinctColours(), 2);
+
+    app.tap("Escape");
+    EXPECT_EQ(app.waitExit(), 0);
+    EXPECT_NE(app.out().find("fixture ready"), std::string::npos);
+    EXPECT_NE(app.err().find("bye"), std::string::npos);
+}
+
+TEST(Harness, KillsAProgramThatDoesNotEnd) {
+    Xvfb x;
+    App app(&x, fixture());
+    ASSERT_TRUE(app.waitForWindow());
+    EXPECT_EQ(app.waitExit(Ms(300)), -1);
+    EXPECT_FALSE(app.running());
+}
+
+TEST(Harness, WithoutADisplayTheStartFails) {
+    LaunchOptions o = fixture();
+    o.useDisplay = false;
+    o.env["SDL_VIDEODRIVER"] = "x11";
+    App app(nullptr, o);
+    EXPECT_EQ(app.waitExit(), 1);
+    EXPECT_NE(app.err().find("fixture:"), std::string::npos);
+}
+
+TEST(Harness, TempTreeEditsACopy) {
+    // A small stand-in play tree, so the test copies almost nothing.
+    char tmpl[] = "/tmp/e2e-playroot-XXXXXX";
+    std::string fakeRoot = mkdtemp(tmpl);
+    ASSERT_EQ(mkdir((fakeRoot + "/demo").c_str(), 0755), 0);
+    std::FILE* seed = std::fopen((fakeRoot + "/demo/probe.txt").c_str(), "wb");
+    ASSERT_NE(seed, nullptr);
+    std::fputs("abcdefghijklmnop", seed);
+    std::fclose(seed);
+    setenv("HEXABOUND_PLAY_ROOT", fakeRoot.c_str(), 1);
+
+    std::string root;
+    {
+        TempTree tree("demo");
+        root = tree.root();
+        ASSERT_FALSE(root.empty());
+        tree.corrupt("probe.txt");
+        std::FILE* f = std::fopen((root + "/probe.txt").c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        char buf[32] = {};
+        size_t n = std::fread(buf, 1, sizeof buf, f);
+        std::fclose(f);
+        EXPECT_EQ(n, 16u);
+        EXPECT_EQ(std::string(buf, 8), "abcdefgh");
+        EXPECT_NE(std::string(buf + 8, 8), "ijklmnop");
+        tree.remove("probe.txt");
+        EXPECT_EQ(access((root + "/probe.txt").c_str(), F_OK), -1);
+        EXPECT_EQ(access((fakeRoot + "/demo/probe.txt").c_str(), F_OK), 0) << "the original is untouched";
+    }
+    EXPECT_EQ(access(root.c_str(), F_OK), -1) << "removed with the object";
+    unsetenv("HEXABOUND_PLAY_ROOT");
+    std::remove((fakeRoot + "/demo/probe.txt").c_str());
+    rmdir((fakeRoot + "/demo").c_str());
+    rmdir(fakeRoot.c_str());
+}

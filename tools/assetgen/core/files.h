@@ -1,0 +1,20 @@
+#pragma once
+// File helpers for generators.
+#include <string>
+
+namespace ag {
+
+bool makeDirs(const std::string& dir);                  // mkdir -p
+std::string parentDir(const std::string& path);
+// Writes bytes, creating parent directories; leaves the file untouched when it already
+// holds exactly these bytes (so incremental builds see no change). False on failure.
+bool writeFile(const std::string& path, const std::string& bytes);
+bool readFile(const std::string& path, std::string& bytes);
+// Copies a Debian font (by file name, see fontPath) to dest.
+bool copyFont(const std::string& fontFileName, const std::string& dest);
+
+// A generator's main: runs body(outDir) with outDir = argv[1]; reports and returns 1 if
+// the body returns false or no directory is given.
+int generatorMain(int argc, char** argv, bool (*body)(const std::string& outDir));
+
+}  // namespace ag

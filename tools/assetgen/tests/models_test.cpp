@@ -1,0 +1,93 @@
+#include <assimp/Importer.hpp>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+#include <gtest/gtest.h>
+#include <tiny_obj_loader.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "files.h"
+#include "mesh.h"
+
+namespace {
+
+std::string tempDir() {
+    static std::string dir = [] {
+        char tmpl[] = "/tmp/assetgen-models-XXXXXX";
+        return std::string(mkdtemp(tmpl));
+    }();
+    return dir;
+}
+
+ag::Mesh sampleModel() {
+    ag::Mesh m;
+    ag::Material wood;
+    wood.name = "wood";
+    wood.diffuse[0] = 0.6f;
+    wood.diffuseMap = "wood.png";
+    ag::Material leaf;
+    leaf.name = "leaf";
+    leaf.diffuse[1] = 0.9f;
+    int w = m.addMaterial(wood), l = m.addMaterial(leaf);
+    m.append(ag::tree(2.0f, w, l, 3));
+    m.append(ag::box({2, 0, 0}, {3, 1, 1}, w));
+    return m;
+}
+
+}  // namespace
+
+TEST(ObjFiles, ReadBackWithAssimpAndTinyobjloader) {
+    ag::Mesh m = sampleModel();
+    std::string obj = tempDir() + "/tree.obj";
+    ASSERT_TRUE(ag::writeObj(obj, m, "tree.mtl"));
+
+    Assimp::Importer importer;
+    const aiScene* scene = importer.ReadFile(obj, aiProcess_Triangulate);
+    ASSERT_NE(scene, nullptr) << importer.GetErrorString();
+    unsigned faces = 0;
+    for (unsigned i = 0; i < scene->mNumMeshes; ++i) faces += scene->mMeshes[i]->mNumFaces;
+    EXPECT_GE(faces, m.faces.size());
+    bool sawWood = false;
+    for (unsigned i = 0; i < scene->mNumMaterials; ++i) {
+        aiString name;
+        scene->mMaterials[i]->Get(AI_MATKEY_NAME, name);
+        if (std::string(name.C_Str()) == "wood") {
+            sawWood = true;
+            aiString tex;
+            EXPECT_EQ(scene->mMaterials[i]->GetTexture(aiTextureType_DIFFUSE, 0, &tex), AI_SUCCESS);
+            EXPECT_STREQ(tex.C_Str(), "wood.png");
+        }
+    }
+    EXPECT_TRUE(sawWood);
+
+    tinyobj::ObjReaderConfig config;
+    config.triangulate = false;
+    tinyobj::ObjReader reader;
+    ASSERT_TRUE(reader.ParseFromFile(obj, config)) << reader.Error();
+    size_t total = 0;
+    for (const auto& shape : reader.GetShapes()) total += shape.mesh.num_face_vertices.size();
+    EXPECT_EQ(total, m.faces.size());
+    ASSERT_EQ(reader.GetMaterials().size(), 2u);
+    EXPECT_EQ(reader.GetMaterials()[0].diffuse_texname, "wood.png");
+    EXPECT_EQ(reader.GetAttrib().normals.size(), m.normals.size() * 3);
+}
+
+TEST(Builders, ShapesHaveTheirExtentsAndFaceKinds) {
+    ag::Vec3 lo, hi;
+    ag::Mesh b = ag::box({-1, 0, -1}, {1, 2, 1});
+    b.bounds(lo, hi);
+    EXPECT_FLOAT_EQ(hi.y - lo.y, 2.0f);
+    EXPECT_EQ(b.faces.size(), 6u);
+    ag::Mesh p = ag::pyramid({0, -1, 0}, 1, 2, -1, true);
+    p.bounds(lo, hi);
+    EXPECT_FLOAT_EQ(lo.y, -1.0f);
+    EXPECT_FLOAT_EQ(hi.y, 1.0f);
+    for (const ag::Face& f : p.faces) EXPECT_EQ(f.vertices.size(), 4u) << "quads only when asked";
+    ag::Mesh text = ag::blockText("HI", 0.1f, 0.2f);
+    EXPECT_EQ(text.faces.size(), 6u * (17 + 15)) << "H has 17 cells and I 15 in the 5x7 font";
+    // Outward normals: the box's top face points up.
+    bool up = false;
+    for (const ag::Vec3& n : b.normals) up = up || (n.y > 0.99f);
+    EXPECT_TRUE(up);
+}
