@@ -150,3 +150,15 @@ TEST(Buttons, ActiveFormIsPlainlyHighlighted) {
     ag::Color a = meanColor(idle), b = meanColor(active);
     EXPECT_GT((b.r + b.g) - (a.r + a.g), 60);
 }
+
+TEST(Fonts, CopiedUnderTheNameAGameExpects) {
+    std::string dest = tempDir() + "/fonts/menu.ttf";
+    ASSERT_TRUE(ag::copyFont("DejaVuSans.ttf", dest));
+    std::string copy, original;
+    ASSERT_TRUE(ag::readFile(dest, copy));
+    ASSERT_TRUE(ag::readFile(ag::fontPath("DejaVuSans.ttf"), original));
+    EXPECT_EQ(copy, original);
+    ag::Font font(dest);  // and it still loads as a font
+    EXPECT_GT(font.measure("Hexabound", 20), 40);
+    EXPECT_FALSE(ag::copyFont("NoSuchFont.ttf", tempDir() + "/none.ttf"));
+}
