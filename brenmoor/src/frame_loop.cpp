@@ -1,0 +1,161 @@
+#include "frame_loop.h"
+
+#include "course.h"
+#include "main_menu.h"
+#include "runner.h"
+#include "settings_menu.h"
+
+void mainMenuKeyUp(LoopState& s, MainMenu& menu, Key key) {
+    switch (key) {
+        case Key::Return:
+            if (menu.selection == 0) s.screen = int(Screen::Playing);
+            else if (menu.selection == 1) s.screen = int(Screen::Settings);
+            else s.quit = true;
+            break;
+        case Key::S: s.screen = int(Screen::Settings); break;
+        case Key::Escape:
+        case Key::Q: s.quit = true; break;
+        case Key::Down: menu.selection = (menu.selection + 1) % MainMenu::rows; break;
+        case Key::Up: menu.selection = menu.selection > 0 ? menu.selection - 1 : MainMenu::rows - 1; break;
+        default: break;
+    }
+}
+
+void settingsKeyUp(LoopState& s, SettingsMenu& menu, Key key) {
+    switch (key) {
+        case Key::Return:
+            menu.activate(s.screen, s.speed, s.wireframe, s.textures, s.smooth, s.lighting,
+                          s.lightDirection, s.lightColour);
+            break;
+        case Key::S: s.screen = int(Screen::Playing); break;
+        case Key::Escape:
+        case Key::Q: s.screen = int(Screen::MainMenu); break;
+        case Key::Down: menu.selection = (menu.selection + 1) % SettingsMenu::rows; break;
+        case Key::Up:
+            menu.selection = menu.selection > 0 ? menu.selection - 1 : SettingsMenu::rows - 1;
+            break;
+        default: break;
+    }
+}
+
+void jump(Runner& runner, const Course& course) {
+    if (runner.y == course.groundUnder(runner.x)) runner.vy += 7;
+}
+
+void playingKeyDown(LoopState& s, Runner& runner, const Course& course, Key key) {
+    switch (key) {
+        case Key::Space:
+            if (s.gameOver) {
+                s.gameOver = false;  // the hit already put the runner back and reset lives
+            } else if (s.won) {
+                s.won = false;
+                runner.x = 0;
+                runner.y = 0;
+            } else {
+                jump(runner, course);
+            }
+            break;
+        case Key::W:
+        case Key::Up: jump(runner, course); break;
+        case Key::V:
+            if (s.gameOver) break;
+            if (s.cameraMode == 0) {
+                s.cameraMode = 1;
+                s.mouseX = 600;
+                s.mouseY = 120;
+                s.mouseLook = false;
+            } else if (s.cameraMode == 1) {
+                s.cameraMode = 2;
+                s.mouseX = 0;
+                s.mouseY = 0;
+                s.mouseLook = false;
+            } else {
+                s.cameraMode = 0;
+                s.mouseLook = true;
+            }
+            break;
+        case Key::T: s.textures = !s.textures; break;
+        case Key::Y: s.wireframe = !s.wireframe; break;
+        case Key::U: s.speed = (s.speed + 1) % 3; break;
+        case Key::L: s.lighting = !s.lighting; break;
+        case Key::C: s.lightColour = (s.lightColour + 1) % 3; break;
+        case Key::X: s.lightDirection = s.lightDirection == 0 ? 1 : 0; break;
+        case Key::N: s.smooth = !s.smooth; break;
+        default: break;
+    }
+}
+
+void playingKeyUp(LoopState& s, Key key) {
+    switch (key) {
+        case Key::Escape:
+        case Key::Q:
+            s.screen = int(Screen::MainMenu);
+            s.paused = true;
+            break;
+        case Key::S:
+            s.screen = int(Screen::Settings);
+            s.paused = true;
+            break;
+        case Key::P: s.paused = !s.paused; break;
+        default: break;
+    }
+}
+
+void mouseMoved(LoopState& s, float x, float y) {
+    if (!s.mouseLook) return;
+    s.mouseX = x;
+    s.mouseY = y;
+}
+
+float stepTime(uint32_t previousTick, uint32_t tick) {
+    return static_cast<float>(tick - previousTick) / 500;  // wraps like the counter
+}
+
+bool collide(LoopState& s, Runner& runner, const Course& course) {
+    if (runner.hits(course)) {
+        runner.x = 0;
+        runner.y = 0;
+        if (runner.lives > 0) {
+            runner.lives -= 1;
+            s.gameOver = false;
+        } else {
+            s.gameOver = true;
+            runner.lives = 5;
+            freezeTimer(s.timer);
+        }
+        return false;
+    }
+    if (runner.x > Course::goalX) {
+        s.won = true;
+        return true;
+    }
+    return false;
+}
+
+CameraPlacement cameraFor(const LoopState& s, const Runner& r) {
+    float dx = (s.mouseX - 320) / 50, dy = (s.mouseY - 240) / 50;
+    Vec3f centre{r.x + 3, 2, r.z + 0.5f};
+    Vec3f up{0, 1, 0};
+    if (s.cameraMode == 2) return {{r.x + dx + 0.5f, 5.5f, 0.5f}, centre, up};
+    return {{r.x - 3 + dx, dy + 5, r.z + 10}, centre, up};
+}
+
+Rgba clearColourFor(const LoopState& s) {
+    if (s.gameOver) return {0.3f, 0, 0, 0};
+    if (s.wireframe && !s.textures) return {0, 0, 0, 0};
+    return {0.4f, 0.6f, 0.85f, 0};
+}
+
+LightSetup lightsFor(const LoopState& s) {
+    static const float kPositionA[4] = {0, 8, 5, 0.5f}, kPositionB[4] = {60, 5, 3, 0.5f};
+    static const float kColours[3][4] = {{1, 1, 1, 1}, {0, 1, 1, 1}, {1, 1, 0, 1}};
+    static const float kRed[4] = {1, 0, 0, 1};
+    const float* position = !s.gameOver && s.lightDirection == 1 ? kPositionB : kPositionA;
+    const float* colour = s.gameOver ? kRed : kColours[s.lightColour >= 0 && s.lightColour < 3 ? s.lightColour : 0];
+    LightSetup l;
+    for (int i = 0; i < 4; ++i) {
+        l.position[i] = position[i];
+        l.diffuse[i] = colour[i];
+    }
+    return l;
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The trees and rocks beside the track; a list name below 0 draws nothing.
+void drawScenery(int treeList, int rockList);
