@@ -1,0 +1,136 @@
+// brenmoor started from its play tree under a private X server and driven with keys.
+#include <gtest/gtest.h>
+
+#include "e2e.h"
+
+using namespace e2e;
+
+namespace {
+
+const Rgb kSky{102, 153, 217};         // the playing screen's clear colour
+const Rgb kActiveFill{255, 196, 40};   // a highlighted menu picture
+const Rgb kPauseGreen{0, 255, 0};
+
+// Pixel rectangles of the 640 x 480 window (row 0 at the top).
+struct Rect {
+    int x, y, w, h;
+};
+const Rect kPlayButton{224, 216, 192, 48};
+const Rect kSettingsButton{224, 288, 192, 48};
+const Rect kSpeedValue{416, 96, 32, 24};
+const Rect kSpeedLabel{224, 96, 96, 24};
+const Rect kPauseText{270, 180, 100, 40};
+
+double share(const Grab& g, Rgb c, Rect r, int tolerance = 40) { return g.shareNear(c, tolerance, r.x, r.y, r.w, r.h); }
+
+int changedPixels(const Grab& a, const Grab& b, Rect r) {
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x)
+            if (!a.at(x, y).near(b.at(x, y), 40)) ++n;
+    return n;
+}
+
+bool mainMenuWithPlaySelected(const Grab& g) {
+    return !g.empty() && share(g, kActiveFill, kPlayButton) > 0.2 && share(g, kActiveFill, kSettingsButton) < 0.05;
+}
+
+}  // namespace
+
+TEST(Brenmoor, MenusPlayPauseAndQuit) {
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, gameLaunch("brenmoor"));
+    ASSERT_TRUE(app.waitForWindow()) << app.err();
+    EXPECT_EQ(app.title(), "HBZE - Hexabound ZELK Edition");
+    EXPECT_EQ(app.width(), 640);
+    EXPECT_EQ(app.height(), 480);
+
+    Grab menu = app.waitForGrab(mainMenuWithPlaySelected);
+    saveShot(menu, "brenmoor_main_menu");
+    ASSERT_TRUE(mainMenuWithPlaySelected(menu));
+
+    app.tap("Down");
+    Grab down = app.waitForGrab([](const Grab& g) { return share(g, kActiveFill, kSettingsButton) > 0.2; });
+    EXPECT_GT(share(down, kActiveFill, kSettingsButton), 0.2);
+    EXPECT_LT(share(down, kActiveFill, kPlayButton), 0.05);
+    EXPECT_GT(changedPixels(menu, down, kPlayButton), 1000);
+    app.tap("Up");
+    ASSERT_TRUE(mainMenuWithPlaySelected(app.waitForGrab(mainMenuWithPlaySelected)));
+
+    app.tap("Return");
+    auto playing = [](const Grab& g) { return g.shareNear(kSky, 30, 0, 0, 640, 120) > 0.4; };
+    Grab course = app.waitForGrab(playing);
+    saveShot(course, "brenmoor_course");
+    ASSERT_TRUE(playing(course)) << toString(course.mean(0, 0, 640, 120));
+    EXPECT_GT(course.distinctColours(), 20) << "the course, not an empty sky";
+    EXPECT_LT(course.shareNear(kSky, 30), 0.9);
+
+    app.tap("p");
+    auto pausedText = [](const Grab& g) { return share(g, kPauseGreen, kPauseText) > 0.03; };
+    Grab paused = app.waitForGrab(pausedText);
+    saveShot(paused, "brenmoor_paused");
+    EXPECT_TRUE(pausedText(paused));
+
+    app.tap("Escape");
+    EXPECT_TRUE(mainMenuWithPlaySelected(app.waitForGrab(mainMenuWithPlaySelected)));
+    app.tap("Escape");
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
+}
+
+TEST(Brenmoor, SettingsScreenShowsAChangedSetting) {
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, gameLaunch("brenmoor"));
+    ASSERT_TRUE(app.waitForWindow()) << app.err();
+    app.waitForGrab(mainMenuWithPlaySelected);
+    app.tap("s");
+    auto settings = [](const Grab& g) { return share(g, kActiveFill, kSpeedLabel) > 0.2; };
+    Grab before = app.waitForGrab(settings);
+    saveShot(before, "brenmoor_settings");
+    ASSERT_TRUE(settings(before));
+
+    app.tap("Return");  // speed 2 -> 3
+    Grab after = app.waitForGrab([&](const Grab& g) { return changedPixels(before, g, kSpeedValue) > 30; });
+    EXPECT_GT(changedPixels(before, after, kSpeedValue), 30);
+    EXPECT_LT(after.differenceFrom(before), 0.01) << "only the value icon changed";
+
+    app.tap("Escape");
+    app.waitForGrab(mainMenuWithPlaySelected);
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
+}
+
+TEST(Brenmoor, WithoutADisplayTheStartFails) {
+    LaunchOptions o = gameLaunch("brenmoor");
+    o.useDisplay = false;
+    o.env["SDL_VIDEODRIVER"] = "x11";
+    App app(nullptr, o);
+    EXPECT_EQ(app.waitExit(), 1);
+    EXPECT_EQ(app.err().rfind("No se pudo iniciar SDL: ", 0), 0u) << app.err();
+}
+
+TEST(Brenmoor, MissingTexturesAndDamagedModelsStillPlay) {
+    TempTree tree("brenmoor");
+    tree.remove("texturas");
+    tree.corrupt("objects/arbolito.obj");
+    tree.truncate("objects/rock.obj", 300);
+    tree.remove("objects/rock.mtl");
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, gameLaunch("brenmoor", tree.root()));
+    ASSERT_TRUE(app.waitForWindow()) << app.err();
+    // Untextured menu pictures show as white quads.
+    auto whiteLogo = [](const Grab& g) { return g.shareNear({255, 255, 255}, 10, 0, 0, 640, 200) > 0.9; };
+    EXPECT_TRUE(whiteLogo(app.waitForGrab(whiteLogo)));
+    app.tap("Return");
+    auto playing = [](const Grab& g) { return g.shareNear(kSky, 30, 0, 0, 640, 120) > 0.4; };
+    Grab course = app.waitForGrab(playing);
+    saveShot(course, "brenmoor_course_untextured");
+    EXPECT_TRUE(playing(course));
+    app.tap("q");
+    app.waitForGrab(whiteLogo);
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
+    EXPECT_NE(app.out().find("connot open the material file"), std::string::npos) << app.out();
+}
