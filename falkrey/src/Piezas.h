@@ -1,0 +1,49 @@
+#pragma once
+// The pieces of the course. (x, y, z) is the middle of a piece's bottom face.
+// draw is implemented by the drawing layer (SceneDraw.cpp); everything else here is
+// plain data for the contact tests.
+
+// Surfaces the runner can stand on.
+class Piso {
+public:
+    Piso(float x, float y, float z) : x(x), y(y), z(z) {}
+    virtual ~Piso() = default;
+    virtual void draw(unsigned texture) const = 0;
+    virtual float getX() const;
+    virtual float getY() const;
+
+    float x, y, z;
+};
+
+// A unit cube, x +-0.5, y 0..1, z +-0.5, drawn with the texture it is given.
+class Bloque : public Piso {
+public:
+    using Piso::Piso;
+    void draw(unsigned texture) const override;
+};
+
+// A 1 x 1 x 3 box across the track, one colour per face; ignores the texture.
+class Triple : public Piso {
+public:
+    using Piso::Piso;
+    void draw(unsigned texture) const override;
+};
+
+// Things that kill.
+class Obstaculo {
+public:
+    Obstaculo(float x, float y, float z) : x(x), y(y), z(z) {}
+    virtual ~Obstaculo() = default;
+    virtual void draw() const = 0;
+    virtual float getX() const;
+    virtual float getY() const;
+
+    float x, y, z;
+};
+
+// A blue square pyramid, base 1 x 1, height 1.
+class Pincho : public Obstaculo {
+public:
+    using Obstaculo::Obstaculo;
+    void draw() const override;
+};

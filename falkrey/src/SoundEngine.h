@@ -1,0 +1,24 @@
+#pragma once
+// Background music on SDL2_mixer: one track played in a loop, and stopping everything.
+#include <memory>
+#include <string>
+
+struct _Mix_Music;
+
+class SoundEngine {
+public:
+    // Opens the audio device; null when there is none (the game then runs silently).
+    static std::unique_ptr<SoundEngine> create();
+    ~SoundEngine();
+    SoundEngine(const SoundEngine&) = delete;
+    SoundEngine& operator=(const SoundEngine&) = delete;
+
+    // Plays the file from its start, looping; a track already playing is replaced.
+    void playLooped(const std::string& path);
+    void stopAll();
+
+private:
+    SoundEngine() = default;
+    _Mix_Music* music_ = nullptr;
+    std::string musicPath_;
+};

@@ -1,0 +1,121 @@
+// falkrey started from its play tree, driven with real clicks and keys.
+#include <gtest/gtest.h>
+
+#include "e2e.h"
+
+using namespace e2e;
+
+namespace {
+
+const Ms kLong(30000);
+
+// The strips of the settings screen, in window rows.
+const int kStrip1Bottom = 141;
+
+bool settingsShown(const Grab& g) {
+    // The value pill of the speed row, yellow, beside its arrows.
+    return g.mean(380, 100, 180, 20).near({255, 206, 60}, 60);
+}
+
+}  // namespace
+
+TEST(Falkrey, MenusRunPauseAndSettings) {
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, gameLaunch("falkrey"));
+    ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
+    EXPECT_EQ(app.title(), "Hexabound 3D");
+    EXPECT_EQ(app.width(), 640);
+    EXPECT_EQ(app.height(), 480);
+
+    // The main menu: the play button is painted over its click area.
+    Grab menu = app.waitForGrab([](const Grab& g) { return g.distinctColours() > 20; }, kLong);
+    saveShot(menu, "falkrey_main_menu");
+    EXPECT_TRUE(menu.mean(250, 185, 140, 25).near({255, 196, 40}, 70)) << toString(menu.mean(250, 185, 140, 25));
+
+    // Settings from the main menu, and back.
+    app.click(320, 290);
+    Grab settings = app.waitForGrab(settingsShown, kLong);
+    ASSERT_TRUE(settingsShown(settings)) << toString(settings.mean(380, 100, 180, 20));
+    saveShot(settings, "falkrey_settings");
+    app.click(320, 380);
+    app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) < 0.02; }, kLong);
+
+    // Play.
+    app.click(320, 200);
+    Grab run = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) > 0.3; }, kLong);
+    ASSERT_GT(run.differenceFrom(menu), 0.3);
+    sleepFor(Ms(1500));
+    Grab later = app.grab();
+    saveShot(later, "falkrey_playing");
+    EXPECT_TRUE(later.differs(run, 0.02)) << "the run moves on";
+
+    // Releasing p shows the settings strips.
+    app.tap("p");
+    Grab pause = app.waitForGrab(settingsShown, kLong);
+    ASSERT_TRUE(settingsShown(pause));
+    saveShot(pause, "falkrey_pause");
+
+    // A speed arrow changes the first strip only.
+    auto region = [](const Grab& g, int y0, int y1) {
+        std::vector<Rgb> px;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < g.width(); ++x) px.push_back(g.at(x, y));
+        return Grab(g.width(), y1 - y0, px);
+    };
+    const Grab pauseTop = region(pause, 0, kStrip1Bottom);
+    app.click(600, 110);
+    Grab slow = app.waitForGrab(
+        [&](const Grab& g) { return region(g, 0, kStrip1Bottom).differenceFrom(pauseTop) > 0.003; }, kLong);
+    saveShot(slow, "falkrey_pause_slow");
+    EXPECT_GT(region(slow, 0, kStrip1Bottom).differenceFrom(pauseTop), 0.003);
+    EXPECT_LT(region(slow, kStrip1Bottom, 480).differenceFrom(region(pause, kStrip1Bottom, 480)), 0.001);
+
+    // The back area returns to the run.
+    app.click(320, 380);
+    Grab back = app.waitForGrab([](const Grab& g) { return !settingsShown(g); }, kLong);
+    EXPECT_FALSE(settingsShown(back));
+    EXPECT_GT(back.differenceFrom(slow), 0.5);
+
+    app.tap("Escape");
+    EXPECT_EQ(app.waitExit(kLong), 0);
+}
+
+TEST(Falkrey, MissingObstacleFileEndsTheGame) {
+    Xvfb x;
+    TempTree tree("falkrey");
+    tree.remove("posicion_obstaculos.txt");
+    App app(&x, gameLaunch("falkrey", tree.root()));
+    EXPECT_EQ(app.waitExit(kLong), 1);
+    EXPECT_NE(app.err().find("Error: file could not be opened\n"), std::string::npos) << app.err();
+}
+
+TEST(Falkrey, WithoutADisplaySdlCannotStart) {
+    LaunchOptions o = gameLaunch("falkrey");
+    o.useDisplay = false;
+    o.env["SDL_VIDEODRIVER"] = "x11";
+    App app(nullptr, o);
+    EXPECT_EQ(app.waitExit(kLong), 1);
+    const std::string err = app.err();
+    const std::string prefix = "No se pudo iniciar SDL: ";
+    size_t at = err.find(prefix);
+    ASSERT_NE(at, std::string::npos) << err;
+    EXPECT_GT(err.find('\n', at), at + prefix.size()) << "the error text follows: " << err;
+}
+
+TEST(Falkrey, MissingModelIsReportedAndTheGameRuns) {
+    Xvfb x;
+    TempTree tree("falkrey");
+    tree.remove("HEXABOUND VX.obj");
+    App app(&x, gameLaunch("falkrey", tree.root()));
+    ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
+    app.click(320, 200);
+    Grab run = app.waitForGrab([](const Grab& g) { return g.distinctColours() > 10; }, kLong);
+    EXPECT_TRUE(app.running());
+    app.tap("Escape");
+    EXPECT_EQ(app.waitExit(kLong), 0);
+    const std::string out = app.out();
+    size_t at = out.find("ERROR::ASSIMP:: ");
+    ASSERT_NE(at, std::string::npos) << out;
+    EXPECT_GT(out.find('\n', at), at + 16) << "the importer's error follows: " << out;
+}

@@ -1,0 +1,60 @@
+// The course: blocks, spikes and triples from x = 0 to the finish at 235.
+#include <sstream>
+
+#include "falkrey_assets.h"
+
+namespace falkrey {
+
+namespace {
+
+class Course {
+public:
+    // A column of unit blocks at x from level `from` to level `to`.
+    Course& column(float x, int from, int to) { return put('B', x, float(from), to); }
+    // A row of single blocks at one level.
+    Course& row(float x, int count, int level = 0) {
+        for (int i = 0; i < count; ++i) column(x + i, level, level);
+        return *this;
+    }
+    Course& spike(float x, float y = 0) { return put('P', x, y, 0); }
+    Course& triple(float x, float y = 0) { return put('T', x, y, 0); }
+    std::string text() const { return out_.str(); }
+
+private:
+    Course& put(char kind, float x, float y, int n) {
+        out_ << kind << ' ' << x << ' ' << y << ' ' << 0 << ' ' << n << '\n';
+        return *this;
+    }
+    std::ostringstream out_;
+};
+
+}  // namespace
+
+std::string courseText() {
+    Course c;
+    // Warm-up: single spikes, then a lone block.
+    c.spike(14).spike(24).row(34, 1);
+    // Two spikes side by side.
+    c.spike(44).spike(45);
+    // A low platform with a spike on it.
+    c.row(55, 6).spike(58, 1);
+    // A staircase up to level 3, then a drop.
+    c.row(70, 2).column(74, 0, 1).column(75, 0, 1).column(78, 0, 2).column(79, 0, 2);
+    // Rhythm.
+    c.spike(90).spike(97).spike(98);
+    // Triples: a wide step, then a floating one over a spike.
+    c.triple(108).triple(118, 1).spike(118);
+    // Platform of two levels with a spike between the steps.
+    c.row(130, 3).column(133, 0, 1).column(134, 0, 1).column(135, 0, 1).spike(139);
+    // Block, spike, block.
+    c.row(148, 1).spike(156).row(164, 2);
+    // Floating triples as stepping stones above spikes.
+    c.spike(176).triple(177, 1).spike(178).triple(181, 1).spike(182);
+    // Double spike and a tall column.
+    c.spike(194).spike(195).column(205, 0, 1);
+    // Last stairs and the run to the finish.
+    c.row(214, 2).column(218, 0, 1).column(219, 0, 1).spike(226);
+    return c.text();
+}
+
+}  // namespace falkrey
