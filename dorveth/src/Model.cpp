@@ -1,0 +1,57 @@
+#include "Model.h"
+
+#include <GL/gl.h>
+#include <assimp/material.h>
+#include <assimp/postprocess.h>
+
+#include <cstdio>
+#include <set>
+
+std::unique_ptr<Model> loadModel(const std::string& path) {
+    auto model = std::make_unique<Model>();
+    model->scene = model->importer.ReadFile(
+        path, aiProcess_CalcTangentSpace | aiProcess_JoinIdenticalVertices | aiProcess_SortByPType);
+    if (!model->scene) {
+        static std::set<std::string> reported;  // the player model is read again at every restart
+        if (reported.insert(path).second)
+            std::fprintf(stderr, "No se pudo cargar el modelo %s: %s\n", path.c_str(),
+                         model->importer.GetErrorString());
+    }
+    return model;
+}
+
+namespace {
+
+void emitMesh(const aiScene& scene, const aiMesh& mesh, const float* texU, const float* texV) {
+    aiColor4D colour(0, 0, 0, 0);
+    if (mesh.mMaterialIndex < scene.mNumMaterials)
+        aiGetMaterialColor(scene.mMaterials[mesh.mMaterialIndex], AI_MATKEY_COLOR_DIFFUSE, &colour);
+    glColor3f(colour.r, colour.g, colour.b);
+
+    unsigned k = 0;
+    auto vertex = [&](unsigned i) {
+        if (texU && texV) glTexCoord2f(texU[k % 4], texV[k % 4]);
+        if (mesh.mNormals) glNormal3f(mesh.mNormals[i].x, mesh.mNormals[i].y, mesh.mNormals[i].z);
+        glVertex3f(mesh.mVertices[i].x, mesh.mVertices[i].y, mesh.mVertices[i].z);
+        ++k;
+    };
+    for (unsigned f = 0; f < mesh.mNumFaces; ++f) {
+        const aiFace& face = mesh.mFaces[f];
+        if (face.mNumIndices != 3 && face.mNumIndices != 4) continue;
+        bool valid = true;
+        for (unsigned c = 0; c < face.mNumIndices; ++c) valid = valid && face.mIndices[c] < mesh.mNumVertices;
+        if (!valid) continue;
+        for (unsigned c = 0; c < face.mNumIndices; ++c) vertex(face.mIndices[c]);
+        if (face.mNumIndices == 3) vertex(face.mIndices[2]);
+    }
+}
+
+}  // namespace
+
+void emitModel(const Model& model, const float* texU, const float* texV) {
+    if (!model.scene) return;
+    glBegin(GL_QUADS);
+    for (unsigned m = 0; m < model.scene->mNumMeshes; ++m)
+        if (model.scene->mMeshes[m]) emitMesh(*model.scene, *model.scene->mMeshes[m], texU, texV);
+    glEnd();
+}

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "OverlayLayout.h"
+#include "TextureCache.h"
+
+TEST(ProgressBar, ShareOfTheLevel) {
+    EXPECT_EQ(progressBarRight(0), 400.0f);
+    EXPECT_EQ(progressBarRight(225), 515.0f);
+    EXPECT_EQ(progressBarRight(450), 630.0f);
+    EXPECT_GT(progressBarRight(451), 630.0f);  // not clamped
+}
+
+TEST(PausePanel, ShowsTheSettings) {
+    auto q = pausePanelIndicators(false, true, 1, false, 0, 2);
+    const char* want[] = {"v2", "yes", "no", "no", "uno", "tres"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(std::string(q[i].image), std::string("../assets/UI/") + want[i] + ".png");
+    EXPECT_EQ(q[0].x1, 221.0f);
+
+    q = pausePanelIndicators(true, false, 0, true, 1, 1);
+    const char* want2[] = {"v1", "no", "yes", "yes", "dos", "dos"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(std::string(q[i].image), std::string("../assets/UI/") + want2[i] + ".png");
+    EXPECT_EQ(q[0].x1 - q[0].x0, 15.0f);
+    EXPECT_EQ(pausePanelIndicators(false, false, 2, false, 2, 0)[0].x1 - 195.0f, 37.0f);
+    EXPECT_EQ(std::string(pausePanelIndicators(false, false, 2, false, 2, 0)[4].image), "../assets/UI/tres.png");
+}
+
+TEST(TextureCache, LoadsEachPathOnce) {
+    TextureCache cache;
+    int loads = 0;
+    unsigned next = 7;
+    auto load = [&](const std::string&) {
+        ++loads;
+        return next++;
+    };
+    EXPECT_FALSE(cache.holds("../assets/slab.png"));
+    const unsigned a = cache.get("../assets/slab.png", load);
+    EXPECT_EQ(cache.get("../assets/slab.png", load), a);
+    EXPECT_EQ(loads, 1);
+    EXPECT_NE(cache.get("../assets/stone.jpg", load), a);
+    EXPECT_EQ(loads, 2);
+    EXPECT_TRUE(cache.holds("../assets/slab.png"));
+}
