@@ -11,8 +11,10 @@ void drawText(const std::string& text, float r, float g, float b, int x, int y, 
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
     glLoadIdentity();
     glOrtho(0, 640, 0, 480, 0, 1);
-    // The caller's model-view matrix is kept: the win texts come before the scene.
+    // The model-view matrix is left as the identity. The win texts come before the scene,
+    // so the frames of a won run show them over the bare sky, clear of the goal cube.
     glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
     glPushMatrix();
     glLoadIdentity();
     glRasterPos2i(x, y);
