@@ -17,6 +17,7 @@ namespace {
 
 const char* const kMusicPath = "../audio/audio_partida.mp3";
 const float kLightPosition[4] = {0, 2, 1, 1};
+const float kAmbientShare = 0.5f;
 
 struct Textures {
     unsigned galaxy, floor, bar, cube, wall, block, mainMenu, slow, fast, wireOff, wireOn,
@@ -73,7 +74,13 @@ void drawPlaying(Game& game, PieceSet& pieces, const Textures& tx, unsigned mode
     if (s.lighting) {
         glEnable(GL_LIGHT0);
         glLightfv(GL_LIGHT0, GL_POSITION, kLightPosition);
-        glLightfv(GL_LIGHT0, GL_DIFFUSE, lightDiffuse(s.lightColour));
+        const float* colour = lightDiffuse(s.lightColour);
+        glLightfv(GL_LIGHT0, GL_DIFFUSE, colour);
+        // The light stands near the start; a share of its colour everywhere keeps the far
+        // end of the course readable, in the light's colour.
+        const float ambient[4] = {colour[0] * kAmbientShare, colour[1] * kAmbientShare,
+                                  colour[2] * kAmbientShare, 1};
+        glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
         glEnable(GL_COLOR_MATERIAL);
     }
     bool textured = texturesThisFrame(s);

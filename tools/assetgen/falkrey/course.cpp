@@ -39,21 +39,25 @@ std::string courseText() {
     // A low platform with a spike on it.
     c.row(55, 6).spike(58, 1);
     // A staircase up to level 3, then a drop.
-    c.row(70, 2).column(74, 0, 1).column(75, 0, 1).column(78, 0, 2).column(79, 0, 2);
+    c.row(70, 3);
+    for (float x : {75, 76, 77}) c.column(x, 0, 1);
+    for (float x : {80, 81, 82}) c.column(x, 0, 2);
     // Rhythm.
-    c.spike(90).spike(97).spike(98);
+    c.spike(92).spike(99).spike(100);
     // Triples: a wide step, then a floating one over a spike.
-    c.triple(108).triple(118, 1).spike(118);
-    // Platform of two levels with a spike between the steps.
+    c.triple(110).triple(120, 1).spike(120);
+    // Platform of two levels with a spike after it.
     c.row(130, 3).column(133, 0, 1).column(134, 0, 1).column(135, 0, 1).spike(139);
     // Block, spike, block.
     c.row(148, 1).spike(156).row(164, 2);
-    // Floating triples as stepping stones above spikes.
-    c.spike(176).triple(177, 1).spike(178).triple(181, 1).spike(182);
+    // Triple steps up to a floating pair over a bed of spikes.
+    c.triple(174).triple(175).spike(178).spike(179).triple(178, 1).triple(179, 1).spike(182);
     // Double spike and a tall column.
     c.spike(194).spike(195).column(205, 0, 1);
     // Last stairs and the run to the finish.
-    c.row(214, 2).column(218, 0, 1).column(219, 0, 1).spike(226);
+    c.row(214, 3);
+    for (float x : {219, 220, 221}) c.column(x, 0, 1);
+    c.spike(229);
     return c.text();
 }
 

@@ -19,7 +19,7 @@ using ag::rgb;
 // painted as a long strip of tiles with start and finish lines.
 Image floorStrip() {
     const int tilePx = 32, across = 5, along = 130;  // tiles of 2 x 2 units
-    Image tile = ag::tiledFloorTexture(tilePx * across, across, rgb(96, 100, 116), rgb(70, 74, 90), 31);
+    Image tile = ag::tiledFloorTexture(tilePx * across, across, rgb(150, 156, 176), rgb(112, 118, 140), 31);
     Image img(tilePx * along, tilePx * across, 3);
     for (int i = 0; i < along / across; ++i) img.drawImage(tile, i * tilePx * across, 0);
     auto column = [&](float worldX) { return (240.0f - worldX) / 260.0f * img.width(); };
@@ -90,7 +90,7 @@ Image block(int size) {
 }  // namespace
 
 bool writeTextures(const std::string& dir) {
-    return ag::writeJpeg(dir + "/galaxy.jpg", ag::starfieldTexture(1024, 512, 61)) &&
+    return ag::writeJpeg(dir + "/galaxy.jpg", ag::starfieldTexture(2048, 768, 61)) &&
            ag::writeJpeg(dir + "/piso.jpg", floorStrip()) &&
            ag::writePng(dir + "/barra.png", progressBar()) &&
            ag::writePng(dir + "/cubo.png", ag::cubeFaceTexture(256, rgb(230, 120, 30), rgb(255, 240, 120), 62)) &&
