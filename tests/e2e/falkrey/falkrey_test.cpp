@@ -13,8 +13,8 @@ const Ms kLong(30000);
 const int kStrip1Bottom = 141;
 
 bool settingsShown(const Grab& g) {
-    // The value pill of the speed row, yellow, beside its arrows.
-    return g.mean(380, 100, 180, 20).near({255, 206, 60}, 60);
+    // The left end of the speed row's yellow value pill, clear of its text.
+    return g.mean(378, 102, 20, 16).near({232, 187, 59}, 40);
 }
 
 }  // namespace
@@ -31,15 +31,16 @@ TEST(Falkrey, MenusRunPauseAndSettings) {
     // The main menu: the play button is painted over its click area.
     Grab menu = app.waitForGrab([](const Grab& g) { return g.distinctColours() > 20; }, kLong);
     saveShot(menu, "falkrey_main_menu");
-    EXPECT_TRUE(menu.mean(250, 185, 140, 25).near({255, 196, 40}, 70)) << toString(menu.mean(250, 185, 140, 25));
+    EXPECT_GT(menu.shareNear({255, 196, 40}, 40, 232, 177, 176, 41), 0.4);
 
     // Settings from the main menu, and back.
     app.click(320, 290);
     Grab settings = app.waitForGrab(settingsShown, kLong);
-    ASSERT_TRUE(settingsShown(settings)) << toString(settings.mean(380, 100, 180, 20));
+    ASSERT_TRUE(settingsShown(settings)) << toString(settings.mean(378, 102, 20, 16));
     saveShot(settings, "falkrey_settings");
     app.click(320, 380);
-    app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) < 0.02; }, kLong);
+    Grab again = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) < 0.02; }, kLong);
+    ASSERT_LT(again.differenceFrom(menu), 0.02) << "back on the main menu";
 
     // Play.
     app.click(320, 200);
