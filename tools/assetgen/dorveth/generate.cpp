@@ -1,0 +1,401 @@
+// Assets of dorveth: quad-only models with their materials, track and obstacle
+// textures, the menu, progress, pause and win pictures, and the background music.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "files.h"
+#include "image.h"
+#include "mesh.h"
+#include "music.h"
+#include "noise.h"
+#include "text.h"
+#include "textures.h"
+
+namespace {
+
+using ag::Color;
+using ag::Image;
+using ag::rgb;
+using ag::Vec3;
+
+// ------------------------------------------------------------------ models
+
+Vec3 sub(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vec3 cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+Vec3 normalised(Vec3 v) {
+    float l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    return l > 0 ? Vec3{v.x / l, v.y / l, v.z / l} : Vec3{0, 1, 0};
+}
+
+// One four-cornered face, counter-clockwise seen from outside, with a flat normal.
+// The first three corners must not be collinear.
+void addQuad(ag::Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, int material) {
+    m.normals.push_back(normalised(cross(sub(b, a), sub(c, a))));
+    const int n = static_cast<int>(m.normals.size()) - 1;
+    const ag::Vec2 uv[4] = {{1, 0}, {1, 1}, {0, 1}, {0, 0}};
+    ag::Face f;
+    f.material = material;
+    const Vec3 corners[4] = {a, b, c, d};
+    for (int i = 0; i < 4; ++i) {
+        m.positions.push_back(corners[i]);
+        m.uvs.push_back(uv[i]);
+        const int last = static_cast<int>(m.positions.size()) - 1;
+        f.vertices.push_back({last, static_cast<int>(m.uvs.size()) - 1, n});
+    }
+    m.faces.push_back(f);
+}
+
+// A box whose faces start at the bottom-right corner seen from outside, so that the
+// platform's texture table maps each face upright.
+void addBox(ag::Mesh& m, Vec3 lo, Vec3 hi, int material) {
+    const float x0 = lo.x, y0 = lo.y, z0 = lo.z, x1 = hi.x, y1 = hi.y, z1 = hi.z;
+    addQuad(m, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}, {x0, y0, z1}, material);  // +z
+    addQuad(m, {x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0}, material);  // -z
+    addQuad(m, {x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}, material);  // +x
+    addQuad(m, {x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}, {x0, y0, z0}, material);  // -x
+    addQuad(m, {x1, y1, z1}, {x1, y1, z0}, {x0, y1, z0}, {x0, y1, z1}, material);  // +y
+    addQuad(m, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}, {x0, y0, z0}, material);  // -y
+}
+
+ag::Material material(const std::string& name, float r, float g, float b) {
+    ag::Material m;
+    m.name = name;
+    m.diffuse[0] = r;
+    m.diffuse[1] = g;
+    m.diffuse[2] = b;
+    m.ambient[0] = r * 0.3f;
+    m.ambient[1] = g * 0.3f;
+    m.ambient[2] = b * 0.3f;
+    m.specular[0] = m.specular[1] = m.specular[2] = 0.3f;
+    return m;
+}
+
+// A square plate lying on one face of the cube, slightly proud of it: d is the face's
+// outward axis (0 x, 1 y, 2 z), s its sign, h the plate's half size.
+void addPlate(ag::Mesh& m, int d, float s, float h, float lift, int material) {
+    auto at = [&](float u, float v) {
+        float p[3];
+        p[d] = s * (1.0f + lift);
+        p[(d + 1) % 3] = u;
+        p[(d + 2) % 3] = v;
+        return Vec3{p[0], p[1], p[2]};
+    };
+    if (s > 0) addQuad(m, at(h, -h), at(h, h), at(-h, h), at(-h, -h), material);
+    else addQuad(m, at(-h, -h), at(-h, h), at(h, h), at(h, -h), material);
+}
+
+// The player: a 2 x 2 x 2 orange cube around its centre with a framed emblem on
+// every face.
+ag::Mesh playerModel() {
+    ag::Mesh m;
+    const int body = m.addMaterial(material("cuerpo", 1.0f, 0.55f, 0.08f));
+    const int frame = m.addMaterial(material("marco", 0.25f, 0.08f, 0.02f));
+    const int core = m.addMaterial(material("nucleo", 1.0f, 0.92f, 0.35f));
+    addBox(m, {-1, -1, -1}, {1, 1, 1}, body);
+    for (int d = 0; d < 3; ++d)
+        for (float s : {1.0f, -1.0f}) {
+            addPlate(m, d, s, 0.72f, 0.004f, frame);
+            addPlate(m, d, s, 0.5f, 0.008f, body);
+            addPlate(m, d, s, 0.28f, 0.012f, core);
+        }
+    return m;
+}
+
+// A platform: 2 wide, from its centre line up 1 unit.
+ag::Mesh platformModel() {
+    ag::Mesh m;
+    const int slab = m.addMaterial(material("losa", 0.8f, 0.85f, 1.0f));
+    addBox(m, {-1, 0, -1.25f}, {1, 1, 1.25f}, slab);
+    return m;
+}
+
+// A spike: a square pyramid from its base at -1 to its apex at +1. Each triangular
+// side is a quad (bottom-right, apex, bottom-left, base middle) seen from outside, as
+// the spike's texture table expects: the fourth corner lies on the base edge, so the
+// quad covers the triangle however the quad is split into two triangles.
+ag::Mesh spikeModel() {
+    ag::Mesh m;
+    const int stone = m.addMaterial(material("pincho", 1.0f, 0.22f, 0.16f));
+    const Vec3 apex{0, 1, 0};
+    const Vec3 base[4] = {{-1, -1, 1}, {1, -1, 1}, {1, -1, -1}, {-1, -1, -1}};  // counter-clockwise from above
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 left = base[i], right = base[(i + 1) % 4];
+        const Vec3 middle{(left.x + right.x) / 2, -1, (left.z + right.z) / 2};
+        addQuad(m, right, apex, left, middle, stone);
+    }
+    addQuad(m, base[3], base[2], base[1], base[0], stone);
+    return m;
+}
+
+bool writeModel(const std::string& dir, const std::string& name, const ag::Mesh& mesh) {
+    ag::ObjOptions opt;
+    opt.objectName = name;
+    return ag::writeObj(dir + "/" + name + ".obj", mesh, name + ".mtl", opt);
+}
+
+// ------------------------------------------------------------------ painting
+
+// Antialiased filled triangle (4 samples a pixel).
+void fillTriangle(Image& img, float ax, float ay, float bx, float by, float cx, float cy, Color c) {
+    auto edge = [](float x0, float y0, float x1, float y1, float px, float py) {
+        return (x1 - x0) * (py - y0) - (y1 - y0) * (px - x0);
+    };
+    const float area = edge(ax, ay, bx, by, cx, cy);
+    if (area == 0) return;
+    const int x0 = static_cast<int>(std::floor(std::min({ax, bx, cx})));
+    const int x1 = static_cast<int>(std::ceil(std::max({ax, bx, cx})));
+    const int y0 = static_cast<int>(std::floor(std::min({ay, by, cy})));
+    const int y1 = static_cast<int>(std::ceil(std::max({ay, by, cy})));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            int in = 0;
+            for (int s = 0; s < 4; ++s) {
+                const float px = x + 0.25f + 0.5f * (s % 2), py = y + 0.25f + 0.5f * (s / 2);
+                const float w0 = edge(bx, by, cx, cy, px, py) / area;
+                const float w1 = edge(cx, cy, ax, ay, px, py) / area;
+                const float w2 = edge(ax, ay, bx, by, px, py) / area;
+                in += w0 >= 0 && w1 >= 0 && w2 >= 0;
+            }
+            if (in) img.blend(x, y, c, in / 4.0f);
+        }
+}
+
+// The player cube as a flat picture: frame, emblem and a dark outline.
+void drawCube(Image& img, int x, int y, int size) {
+    img.fillRoundedRect(x - 2, y - 2, size + 4, size + 4, size / 10, rgb(40, 15, 0));
+    img.fillRect(x, y, size, size, rgb(255, 140, 20));
+    const int f = size * 14 / 100;
+    img.fillRect(x + f, y + f, size - 2 * f, size - 2 * f, rgb(64, 20, 5));
+    const int b = size * 25 / 100;
+    img.fillRect(x + b, y + b, size - 2 * b, size - 2 * b, rgb(255, 140, 20));
+    const int c = size * 36 / 100;
+    img.fillRect(x + c, y + c, size - 2 * c, size - 2 * c, rgb(255, 235, 90));
+}
+
+void drawSpike(Image& img, float cx, float baseY, float half, float height) {
+    fillTriangle(img, cx - half - 2, baseY + 1, cx + half + 2, baseY + 1, cx, baseY - height - 3, rgb(40, 10, 10));
+    fillTriangle(img, cx - half, baseY, cx + half, baseY, cx, baseY - height, rgb(200, 70, 60));
+    fillTriangle(img, cx, baseY, cx + half, baseY, cx, baseY - height, rgb(150, 45, 40));
+}
+
+// A track seen from the side: grass band and dirt below from row top down.
+void drawGround(Image& img, int top) {
+    const Image grass = ag::grassSideTexture(64, 0.3f, 21);
+    for (int y = top; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) img.set(x, y, grass.get(x % 64, std::min(63, (y - top) % 64 + (y - top >= 64 ? 20 : 0))));
+}
+
+void drawPlatformBlock(Image& img, const Image& slab, int x, int y, int w, int h) {
+    img.fillRect(x - 2, y - 2, w + 4, h + 4, rgb(30, 35, 50));
+    for (int yy = 0; yy < h; ++yy)
+        for (int xx = 0; xx < w; ++xx) img.set(x + xx, y + yy, slab.get(xx * slab.width() / w, yy * slab.height() / h));
+}
+
+// Pixel rows of an image that covers the whole 640 x 480 window, from window y.
+int rowOf(int windowY) { return 480 - windowY; }
+
+// ------------------------------------------------------------------ pictures
+
+struct Fonts {
+    ag::Font bold{ag::fontPath("DejaVuSans-Bold.ttf")};
+    ag::Font plain{ag::fontPath("DejaVuSans.ttf")};
+};
+
+Image menuPicture(const Fonts& fonts) {
+    Image img = ag::skyTexture(640, 480, rgb(70, 120, 230), rgb(190, 220, 255), 31);
+    drawGround(img, 380);
+    const Image slab = ag::slabTexture(64, 16);
+    drawPlatformBlock(img, slab, 330, 300, 150, 32);
+    drawSpike(img, 360, 380, 18, 38);
+    drawSpike(img, 400, 380, 18, 38);
+    drawSpike(img, 440, 380, 18, 38);
+    drawSpike(img, 560, 380, 18, 38);
+    drawSpike(img, 596, 380, 18, 38);
+    drawCube(img, 200, 250, 54);
+    // Motion streaks behind the jumping cube.
+    for (int i = 0; i < 3; ++i) img.drawLine(120 + 15 * i, 265 + 12 * i, 185, 265 + 12 * i, 4, rgb(255, 255, 255, 150));
+
+    // Controls on a translucent card between the logo and the prompt.
+    img.fillRoundedRect(40, 128, 560, 118, 14, rgb(10, 20, 50, 170));
+    const char* lines[][2] = {
+        {"ESPACIO", "saltar"}, {"P", "pausa y ajustes"}, {"O", "velocidad"},   {"V", "cámara"},
+        {"L", "luz"},          {"W", "malla"},           {"T", "texturas"},    {"F", "sombreado"},
+        {"R", "reiniciar"},    {"ESC", "salir"},
+    };
+    for (int i = 0; i < 10; ++i) {
+        const int col = i % 2, row = i / 2;
+        const int x = 70 + col * 280, y = 138 + row * 21;
+        fonts.bold.draw(img, lines[i][0], static_cast<float>(x), static_cast<float>(y), 17, rgb(255, 210, 60));
+        fonts.plain.draw(img, lines[i][1], static_cast<float>(x + 100), static_cast<float>(y), 17, rgb(235, 240, 255));
+    }
+    return img;
+}
+
+Image logoPicture(const Fonts& fonts) {
+    Image img(640, 120, 4, rgb(0, 0, 0, 0));
+    fonts.bold.drawCentered(img, "HEXABOUND 3D", 0, 8, 640, 80, 74, rgb(255, 200, 40), 4, rgb(60, 20, 0), true);
+    fonts.bold.drawCentered(img, "D O R V E T H", 0, 88, 640, 28, 22, rgb(255, 255, 255), 2, rgb(20, 30, 80), true);
+    return img;
+}
+
+// The prompt sits over the menu, which is shown at 70 % brightness: its corners copy
+// that darkened background so the rounded button blends in although the image is opaque.
+Image promptPicture(const Fonts& fonts, const Image& menu) {
+    Image img(480, 75, 3);
+    for (int y = 0; y < 75; ++y)
+        for (int x = 0; x < 480; ++x) img.set(x, y, ag::shade(menu.get(80 + x, rowOf(100) + y), 0.7f));
+    ag::ButtonStyle style;
+    style.activeFill = rgb(255, 180, 30);
+    ag::drawButton(img, fonts.bold, "Pulsa ENTER para jugar", 4, 4, 472, 67, true, style);
+    return img;
+}
+
+Image progressFramePicture() {
+    Image img(230, 25, 4, rgb(0, 0, 0, 0));
+    img.fillRect(0, 0, 230, 25, rgb(255, 255, 255, 40));  // a faint track under the red bar
+    img.strokeRect(0, 0, 230, 25, 3, rgb(30, 30, 40));
+    img.strokeRect(3, 3, 224, 19, 1, rgb(255, 255, 255, 200));
+    for (int i = 1; i < 4; ++i) img.fillRect(i * 230 / 4, 4, 1, 6, rgb(255, 255, 255, 200));
+    return img;
+}
+
+// The pause panel: a dimmed, titled view of the frozen run above a settings strip
+// whose labels stand next to the six places where the indicators are drawn.
+Image pausePicture(const Fonts& fonts) {
+    Image img(640, 480, 4, rgb(0, 0, 20, 90));
+    img.fillRoundedRect(170, 120, 300, 120, 18, rgb(10, 20, 60, 190));
+    fonts.bold.drawCentered(img, "PAUSA", 170, 128, 300, 64, 56, rgb(255, 210, 60), 3, rgb(40, 20, 0), true);
+    fonts.plain.drawCentered(img, "P continuar  ·  R reiniciar  ·  ESC salir", 170, 196, 300, 30, 15,
+                             rgb(230, 235, 255));
+
+    const int stripTop = rowOf(112);
+    img.fillRect(0, stripTop, 640, 480 - stripTop, rgb(12, 18, 44, 225));
+    img.fillRect(0, stripTop, 640, 3, rgb(255, 190, 40));
+    struct Slot {
+        const char* label;
+        int labelRight;  // window x where the label ends
+        int x0, x1, y0, y1;
+    } slots[] = {
+        {"Velocidad (O)", 185, 195, 232, 75, 101}, {"Texturas (T)", 185, 195, 221, 44, 70},
+        {"Malla (W)", 185, 195, 221, 6, 32},       {"Sombreado suave (F)", 581, 591, 617, 75, 101},
+        {"Luz (L)", 418, 428, 454, 44, 70},        {"Cámara (V)", 418, 428, 454, 6, 32},
+    };
+    for (const Slot& s : slots) {
+        const int top = rowOf(s.y1), h = s.y1 - s.y0;
+        img.fillRoundedRect(s.x0 - 3, top - 3, s.x1 - s.x0 + 6, h + 6, 5,
+                            rgb(0, 0, 0, 160));
+        const float px = 17;
+        const int w = fonts.bold.measure(s.label, px);
+        fonts.bold.draw(img, s.label, static_cast<float>(s.labelRight - w), static_cast<float>(top + 3), px,
+                        rgb(235, 240, 255));
+    }
+    return img;
+}
+
+Image yesPicture() {
+    Image img(26, 26, 4, rgb(0, 0, 0, 0));
+    img.fillCircle(13, 13, 12.5f, rgb(20, 120, 40));
+    img.fillCircle(13, 13, 10.5f, rgb(60, 200, 80));
+    img.drawLine(7, 13.5f, 11.5f, 18, 3, rgb(255, 255, 255));
+    img.drawLine(11.5f, 18, 19.5f, 8, 3, rgb(255, 255, 255));
+    return img;
+}
+
+Image noPicture() {
+    Image img(26, 26, 4, rgb(0, 0, 0, 0));
+    img.fillCircle(13, 13, 12.5f, rgb(130, 20, 20));
+    img.fillCircle(13, 13, 10.5f, rgb(220, 60, 50));
+    img.drawLine(8, 8, 18, 18, 3, rgb(255, 255, 255));
+    img.drawLine(18, 8, 8, 18, 3, rgb(255, 255, 255));
+    return img;
+}
+
+// Speed: one, two or three chevrons, 11 pixels apart, in a 15, 26 or 37 pixel image.
+Image speedPicture(int chevrons) {
+    const int w = 4 + 11 * chevrons;
+    Image img(w, 26, 4, rgb(0, 0, 0, 0));
+    const Color colours[3] = {rgb(90, 200, 255), rgb(255, 210, 60), rgb(255, 90, 60)};
+    const Color c = colours[chevrons - 1];
+    for (int i = 0; i < chevrons; ++i) {
+        const float x = 2.5f + 11.0f * i;
+        img.drawLine(x, 5, x + 8, 13, 4, c);
+        img.drawLine(x + 8, 13, x, 21, 4, c);
+    }
+    return img;
+}
+
+Image numberPicture(const Fonts& fonts, const char* digit) {
+    Image img(26, 26, 4, rgb(0, 0, 0, 0));
+    img.fillCircle(13, 13, 12.5f, rgb(20, 40, 120));
+    img.fillCircle(13, 13, 10.5f, rgb(70, 120, 240));
+    fonts.bold.drawCentered(img, digit, 0, 1, 26, 24, 19, rgb(255, 255, 255));
+    return img;
+}
+
+// Bright on purpose: the win screen is drawn at 70 % and shaded by the scene's lights.
+Image winPicture(const Fonts& fonts) {
+    Image img = ag::skyTexture(640, 480, rgb(110, 170, 255), rgb(255, 236, 150), 41);
+    ag::Rng rng(7);
+    const Color confetti[5] = {rgb(255, 80, 80), rgb(255, 220, 60), rgb(80, 220, 120), rgb(80, 160, 255),
+                               rgb(255, 120, 220)};
+    for (int i = 0; i < 140; ++i) {
+        const float x = rng.range(0.0f, 640.0f), y = rng.range(0.0f, 480.0f);
+        const float a = rng.range(0.0f, 3.14159f), l = rng.range(5.0f, 11.0f);
+        img.drawLine(x, y, x + l * std::cos(a), y + l * std::sin(a), 4, confetti[i % 5]);
+    }
+    img.fillRoundedRect(60, 120, 520, 250, 24, rgb(255, 255, 255, 190));
+    img.fillRoundedRect(60, 120, 520, 6, 3, rgb(255, 170, 0));
+    fonts.bold.drawCentered(img, "¡HAS GANADO!", 60, 140, 520, 100, 72, rgb(255, 200, 0), 5, rgb(90, 30, 0), true);
+    drawCube(img, 293, 245, 54);
+    fonts.bold.drawCentered(img, "R  jugar otra vez      ESC  salir", 60, 312, 520, 40, 24, rgb(20, 30, 90));
+    return img;
+}
+
+// ------------------------------------------------------------------ music
+
+ag::Pcm backgroundMusic() {
+    ag::SongStyle style;
+    style.bpm = 132.0f;
+    style.bars = 36;  // about 65 s: longer than a run at half speed
+    style.rootNote = 55;
+    style.minor = false;
+    style.seed = 404;
+    return ag::synthesizeLoop(style);
+}
+
+bool generate(const std::string& outDir) {
+    const std::string assets = outDir + "/assets";
+    const std::string ui = assets + "/UI";
+    bool ok = writeModel(assets, "player", playerModel());
+    ok = writeModel(assets, "platform", platformModel()) && ok;
+    ok = writeModel(assets, "spike", spikeModel()) && ok;
+
+    ok = ag::writePng(assets + "/slab.png", ag::slabTexture(128, 16)) && ok;
+    ok = ag::writeJpeg(assets + "/stone.jpg", ag::stoneTexture(128, 3)) && ok;
+    ok = ag::writePng(assets + "/grass_top.png", ag::grassTexture(128, 1)) && ok;
+    ok = ag::writePng(assets + "/grass_sd.png", ag::grassSideTexture(128, 0.25f, 15)) && ok;
+
+    const Fonts fonts;
+    const Image menu = menuPicture(fonts);
+    ok = ag::writePng(assets + "/menu.png", menu) && ok;
+    ok = ag::writePng(ui + "/hb3d.png", logoPicture(fonts)) && ok;
+    ok = ag::writePng(ui + "/prompt.png", promptPicture(fonts, menu)) && ok;
+    ok = ag::writePng(ui + "/progress_frame.png", progressFramePicture()) && ok;
+    ok = ag::writePng(ui + "/pausa.png", pausePicture(fonts)) && ok;
+    ok = ag::writePng(ui + "/yes.png", yesPicture()) && ok;
+    ok = ag::writePng(ui + "/no.png", noPicture()) && ok;
+    const char* speeds[3] = {"v1", "v2", "v3"};
+    for (int i = 0; i < 3; ++i) ok = ag::writePng(ui + "/" + speeds[i] + ".png", speedPicture(i + 1)) && ok;
+    const char* numbers[3][2] = {{"uno", "1"}, {"dos", "2"}, {"tres", "3"}};
+    for (const auto& n : numbers) ok = ag::writePng(ui + "/" + n[0] + ".png", numberPicture(fonts, n[1])) && ok;
+    ok = ag::writePng(assets + "/win.png", winPicture(fonts)) && ok;
+
+    ok = ag::writeOgg(assets + "/bgtrack.ogg", backgroundMusic()) && ok;
+    return ok;
+}
+
+}  // namespace
+
+int main(int c, char** v) { return ag::generatorMain(c, v, generate); }
