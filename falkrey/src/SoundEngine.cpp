@@ -39,7 +39,7 @@ void SoundEngine::playLooped(const std::string& path) {
             return;
         }
     }
-    Mix_PlayMusic(music_, -1);
+    if (Mix_PlayMusic(music_, -1) < 0) std::cerr << "Music could not be played: " << Mix_GetError() << std::endl;
 }
 
 void SoundEngine::stopAll() {

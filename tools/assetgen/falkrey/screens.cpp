@@ -67,7 +67,7 @@ void settingsRow(Image& img, const Font& font, const std::string& name, const st
     int top = px(row.right.top), h = px(row.right.bottom - row.right.top);
     int labelRight = px(row.left.left) - 8;
     float lh = font.fitHeight(name, labelRight - 28, h * 0.72f);
-    font.draw(img, name, 28, top + (h - lh) / 2.0f - lh * 0.1f, lh, kLabel);
+    font.draw(img, name, 28, top + (h - lh) / 2.0f + lh * 0.05f, lh, kLabel);
     arrowButton(img, row.left, false);
     arrowButton(img, row.right, true);
     int vx = px(row.left.right) + 7, vw = px(row.right.left) - 7 - vx;
