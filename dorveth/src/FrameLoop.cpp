@@ -15,16 +15,16 @@ void restartRun(World& world, MusicControl& music) {
     world.dead = false;
 }
 
-bool& FrameLoop::latch(Key key) {
+int FrameLoop::latchIndex(Key key) {
     switch (key) {
-    case Key::V: return latches_[0];
-    case Key::L: return latches_[1];
-    case Key::W: return latches_[2];
-    case Key::T: return latches_[3];
-    case Key::F: return latches_[4];
-    case Key::P: return latches_[5];
-    case Key::O: return latches_[6];
-    default: noLatch_ = false; return noLatch_;
+    case Key::V: return 0;
+    case Key::L: return 1;
+    case Key::W: return 2;
+    case Key::T: return 3;
+    case Key::F: return 4;
+    case Key::P: return 5;
+    case Key::O: return 6;
+    default: return -1;
     }
 }
 
@@ -34,12 +34,11 @@ void FrameLoop::keyDown(Key key, World& world, MusicControl& music) {
     case Key::Q: quit = true; return;
     case Key::Space: world.player->jump(); return;
     case Key::R: restartRun(world, music); return;
-    case Key::V: case Key::L: case Key::W: case Key::T: case Key::F: case Key::P: case Key::O: break;
-    default: return;
+    default: break;
     }
-    bool& held = latch(key);
-    if (held) return;
-    held = true;
+    const int latch = latchIndex(key);
+    if (latch < 0 || latches_[latch]) return;
+    latches_[latch] = true;
     switch (key) {
     case Key::V: cameraMode = (cameraMode + 1) % 3; break;
     case Key::L: lightIndex = (lightIndex + 1) % 3; break;
@@ -47,7 +46,8 @@ void FrameLoop::keyDown(Key key, World& world, MusicControl& music) {
     case Key::T: textures = !textures; break;
     case Key::F: smoothShading = !smoothShading; break;
     case Key::P:
-        if (paused) music.resume(); else music.pause();
+        if (paused) music.resume();
+        else music.pause();
         paused = !paused;
         break;
     case Key::O:
@@ -59,7 +59,10 @@ void FrameLoop::keyDown(Key key, World& world, MusicControl& music) {
     }
 }
 
-void FrameLoop::keyUp(Key key) { latch(key) = false; }
+void FrameLoop::keyUp(Key key) {
+    const int latch = latchIndex(key);
+    if (latch >= 0) latches_[latch] = false;
+}
 
 void FrameLoop::mouseMotion(int xrel, int yrel) {
     if (cameraMode != 2) return;

@@ -55,7 +55,6 @@ public:
 
 private:
     // Latches of v, l, w, t, f, p, o: held keys repeat, the setting changes once.
-    bool& latch(Key key);
+    static int latchIndex(Key key);  // -1 for keys without a latch
     bool latches_[7] = {};
-    bool noLatch_ = false;
 };

@@ -63,10 +63,11 @@ void placeCamera(const FrameLoop& loop) {
     }
 }
 
-void texturedQuad(GLuint texture, const float corners[4][5]) {
+void texturedQuad(GLuint texture, float nx, float ny, float nz, const float corners[4][5]) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glBegin(GL_QUADS);
     glColor3f(1, 1, 1);
+    glNormal3f(nx, ny, nz);
     for (int i = 0; i < 4; ++i) {
         glTexCoord2f(corners[i][0], corners[i][1]);
         glVertex3f(corners[i][2], corners[i][3], corners[i][4]);
@@ -85,9 +86,10 @@ void drawTrack(const Track& t) {
         {0, 0, 1000, -4, -2}, {250, 0, 0, -4, -2}, {250, 1, 0, 0, -2}, {0, 1, 1000, 0, -2}};
     glPushMatrix();
     glTranslatef(t.x, t.y, t.z);
-    texturedQuad(top, topFace);
-    texturedQuad(side, frontFace);
-    texturedQuad(side, backFace);
+    // Each face lit by its own normal rather than by whatever normal came last.
+    texturedQuad(top, 0, 1, 0, topFace);
+    texturedQuad(side, 0, 0, 1, frontFace);
+    texturedQuad(side, 0, 0, -1, backFace);
     glPopMatrix();
 }
 

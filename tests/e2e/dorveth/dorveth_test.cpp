@@ -73,11 +73,14 @@ TEST(Dorveth, WithoutADisplaySdlFailsToStart) {
     EXPECT_EQ(err.back(), '\n');
 }
 
-TEST(Dorveth, MissingAndDamagedModelsStillPlay) {
+TEST(Dorveth, MissingAndDamagedFilesStillPlay) {
     TempTree tree("dorveth");
     tree.remove("assets/player.obj");
     tree.corrupt("assets/spike.obj");
     tree.truncate("assets/platform.obj", 40);
+    tree.corrupt("assets/UI/pausa.png");
+    tree.truncate("assets/stone.jpg", 100);
+    tree.remove("assets/bgtrack.ogg");
     Xvfb x;
     ASSERT_TRUE(x.ok());
     App app(&x, gameLaunch("dorveth", tree.root()));
@@ -86,9 +89,11 @@ TEST(Dorveth, MissingAndDamagedModelsStillPlay) {
     app.tap("Return");
     Grab run = app.waitForGrab(showsRun, Ms(30000));
     ASSERT_TRUE(showsRun(run)) << app.err();
+    app.tap("p");  // draws the damaged panel image
     sleepFor(Ms(1000));
     ASSERT_TRUE(app.running()) << app.err();
     app.tap("Escape");
     EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
     EXPECT_NE(app.err().find("player.obj"), std::string::npos) << app.err();
+    EXPECT_NE(app.err().find("pausa.png"), std::string::npos) << app.err();
 }
