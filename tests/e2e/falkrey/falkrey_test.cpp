@@ -46,8 +46,8 @@ TEST(Falkrey, MenusRunPauseAndSettings) {
     app.click(320, 200);
     Grab run = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) > 0.3; }, kLong);
     ASSERT_GT(run.differenceFrom(menu), 0.3);
-    sleepFor(Ms(1500));
-    Grab later = app.grab();
+    sleepFor(Ms(1000));
+    Grab later = app.waitForGrab([&](const Grab& g) { return g.differs(run, 0.02); }, kLong);
     saveShot(later, "falkrey_playing");
     EXPECT_TRUE(later.differs(run, 0.02)) << "the run moves on";
 
