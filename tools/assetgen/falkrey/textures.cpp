@@ -18,10 +18,11 @@ using ag::rgb;
 // x = 240 at the left edge of the image to x = -20 at the right) and 10 across, so it is
 // painted as a long strip of tiles with start and finish lines.
 Image floorStrip() {
-    const int tilePx = 32, across = 5, along = 130;  // tiles of 2 x 2 units
+    // 4096 pixels wide, within what every GL driver takes: tiles of about 2 x 2 units.
+    const int tilePx = 32, across = 5, along = 128;
     Image tile = ag::tiledFloorTexture(tilePx * across, across, rgb(150, 156, 176), rgb(112, 118, 140), 31);
     Image img(tilePx * along, tilePx * across, 3);
-    for (int i = 0; i < along / across; ++i) img.drawImage(tile, i * tilePx * across, 0);
+    for (int i = 0; i * across < along; ++i) img.drawImage(tile, i * tilePx * across, 0);
     auto column = [&](float worldX) { return (240.0f - worldX) / 260.0f * img.width(); };
     // Distance marks every 10 units.
     for (int x = 0; x <= 230; x += 10) {
