@@ -87,6 +87,10 @@ void checkWin(Game& game) {
 }
 
 void playStep(Game& game, PieceSet& pieces) {
+    // Normally the probe already holds this position; after a restart it would still hold
+    // the old one, and a block top there would lift the runner off the start.
+    pieces.probeX = game.runner.x;
+    pieces.probeY = game.runner.y;
     stepRunner(game.runner, game.settings.fast, pieces);
     pieces.probeX = game.runner.x;
     pieces.probeY = game.runner.y;

@@ -81,6 +81,26 @@ TEST(HandleEvent, RestartKeys) {
     EXPECT_EQ(g.runner.x, 0);
 }
 
+TEST(HandleEvent, RestartFromABlockTopStartsOnTheGround) {
+    TempCourse file("B 10 0 0 0");
+    PieceSet set(file.path());
+    for (Key key : {Key::R, Key::Q}) {
+        Game g = playingAt(10);
+        g.runner.y = 1;
+        g.runner.groundLevel = 1;
+        set.probeX = 10;
+        set.probeY = 1;
+        playStep(g, set);
+        ASSERT_EQ(g.runner.y, 1) << "stands on the block";
+        keyUp(g, key);
+        g.state = kPlaying;
+        for (int frame = 0; frame < 5; ++frame) {
+            playStep(g, set);
+            EXPECT_EQ(g.runner.y, 0) << "frame " << frame << " after the restart";
+        }
+    }
+}
+
 TEST(HandleEvent, KeysOnlyWorkInTheirStates) {
     Game g;
     keyUp(g, Key::P);
