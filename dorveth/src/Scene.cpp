@@ -4,6 +4,10 @@
 #include <GL/glu.h>
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
 
 #include "FrameLoop.h"
 #include "Model.h"
@@ -23,26 +27,53 @@ const Light kLights[3] = {
     {GL_LIGHT2, {3, 5, 3, 0}, {0.2f, 0.2f, 0.2f, 1}, {0.5f, 0.5f, 0.5f, 1}, {0.9f, 0.9f, 0.9f, 1}},
 };
 
-// A model with its texture, compiled once into a display list.
-class SceneLook : public Look {
+// A model compiled into a display list. Every obstacle of a kind shares one: the files do
+// not change while the game runs, so reading and compiling them once per kind is enough.
+class CompiledModel {
 public:
-    explicit SceneLook(const LookRequest& r) : model_(loadModel(r.modelPath)) {
-        if (!r.texturePath.empty()) texture_ = opaqueTexture(r.texturePath);
+    explicit CompiledModel(const LookRequest& r) {
+        std::unique_ptr<Model> model = loadModel(r.modelPath);
         list_ = glGenLists(1);
         glNewList(list_, GL_COMPILE);
-        emitModel(*model_, r.texU, r.texV);
+        emitModel(*model, r.texU, r.texV);
         glEndList();
     }
-    ~SceneLook() override { glDeleteLists(list_, 1); }
+    ~CompiledModel() { glDeleteLists(list_, 1); }
+    CompiledModel(const CompiledModel&) = delete;
+    CompiledModel& operator=(const CompiledModel&) = delete;
+    void call() const { glCallList(list_); }
+
+private:
+    GLuint list_ = 0;
+};
+
+std::shared_ptr<const CompiledModel> compiledModel(const LookRequest& r) {
+    using Key = std::tuple<std::string, const float*, const float*>;
+    // Weak: the lists go when the last entity using them goes, while the context lives.
+    static std::map<Key, std::weak_ptr<const CompiledModel>> cache;
+    std::weak_ptr<const CompiledModel>& slot = cache[Key(r.modelPath, r.texU, r.texV)];
+    std::shared_ptr<const CompiledModel> model = slot.lock();
+    if (!model) {
+        model = std::make_shared<const CompiledModel>(r);
+        slot = model;
+    }
+    return model;
+}
+
+// A model with its texture.
+class SceneLook : public Look {
+public:
+    explicit SceneLook(const LookRequest& r) : model_(compiledModel(r)) {
+        if (!r.texturePath.empty()) texture_ = opaqueTexture(r.texturePath);
+    }
     void draw() const {
         if (texture_) glBindTexture(GL_TEXTURE_2D, texture_);
-        glCallList(list_);
+        model_->call();
     }
 
 private:
-    std::unique_ptr<Model> model_;
+    std::shared_ptr<const CompiledModel> model_;
     unsigned texture_ = 0;
-    GLuint list_ = 0;
 };
 
 void drawLook(const Entity& e) {
