@@ -1,15 +1,10 @@
-# Staging: every game runs from build/play/<game>/, its executable at the place its
-# relative asset paths resolve from.
+# Staging: every game runs from build/play/<game>/, its executable in the run directory that
+# cmake/Games.cmake names, where its relative asset paths resolve.
 
-# hexabound_game(<game> <target> <subdir>): put <target>'s executable in
-# play/<game>/<subdir> ("." for the play tree's root) and add the play_<game> target
-# that builds the executable and generates its assets.
-function(hexabound_game game target subdir)
-  if(subdir STREQUAL ".")
-    set(dir "${HEXABOUND_PLAY_DIR}/${game}")
-  else()
-    set(dir "${HEXABOUND_PLAY_DIR}/${game}/${subdir}")
-  endif()
+# hexabound_game(<game> <target>): put <target>'s executable in the game's run directory and
+# add the play_<game> target that builds the executable and generates its assets.
+function(hexabound_game game target)
+  hexabound_run_dir(${game} dir)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${dir}")
   add_custom_target(play_${game} ALL DEPENDS ${target})
   if(TARGET assets_${game})
@@ -17,13 +12,50 @@ function(hexabound_game game target subdir)
   endif()
 endfunction()
 
-# hexabound_unit_tests(<name> SOURCES ... LIBS ...): a GoogleTest executable run by CTest.
+# hexabound_unit_tests(<name> [GAME <game>] SOURCES ... LIBS ...): a GoogleTest executable
+# run by CTest. With GAME, the tests may read the generated play tree (PLAY_TREE, the tree's
+# root, and RUN_DIR, where the executable runs), and a second test checks that the program
+# links no window system, OpenGL or importer: the rules are tested without them.
 function(hexabound_unit_tests name)
   if(NOT HEXABOUND_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "GAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
+  if(ARG_GAME)
+    hexabound_run_dir(${ARG_GAME} run_dir)
+    target_compile_definitions(${name} PRIVATE
+      PLAY_TREE="${HEXABOUND_PLAY_DIR}/${ARG_GAME}" RUN_DIR="${run_dir}")
+    if(TARGET assets_${ARG_GAME})
+      add_dependencies(${name} assets_${ARG_GAME})
+    endif()
+    add_test(NAME ${name}.LinksNoPlatformLibrary
+      COMMAND ${CMAKE_SOURCE_DIR}/cmake/check_links.sh $<TARGET_FILE:${name}>)
+    set_tests_properties(${name}.LinksNoPlatformLibrary PROPERTIES LABELS unit)
+  endif()
+endfunction()
+
+# hexabound_fuzz_target(<name> GAME <game> SOURCES ... LIBS ... [SEEDS <path> ...]): a reader's
+# fuzz entry point (LLVMFuzzerTestOneInput). In the ordinary build it is linked with a small
+# driver that replays inputs, and CTest replays the seeds (files or directories, relative to
+# the game's play tree) and every kept regression input in <game>/tests/fuzz/<name>/.
+function(hexabound_fuzz_target name)
+  if(NOT HEXABOUND_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "GAME" "SOURCES;LIBS;SEEDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/fuzz/replay.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set(inputs "")
+  foreach(seed IN LISTS ARG_SEEDS)
+    list(APPEND inputs "${HEXABOUND_PLAY_DIR}/${ARG_GAME}/${seed}")
+  endforeach()
+  list(APPEND inputs "${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/${name}")
+  if(TARGET assets_${ARG_GAME})
+    add_dependencies(${name} assets_${ARG_GAME})
+  endif()
+  add_test(NAME ${name}.ReplaysSeedsAndRegressions COMMAND ${name} ${inputs})
+  set_tests_properties(${name}.ReplaysSeedsAndRegressions PROPERTIES LABELS "unit;fuzz")
 endfunction()

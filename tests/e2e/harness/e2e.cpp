@@ -244,11 +244,25 @@ void saveShot(const Grab& g, const std::string& name) { g.savePng(std::string(HE
 
 // ---------------------------------------------------------------- App
 
+// "game:dir,game:dir,...", from the build's one table of the games.
+std::string runSubdir(const std::string& game) {
+    std::string table = HEXABOUND_RUN_DIRS;
+    size_t at = 0;
+    while (at <= table.size()) {
+        size_t end = table.find(',', at);
+        if (end == std::string::npos) end = table.size();
+        std::string entry = table.substr(at, end - at);
+        size_t colon = entry.find(':');
+        if (colon != std::string::npos && entry.substr(0, colon) == game) return entry.substr(colon + 1);
+        at = end + 1;
+    }
+    return ".";
+}
+
 LaunchOptions gameLaunch(const std::string& game, const std::string& treeRoot) {
     std::string root = treeRoot.empty() ? playRoot() + "/" + game : treeRoot;
-    bool atRoot = game == "alvora" || game == "cindral";
     LaunchOptions o;
-    o.runDir = atRoot ? root : root + "/bin";
+    o.runDir = root + "/" + runSubdir(game);
     o.executable = o.runDir + "/" + game;
     return o;
 }

@@ -87,6 +87,8 @@ struct LaunchOptions {
 // Where a staged game's executable stands, and its run directory: the executable's own
 // directory, as a person runs it (the play trees put it where relative paths resolve).
 LaunchOptions gameLaunch(const std::string& game, const std::string& treeRoot = "");
+// The run directory of a game inside its play tree ("." or "bin"), from the build's table.
+std::string runSubdir(const std::string& game);
 
 // A started program. Defaults in its environment: SDL_AUDIODRIVER=dummy,
 // LIBGL_ALWAYS_SOFTWARE=1, DISPLAY of the Xvfb. Killed by the destructor if still running.
