@@ -110,6 +110,31 @@ void Image::fillCircle(float cx, float cy, float radius, Color c) {
         }
 }
 
+// Four samples a pixel; either winding fills.
+void Image::fillTriangle(float ax, float ay, float bx, float by, float cx, float cy, Color c) {
+    auto edge = [](float x0, float y0, float x1, float y1, float px, float py) {
+        return (x1 - x0) * (py - y0) - (y1 - y0) * (px - x0);
+    };
+    const float area = edge(ax, ay, bx, by, cx, cy);
+    if (area == 0) return;
+    const int x0 = static_cast<int>(std::floor(std::min({ax, bx, cx})));
+    const int x1 = static_cast<int>(std::ceil(std::max({ax, bx, cx})));
+    const int y0 = static_cast<int>(std::floor(std::min({ay, by, cy})));
+    const int y1 = static_cast<int>(std::ceil(std::max({ay, by, cy})));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            int in = 0;
+            for (int s = 0; s < 4; ++s) {
+                const float px = x + 0.25f + 0.5f * (s % 2), py = y + 0.25f + 0.5f * (s / 2);
+                const float w0 = edge(bx, by, cx, cy, px, py) / area;
+                const float w1 = edge(cx, cy, ax, ay, px, py) / area;
+                const float w2 = edge(ax, ay, bx, by, px, py) / area;
+                in += w0 >= 0 && w1 >= 0 && w2 >= 0;
+            }
+            if (in) blend(x, y, c, in / 4.0f);
+        }
+}
+
 void Image::drawLine(float x0, float y0, float x1, float y1, float thickness, Color c) {
     float half = thickness / 2;
     int minX = static_cast<int>(std::floor(std::min(x0, x1) - half - 1));

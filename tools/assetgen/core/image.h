@@ -34,6 +34,7 @@ public:
     void strokeRect(int x, int y, int w, int h, int thickness, Color c);
     void verticalGradient(int x, int y, int w, int h, Color top, Color bottom);
     void fillCircle(float cx, float cy, float radius, Color c);   // antialiased, blended
+    void fillTriangle(float ax, float ay, float bx, float by, float cx, float cy, Color c);  // antialiased
     void drawLine(float x0, float y0, float x1, float y1, float thickness, Color c);
     void drawImage(const Image& src, int x, int y);               // blended by src alpha
     Image scaled(int width, int height) const;                    // bilinear

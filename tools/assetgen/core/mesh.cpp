@@ -17,14 +17,24 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
+std::string fmt(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.5g", std::fabs(v) < 1e-7f ? 0.0f : v);
+    return buf;
+}
+
+}  // namespace
+
+Vec3 add(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 Vec3 sub(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vec3 scaled(Vec3 v, float f) { return {v.x * f, v.y * f, v.z * f}; }
+float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 Vec3 cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 Vec3 normalize(Vec3 v) {
     float l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     return l > 0 ? Vec3{v.x / l, v.y / l, v.z / l} : Vec3{0, 1, 0};
 }
 
-// Adds a flat polygon with its own normal and the given uvs.
 void addPolygon(Mesh& m, const std::vector<Vec3>& pts, const std::vector<Vec2>& uvs, int material) {
     Vec3 n{0, 0, 0};
     for (size_t i = 0; i < pts.size(); ++i) {  // Newell's method copes with repeated points
@@ -45,14 +55,6 @@ void addPolygon(Mesh& m, const std::vector<Vec3>& pts, const std::vector<Vec2>& 
     }
     m.faces.push_back(f);
 }
-
-std::string fmt(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.5g", std::fabs(v) < 1e-7f ? 0.0f : v);
-    return buf;
-}
-
-}  // namespace
 
 int Mesh::addMaterial(const Material& mat) {
     for (size_t i = 0; i < materials.size(); ++i)

@@ -8,6 +8,13 @@ namespace ag {
 struct Vec3 { float x = 0, y = 0, z = 0; };
 struct Vec2 { float u = 0, v = 0; };
 
+Vec3 add(Vec3 a, Vec3 b);
+Vec3 sub(Vec3 a, Vec3 b);
+Vec3 scaled(Vec3 v, float f);
+float dot(Vec3 a, Vec3 b);
+Vec3 cross(Vec3 a, Vec3 b);
+Vec3 normalize(Vec3 v);  // a zero vector gives +y
+
 struct Material {
     std::string name;
     float ambient[3] = {0.2f, 0.2f, 0.2f};
@@ -38,6 +45,10 @@ struct Mesh {
     void rotateY(float radians);
     void bounds(Vec3& lo, Vec3& hi) const;
 };
+
+// Adds a flat polygon (any corner count, counter-clockwise seen from outside) with one
+// normal of its own and the given uvs, one per corner (missing ones are (0, 0)).
+void addPolygon(Mesh& m, const std::vector<Vec3>& pts, const std::vector<Vec2>& uvs, int material);
 
 // Options of the writer, to fit the subset a reader understands.
 struct ObjOptions {

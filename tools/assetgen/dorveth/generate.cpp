@@ -22,29 +22,9 @@ using ag::Vec3;
 
 // ------------------------------------------------------------------ models
 
-Vec3 sub(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vec3 cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-Vec3 normalised(Vec3 v) {
-    float l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    return l > 0 ? Vec3{v.x / l, v.y / l, v.z / l} : Vec3{0, 1, 0};
-}
-
 // One four-cornered face, counter-clockwise seen from outside, with a flat normal.
-// The first three corners must not be collinear.
 void addQuad(ag::Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, int material) {
-    m.normals.push_back(normalised(cross(sub(b, a), sub(c, a))));
-    const int n = static_cast<int>(m.normals.size()) - 1;
-    const ag::Vec2 uv[4] = {{1, 0}, {1, 1}, {0, 1}, {0, 0}};
-    ag::Face f;
-    f.material = material;
-    const Vec3 corners[4] = {a, b, c, d};
-    for (int i = 0; i < 4; ++i) {
-        m.positions.push_back(corners[i]);
-        m.uvs.push_back(uv[i]);
-        const int last = static_cast<int>(m.positions.size()) - 1;
-        f.vertices.push_back({last, static_cast<int>(m.uvs.size()) - 1, n});
-    }
-    m.faces.push_back(f);
+    ag::addPolygon(m, {a, b, c, d}, {{1, 0}, {1, 1}, {0, 1}, {0, 0}}, material);
 }
 
 // A box whose faces start at the bottom-right corner seen from outside, so that the
@@ -137,31 +117,6 @@ bool writeModel(const std::string& dir, const std::string& name, const ag::Mesh&
 
 // ------------------------------------------------------------------ painting
 
-// Antialiased filled triangle (4 samples a pixel).
-void fillTriangle(Image& img, float ax, float ay, float bx, float by, float cx, float cy, Color c) {
-    auto edge = [](float x0, float y0, float x1, float y1, float px, float py) {
-        return (x1 - x0) * (py - y0) - (y1 - y0) * (px - x0);
-    };
-    const float area = edge(ax, ay, bx, by, cx, cy);
-    if (area == 0) return;
-    const int x0 = static_cast<int>(std::floor(std::min({ax, bx, cx})));
-    const int x1 = static_cast<int>(std::ceil(std::max({ax, bx, cx})));
-    const int y0 = static_cast<int>(std::floor(std::min({ay, by, cy})));
-    const int y1 = static_cast<int>(std::ceil(std::max({ay, by, cy})));
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            int in = 0;
-            for (int s = 0; s < 4; ++s) {
-                const float px = x + 0.25f + 0.5f * (s % 2), py = y + 0.25f + 0.5f * (s / 2);
-                const float w0 = edge(bx, by, cx, cy, px, py) / area;
-                const float w1 = edge(cx, cy, ax, ay, px, py) / area;
-                const float w2 = edge(ax, ay, bx, by, px, py) / area;
-                in += w0 >= 0 && w1 >= 0 && w2 >= 0;
-            }
-            if (in) img.blend(x, y, c, in / 4.0f);
-        }
-}
-
 // The player cube as a flat picture: frame, emblem and a dark outline.
 void drawCube(Image& img, int x, int y, int size) {
     img.fillRoundedRect(x - 2, y - 2, size + 4, size + 4, size / 10, rgb(40, 15, 0));
@@ -175,9 +130,9 @@ void drawCube(Image& img, int x, int y, int size) {
 }
 
 void drawSpike(Image& img, float cx, float baseY, float half, float height) {
-    fillTriangle(img, cx - half - 2, baseY + 1, cx + half + 2, baseY + 1, cx, baseY - height - 3, rgb(40, 10, 10));
-    fillTriangle(img, cx - half, baseY, cx + half, baseY, cx, baseY - height, rgb(200, 70, 60));
-    fillTriangle(img, cx, baseY, cx + half, baseY, cx, baseY - height, rgb(150, 45, 40));
+    img.fillTriangle(cx - half - 2, baseY + 1, cx + half + 2, baseY + 1, cx, baseY - height - 3, rgb(40, 10, 10));
+    img.fillTriangle(cx - half, baseY, cx + half, baseY, cx, baseY - height, rgb(200, 70, 60));
+    img.fillTriangle(cx, baseY, cx + half, baseY, cx, baseY - height, rgb(150, 45, 40));
 }
 
 // A track seen from the side: grass band and dirt below from row top down.
