@@ -48,7 +48,7 @@ function(hexabound_install_game game)
     set(dest \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${entry}\")
     message(STATUS \"Installing: \${dest}\")
     file(WRITE \"\${dest}\" \"\${text}\")
-    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${dest}\")")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/${entry}\")")
 
   foreach(size 64 256)
     install(FILES "${CMAKE_BINARY_DIR}/icons/${size}/hexabound-${game}.png"
