@@ -9,7 +9,7 @@
 #include "Game.h"
 #include "Model.h"
 #include "PieceSet.h"
-#include "SceneDraw.h"
+#include "Scene.h"
 #include "Screens.h"
 #include "SoundEngine.h"
 

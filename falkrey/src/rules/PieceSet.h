@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Piezas.h"
+#include "Piso.h"
 
 class PieceSet {
 public:

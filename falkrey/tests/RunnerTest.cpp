@@ -2,7 +2,7 @@
 
 #include "PieceSet.h"
 #include "Runner.h"
-#include "test_files.h"
+#include "TempCourse.h"
 
 namespace {
 

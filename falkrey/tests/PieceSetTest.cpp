@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PieceSet.h"
-#include "test_files.h"
+#include "TempCourse.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Piezas.h"
+#include "Piso.h"
 
 float Piso::getX() const { return x; }
 float Piso::getY() const { return y; }

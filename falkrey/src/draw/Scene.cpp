@@ -1,5 +1,5 @@
 // Drawing of the course: ground, floor, sky box, pieces and the runner's cube.
-#include "SceneDraw.h"
+#include "Scene.h"
 
 #include <GL/gl.h>
 

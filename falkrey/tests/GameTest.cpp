@@ -4,7 +4,7 @@
 
 #include "Game.h"
 #include "PieceSet.h"
-#include "test_files.h"
+#include "TempCourse.h"
 
 namespace {
 
