@@ -4,16 +4,26 @@
 
 namespace {
 
-std::string show(std::optional<MenuAction> a) { return a ? std::to_string(*a) : "none"; }
+std::string show(std::optional<MenuAction> a) {
+    if (!a) return "none";
+    switch (*a) {
+    case MenuAction::Play: return "play";
+    case MenuAction::Settings: return "settings";
+    case MenuAction::Quit: return "quit";
+    case MenuAction::MainMenu: return "main menu";
+    case MenuAction::Pause: return "pause";
+    }
+    return "?";
+}
 
 }  // namespace
 
 TEST(MenuHit, MainMenuAreas) {
     struct Case { float x, y; std::optional<MenuAction> expected; };
     const Case cases[] = {
-        {320, 200, kActionPlay}, {320, 290, kActionSettings}, {320, 380, kActionQuit},
-        {200, 200, std::nullopt}, {200, 290, kActionSettings},
-        {171, 266, kActionSettings}, {469, 314, kActionSettings},
+        {320, 200, MenuAction::Play}, {320, 290, MenuAction::Settings}, {320, 380, MenuAction::Quit},
+        {200, 200, std::nullopt}, {200, 290, MenuAction::Settings},
+        {171, 266, MenuAction::Settings}, {469, 314, MenuAction::Settings},
         // Every bound is strict.
         {230, 200, std::nullopt}, {410, 200, std::nullopt}, {320, 175, std::nullopt},
         {320, 220, std::nullopt}, {170, 290, std::nullopt}, {320, 315, std::nullopt},
@@ -21,7 +31,7 @@ TEST(MenuHit, MainMenuAreas) {
     };
     for (const Case& c : cases) {
         Settings s;
-        EXPECT_EQ(show(menuHit(kMainMenu, c.x, c.y, s)), show(c.expected)) << c.x << ", " << c.y;
+        EXPECT_EQ(show(menuHit(Screen::MainMenu, c.x, c.y, s)), show(c.expected)) << c.x << ", " << c.y;
     }
 }
 
@@ -33,12 +43,12 @@ TEST(MenuHit, SettingsRowsToggleTheirFlagOnBothScreens) {
         {600, 225, &Settings::textures}, {420, 225, &Settings::textures},
         {600, 275, &Settings::smooth}, {150, 275, &Settings::smooth},
     };
-    for (int state : {kSettings, kPause}) {
+    for (Screen state : {Screen::Settings, Screen::Pause}) {
         for (const Case& c : cases) {
             Settings s, before;
             auto hit = menuHit(state, c.x, c.y, s);
-            EXPECT_EQ(show(hit), show(state == kSettings ? kActionSettings : kActionPause))
-                << state << ": " << c.x << ", " << c.y;
+            EXPECT_EQ(show(hit), show(state == Screen::Settings ? MenuAction::Settings : MenuAction::Pause))
+                << (state == Screen::Settings ? "settings: " : "pause: ") << c.x << ", " << c.y;
             EXPECT_NE(s.*c.flag, before.*c.flag) << c.x << ", " << c.y;
             // Only that flag changes.
             s.*c.flag = before.*c.flag;
@@ -51,25 +61,25 @@ TEST(MenuHit, SettingsRowsToggleTheirFlagOnBothScreens) {
 TEST(MenuHit, SettingsMissesAndBack) {
     Settings s;
     const Settings before = s;
-    for (float x : {575.0f, 615.0f, 325.0f, 500.0f}) EXPECT_FALSE(menuHit(kSettings, x, 110, s));
-    EXPECT_FALSE(menuHit(kSettings, 600, 92, s));
-    EXPECT_FALSE(menuHit(kPause, 400, 165, s));
-    EXPECT_FALSE(menuHit(kPause, 130, 275, s));
+    for (float x : {575.0f, 615.0f, 325.0f, 500.0f}) EXPECT_FALSE(menuHit(Screen::Settings, x, 110, s));
+    EXPECT_FALSE(menuHit(Screen::Settings, 600, 92, s));
+    EXPECT_FALSE(menuHit(Screen::Pause, 400, 165, s));
+    EXPECT_FALSE(menuHit(Screen::Pause, 130, 275, s));
     EXPECT_EQ(s.fast, before.fast);
     EXPECT_EQ(s.wireframe, before.wireframe);
     EXPECT_EQ(s.smooth, before.smooth);
 
-    EXPECT_EQ(show(menuHit(kSettings, 320, 380, s)), show(kActionMainMenu));
-    EXPECT_EQ(show(menuHit(kPause, 320, 380, s)), show(kActionPlay));
-    EXPECT_FALSE(menuHit(kPause, 245, 380, s));
-    EXPECT_FALSE(menuHit(kPause, 320, 405, s));
+    EXPECT_EQ(show(menuHit(Screen::Settings, 320, 380, s)), show(MenuAction::MainMenu));
+    EXPECT_EQ(show(menuHit(Screen::Pause, 320, 380, s)), show(MenuAction::Play));
+    EXPECT_FALSE(menuHit(Screen::Pause, 245, 380, s));
+    EXPECT_FALSE(menuHit(Screen::Pause, 320, 405, s));
 }
 
 TEST(MenuHit, WinScreenAnywhereAndPlayingNowhere) {
     Settings s;
     for (auto [x, y] : {std::pair{0.0f, 0.0f}, {320.0f, 240.0f}, {639.0f, 479.0f}})
-        EXPECT_EQ(show(menuHit(kWin, x, y, s)), show(kActionMainMenu));
-    EXPECT_FALSE(menuHit(kPlaying, 320, 200, s));
+        EXPECT_EQ(show(menuHit(Screen::Win, x, y, s)), show(MenuAction::MainMenu));
+    EXPECT_FALSE(menuHit(Screen::Playing, 320, 200, s));
 }
 
 TEST(ProgressBar, MarkerSpansTheBar) {

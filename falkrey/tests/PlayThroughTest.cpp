@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Assets.h"
 #include "Game.h"
 #include "PieceSet.h"
 
@@ -20,24 +21,24 @@ bool step(Game& game, PieceSet& set) {
     return game.runner.x > before;
 }
 
-void pressSpace(Game& game) { handleEvent(game, {Input::KeyDown, Key::Space}); }
+void pressSpace(Game& game) { handleEvent(game, {Input::Kind::KeyDown, Key::Space}); }
 
 // Depth first over "jump or not" at the end of every frame on the ground, not jumping
 // first, remembering states that lead nowhere.
 struct Search {
     PieceSet& set;
-    std::set<std::tuple<int, float, int, float, int>> deadEnds;
+    std::set<std::tuple<int, float, JumpState, float, int>> deadEnds;
     std::vector<int> jumps;  // frames that end with Space pressed
 
     bool from(Game game, int f) {
         for (;; ++f) {
             checkWin(game);
-            if (game.state == kWin) return true;
+            if (game.state == Screen::Win) return true;
             const Runner& r = game.runner;
             auto key = std::make_tuple(f, r.y, r.jumpState, r.jumpClock, r.groundLevel);
             if (deadEnds.count(key) || f > 20000) return false;
             bool alive = step(game, set);
-            if (alive && game.runner.jumpState == 0) {
+            if (alive && game.runner.jumpState == JumpState::OnGround) {
                 if (from(game, f + 1)) return true;
                 pressSpace(game);
                 if (from(game, f + 1)) {
@@ -45,7 +46,7 @@ struct Search {
                     return true;
                 }
             }
-            if (!alive || game.runner.jumpState == 0) {
+            if (!alive || game.runner.jumpState == JumpState::OnGround) {
                 deadEnds.insert(key);
                 return false;
             }
@@ -54,11 +55,11 @@ struct Search {
 };
 
 void playThrough(bool fast) {
-    PieceSet set(FALKREY_COURSE);
+    PieceSet set(std::string(RUN_DIR) + "/" + assets::kObstacleFile);
     ASSERT_TRUE(set.ok());
     ASSERT_GT(set.spikes.size() + set.blocks.size() + set.triples.size(), 20u);
     Game start;
-    start.state = kPlaying;
+    start.state = Screen::Playing;
     start.settings.fast = fast;
     Search search{set, {}, {}};
     ASSERT_TRUE(search.from(start, 0)) << "no jump schedule wins the course";
@@ -68,12 +69,12 @@ void playThrough(bool fast) {
     Game game = start;
     for (int f = 0; f < 20000; ++f) {
         checkWin(game);
-        if (game.state == kWin) break;
+        if (game.state == Screen::Win) break;
         float x = game.runner.x;
         ASSERT_TRUE(step(game, set)) << "died at x " << x;
         if (jumps.count(f)) pressSpace(game);
     }
-    EXPECT_EQ(game.state, kWin);
+    EXPECT_EQ(game.state, Screen::Win);
     EXPECT_GT(jumps.size(), 15u);  // the course asks for real jumping
 }
 

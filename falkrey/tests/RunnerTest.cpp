@@ -20,13 +20,13 @@ Flight jump(bool fast) {
     TempCourse file("");
     PieceSet set(file.path());
     Runner r;
-    r.jumpState = 1;
+    r.jumpState = JumpState::Jumping;
     Flight f{0, 0, 0};
     do {
         frame(r, set, fast);
         ++f.frames;
         f.top = std::max(f.top, r.y);
-    } while (r.jumpState != 0 && f.frames < 1000);
+    } while (r.jumpState != JumpState::OnGround && f.frames < 1000);
     f.distance = r.x;
     EXPECT_EQ(r.y, 0);
     EXPECT_EQ(r.groundLevel, 0);
@@ -51,7 +51,7 @@ TEST(StepRunner, StandingStillOnTheGroundStaysThere) {
     Runner r;
     for (int i = 0; i < 10; ++i) frame(r, set, true);
     EXPECT_EQ(r.y, 0);
-    EXPECT_EQ(r.jumpState, 0);
+    EXPECT_EQ(r.jumpState, JumpState::OnGround);
     EXPECT_NEAR(r.x, 1.1f, 1e-4f);
 }
 
@@ -63,20 +63,20 @@ TEST(StepRunner, WalkingOffATallColumnFallsToTheGround) {
     r.y = set.probeY = 3;
     r.groundLevel = 3;
     int onTop = 0, falling = 0;
-    while (r.jumpState != 2 && onTop < 100) {
+    while (r.jumpState != JumpState::Falling && onTop < 100) {
         frame(r, set, true);
         ++onTop;
-        if (r.jumpState == 0) {
+        if (r.jumpState == JumpState::OnGround) {
             ASSERT_EQ(r.y, 3) << "stands on the top, at x " << r.x;
         }
     }
     EXPECT_GT(r.x, 10.5f);  // past the edge
     EXPECT_EQ(r.groundLevel, 3);
-    while (r.jumpState == 2 && falling < 100) {
+    while (r.jumpState == JumpState::Falling && falling < 100) {
         frame(r, set, true);
         ++falling;
     }
-    EXPECT_EQ(r.jumpState, 0);
+    EXPECT_EQ(r.jumpState, JumpState::OnGround);
     EXPECT_EQ(r.y, 0);
     EXPECT_EQ(r.groundLevel, 0);
     // 3 - 0.5 c^2 reaches 0 at c = 2.45, 25 frames of 0.1.
@@ -88,49 +88,50 @@ TEST(StepRunner, ALandingOnABlockTopStaysThere) {
     PieceSet set(file.path());
     Runner r;
     r.x = set.probeX = 6.5f;
-    r.jumpState = 1;
-    for (int i = 0; i < 40 && r.jumpState == 1; ++i) {
+    r.jumpState = JumpState::Jumping;
+    for (int i = 0; i < 40 && r.jumpState == JumpState::Jumping; ++i) {
         frame(r, set, true);
         ASSERT_NE(set.contact(), -1) << "touched the block's side at x " << r.x;
     }
-    EXPECT_EQ(r.jumpState, 0);
+    EXPECT_EQ(r.jumpState, JumpState::OnGround);
     EXPECT_EQ(r.groundLevel, 1);
     EXPECT_GT(r.x, 9.5f);
     EXPECT_LT(r.x, 10.5f);
     frame(r, set, true);  // pulled onto the top by the next frame at the latest
     EXPECT_EQ(r.y, 1);
-    EXPECT_EQ(r.jumpState, 0);
+    EXPECT_EQ(r.jumpState, JumpState::OnGround);
 }
 
 TEST(StepRunner, RestartPutsEverythingBack) {
-    Runner r{12, 2, 1, 1.5f, -40, 2};
+    Runner r{12, 2, JumpState::Jumping, 1.5f, -40, 2};
     restartRun(r);
     EXPECT_EQ(r.x, 0);
     EXPECT_EQ(r.y, 0);
-    EXPECT_EQ(r.jumpState, 0);
+    EXPECT_EQ(r.jumpState, JumpState::OnGround);
     EXPECT_EQ(r.jumpClock, 0);
     EXPECT_EQ(r.spin, 0);
     EXPECT_EQ(r.groundLevel, 0);
 }
 
 TEST(Spin, RollsInTheAirAndSquaresUpOnTheGround) {
-    struct Case { int spin, jumpState; bool fast; int expected; };
+    struct Case { int spin; JumpState jumpState; bool fast; int expected; };
+    const JumpState ground = JumpState::OnGround;
     const Case cases[] = {
-        {0, 1, true, -4}, {0, 2, false, -2},       // forward roll in the air
-        {0, 0, true, 0}, {-90, 0, true, -90},     // square: stays
-        {-30, 0, true, -32}, {-30, 0, false, -31},  // rolls on to -90
-        {30, 0, false, 29}, {50, 0, true, 52},    // positive: the nearer side of 45
-        {-89, 0, true, -90}, {89, 0, true, 90}, {1, 0, true, 0},  // stops exactly square
+        {0, JumpState::Jumping, true, -4}, {0, JumpState::Falling, false, -2},  // forward roll in the air
+        {0, ground, true, 0}, {-90, ground, true, -90},       // square: stays
+        {-30, ground, true, -32}, {-30, ground, false, -31},  // rolls on to -90
+        {30, ground, false, 29}, {50, ground, true, 52},      // positive: the nearer side of 45
+        {-89, ground, true, -90}, {89, ground, true, 90}, {1, ground, true, 0},  // stops exactly square
     };
     for (const Case& c : cases) {
         int spin = c.spin;
         advanceSpin(spin, c.jumpState, c.fast);
-        EXPECT_EQ(spin, c.expected) << c.spin << " state " << c.jumpState << " fast " << c.fast;
+        EXPECT_EQ(spin, c.expected) << c.spin << " state " << static_cast<int>(c.jumpState) << " fast " << c.fast;
     }
 }
 
 TEST(Spin, AnOddAngleComesToRestWhenFast) {
     int spin = -101;  // left by the slow roll, then the speed changed
-    for (int i = 0; i < 100; ++i) advanceSpin(spin, 0, true);
+    for (int i = 0; i < 100; ++i) advanceSpin(spin, JumpState::OnGround, true);
     EXPECT_EQ(spin, -180);
 }

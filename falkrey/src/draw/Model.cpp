@@ -9,8 +9,6 @@
 #include <iostream>
 #include <vector>
 
-const char* const kModelPath = "../HEXABOUND VX.obj";
-
 namespace {
 
 struct Vertex { float position[3], normal[3], uv[2]; };
@@ -76,4 +74,10 @@ void buildModelList(unsigned list, const std::string& path) {
     glEnd();
     glEndList();
     glPopMatrix();
+}
+
+void drawModel(unsigned list) {
+    // Not undone: nothing later in the frame depends on the model-view matrix.
+    glScaled(0.05, 0.05, 0.05);
+    glCallList(list);
 }

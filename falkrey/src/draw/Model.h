@@ -2,8 +2,11 @@
 // The decorative model beside the start of the course.
 #include <string>
 
-extern const char* const kModelPath;
+#include "Assets.h"
 
 // Reads the model through Assimp and compiles it into display list `list`. A model that
 // cannot be read prints the importer's error on standard output and leaves the list empty.
-void buildModelList(unsigned list, const std::string& path = kModelPath);
+void buildModelList(unsigned list, const std::string& path = assets::kModelFile);
+
+// The model at a twentieth of its size.
+void drawModel(unsigned list);

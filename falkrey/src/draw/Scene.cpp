@@ -1,10 +1,12 @@
-// Drawing of the course: ground, floor, sky box, pieces and the runner's cube.
+// Drawing of the playing scene: ground, floor, sky box, pieces, the runner's cube and the
+// GL state around them.
 #include "Scene.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
-#include "PieceSet.h"
-#include "Runner.h"
+#include "Game.h"
+#include "Settings.h"
 
 namespace {
 
@@ -23,6 +25,9 @@ const Face kBoxFaces[6] = {
     {{0, -1, 0}, {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}},  // bottom
 };
 const float kTexCoords[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+const float kLightPosition[4] = {0, 2, 1, 1};
+const float kAmbientShare = 0.5f;
 
 void boxFace(const Face& f, const float lo[3], const float hi[3], bool withNormal) {
     glBegin(GL_QUADS);
@@ -51,7 +56,7 @@ void texturedQuad(unsigned texture, const float normal[3], const float tex[4][2]
 
 }  // namespace
 
-void Bloque::draw(unsigned texture) const {
+void GlPainter::block(float x, float y, float z, unsigned texture) {
     const float lo[3] = {-0.5f, 0, -0.5f}, hi[3] = {0.5f, 1, 0.5f};
     glPushMatrix();
     glTranslatef(x, y, z);
@@ -65,7 +70,7 @@ void Bloque::draw(unsigned texture) const {
     glPopMatrix();
 }
 
-void Triple::draw(unsigned) const {
+void GlPainter::triple(float x, float y, float z) {
     static const float colours[6][3] = {
         {1, 1, 1}, {1, 1, 0}, {0, 1, 0}, {1, 0, 0}, {0, 1, 1}, {0, 0, 1}};  // face order above
     const float lo[3] = {-0.5f, 0, -1.5f}, hi[3] = {0.5f, 1, 1.5f};
@@ -78,7 +83,7 @@ void Triple::draw(unsigned) const {
     glPopMatrix();
 }
 
-void Pincho::draw() const {
+void GlPainter::spike(float x, float y, float z) {
     glPushMatrix();
     glTranslatef(x, y, z);
     glColor3f(0.2f, 0.2f, 0.7f);
@@ -95,7 +100,7 @@ void Pincho::draw() const {
     glPopMatrix();
 }
 
-void PieceSet::draw(unsigned galaxy, unsigned floor, unsigned block, bool texturesOn) const {
+void GlPainter::course(unsigned galaxy, unsigned floor, bool texturesOn) {
     const float grass[3] = {0, 0.5f, 0.1f};
     glColor3fv(grass);
     glBegin(GL_QUADS);
@@ -134,15 +139,9 @@ void PieceSet::draw(unsigned galaxy, unsigned floor, unsigned block, bool textur
     };
     if (texturesOn) glColor3f(1, 1, 1); else glColor3f(0.8f, 0.8f, 0);
     for (const SkyFace& f : sky) texturedQuad(galaxy, f.n, f.t, f.v);
-
-    for (const Pincho& s : spikes) s.draw();
-    for (const Bloque& b : blocks) b.draw(block);
-    for (const Triple& t : triples) t.draw(0);
 }
 
-void drawRunner(int& spin, int jumpState, bool fast, bool texturesOn, unsigned front,
-                unsigned side, float x, float y) {
-    advanceSpin(spin, jumpState, fast);
+void drawRunner(int spin, bool texturesOn, unsigned front, unsigned side, float x, float y) {
     const float lo[3] = {-0.5f, -0.5f, -0.5f}, hi[3] = {0.5f, 0.5f, 0.5f};
     glPushMatrix();
     glTranslatef(x, y + 0.5f, 0);
@@ -155,4 +154,43 @@ void drawRunner(int& spin, int jumpState, bool fast, bool texturesOn, unsigned f
     }
     glDisable(GL_TEXTURE_2D);
     glPopMatrix();
+}
+
+void setRenderModes(const Settings& settings) {
+    glPolygonMode(GL_FRONT_AND_BACK, settings.wireframe ? GL_LINE : GL_FILL);
+    glShadeModel(settings.smooth ? GL_SMOOTH : GL_FLAT);
+}
+
+void lookAt(const Camera& c) {
+    gluLookAt(c.eye[0], c.eye[1], c.eye[2], c.centre[0], c.centre[1], c.centre[2], c.up[0],
+              c.up[1], c.up[2]);
+}
+
+void setLight(const Settings& settings) {
+    if (!settings.lighting) return;
+    glEnable(GL_LIGHT0);
+    glLightfv(GL_LIGHT0, GL_POSITION, kLightPosition);
+    const float* colour = lightDiffuse(settings.lightColour);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, colour);
+    // The light stands near the start; a share of its colour everywhere keeps the far
+    // end of the course readable, in the light's colour.
+    const float ambient[4] = {colour[0] * kAmbientShare, colour[1] * kAmbientShare,
+                              colour[2] * kAmbientShare, 1};
+    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+    glEnable(GL_COLOR_MATERIAL);
+}
+
+SceneTextures sceneTextures(bool textured, const Textures& t) {
+    if (!textured) return {};
+    return {t.galaxy, t.floor, t.cube, t.wall, t.block};
+}
+
+void enableLighting(const Settings& settings) {
+    if (settings.lighting) glEnable(GL_LIGHTING);
+}
+
+void endScene(const Settings& settings) {
+    if (settings.lighting) glDisable(GL_LIGHTING);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glDisable(GL_LIGHT0);
 }

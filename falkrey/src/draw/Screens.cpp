@@ -1,38 +1,9 @@
 #include "Screens.h"
 
-#include <FreeImage.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <iostream>
-
 #include "Menu.h"
-
-unsigned loadTexture(const std::string& path) {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.c_str(), 0);
-    if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(path.c_str());
-    FIBITMAP* image = format == FIF_UNKNOWN ? nullptr : FreeImage_Load(format, path.c_str(), 0);
-    FIBITMAP* rgb = image ? FreeImage_ConvertTo24Bits(image) : nullptr;
-    if (!rgb) {
-        std::cerr << "Texture could not be loaded: " << path << std::endl;
-    } else {
-        // Rows are bottom first and padded to 4 bytes, which matches GL's default unpacking.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, FreeImage_GetWidth(rgb), FreeImage_GetHeight(rgb),
-                     0, GL_BGR_EXT, GL_UNSIGNED_BYTE, FreeImage_GetBits(rgb));
-        FreeImage_Unload(rgb);
-    }
-    if (image) FreeImage_Unload(image);
-    return name;
-}
 
 namespace {
 
@@ -96,4 +67,19 @@ void drawProgressBar(unsigned bar, unsigned marker, float runnerX) {
         glColor4f(1, 0.9f, 1, 0);
         picture(bar, 0.2f, 0.05f, 0.8f, 0.07f);
     });
+}
+
+void showScreen(Screen screen, const Settings& s, const Textures& tx) {
+    gluLookAt(0, 0, 40, 0, 0, 0, 0, 1, 0);
+    glDisable(GL_LIGHT0);
+    switch (screen) {
+    case Screen::Win: drawImageScreen(tx.win); break;
+    case Screen::MainMenu: drawImageScreen(tx.mainMenu); break;
+    case Screen::Settings:
+    case Screen::Pause:
+        drawSettingsScreen(s.fast ? tx.fast : tx.slow, s.wireframe ? tx.wireOn : tx.wireOff,
+                           s.textures ? tx.texOn : tx.texOff, s.smooth ? tx.smooth : tx.flat);
+        break;
+    case Screen::Playing: break;
+    }
 }

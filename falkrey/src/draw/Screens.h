@@ -1,11 +1,8 @@
 #pragma once
-// Textures and the 2D screens drawn over the window: the picture screens, the settings
-// strips and the progress bar.
-#include <string>
-
-// A texture made from an image file; a file that cannot be read gives an empty texture
-// (and a line on standard error).
-unsigned loadTexture(const std::string& path);
+// The 2D screens drawn over the window: the picture screens, the settings strips and the
+// progress bar.
+#include "Menu.h"
+#include "Textures.h"
 
 // A picture covering the whole window, upright.
 void drawImageScreen(unsigned texture);
@@ -15,3 +12,7 @@ void drawSettingsScreen(unsigned speed, unsigned wireframe, unsigned textures, u
 
 // The bar along the top of the window and the marker at the runner's progress.
 void drawProgressBar(unsigned bar, unsigned marker, float runnerX);
+
+// The frame of a screen other than the run: the main menu, the settings and pause strips
+// showing the settings, or the win picture.
+void showScreen(Screen screen, const Settings& settings, const Textures& textures);

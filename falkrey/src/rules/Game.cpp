@@ -7,30 +7,41 @@
 
 namespace {
 
-bool inRun(const Game& g) { return g.state == kPlaying || g.state == kWin; }
+bool inRun(const Game& g) { return g.state == Screen::Playing || g.state == Screen::Win; }
+
+bool orbiting(const Game& g) { return inRun(g) && g.cameraMode == CameraMode::Orbit; }
 
 Music act(Game& game, MenuAction action) {
     switch (action) {
-    case kActionPlay: game.state = kPlaying; return Music::PlayLoop;
-    case kActionSettings: game.state = kSettings; return Music::StopAll;
-    case kActionQuit: game.quit = true; return Music::None;
-    case kActionMainMenu: game.state = kMainMenu; return Music::StopAll;
-    case kActionPause: game.state = kPause; return Music::StopAll;
+    case MenuAction::Play: game.state = Screen::Playing; return Music::PlayLoop;
+    case MenuAction::Settings: game.state = Screen::Settings; return Music::StopAll;
+    case MenuAction::Quit: game.quit = true; return Music::None;
+    case MenuAction::MainMenu: game.state = Screen::MainMenu; return Music::StopAll;
+    case MenuAction::Pause: game.state = Screen::Pause; return Music::StopAll;
     }
     return Music::None;
+}
+
+CameraMode nextCameraMode(CameraMode mode) {
+    switch (mode) {
+    case CameraMode::Side: return CameraMode::Behind;
+    case CameraMode::Behind: return CameraMode::Orbit;
+    case CameraMode::Orbit: return CameraMode::Side;
+    }
+    return CameraMode::Side;
 }
 
 Music keyDown(Game& game, Key key) {
     switch (key) {
     case Key::Escape: game.quit = true; break;
-    case Key::Space:
-        if (game.runner.jumpState == 0) game.runner.jumpState = 1;  // jumps in the next playing frame
+    case Key::Space:  // jumps in the next playing frame
+        if (game.runner.jumpState == JumpState::OnGround) game.runner.jumpState = JumpState::Jumping;
         break;
     case Key::Right:
-        if (inRun(game) && game.cameraMode == 2) game.turn = 2;
+        if (orbiting(game)) game.turn = Turn::Right;
         break;
     case Key::Left:
-        if (inRun(game) && game.cameraMode == 2) game.turn = 1;
+        if (orbiting(game)) game.turn = Turn::Left;
         break;
     default: break;
     }
@@ -40,31 +51,31 @@ Music keyDown(Game& game, Key key) {
 Music keyUp(Game& game, Key key) {
     Settings& s = game.settings;
     switch (key) {
-    case Key::K: s.lightColour = (s.lightColour + 1) % 4; break;
+    case Key::K: s.lightColour = nextLightColour(s.lightColour); break;
     case Key::L: s.lighting = !s.lighting; break;
     case Key::P:
-        if (inRun(game)) game.state = kPause;
+        if (inRun(game)) game.state = Screen::Pause;
         break;
     case Key::Q:
-        game.state = kMainMenu;
+        game.state = Screen::MainMenu;
         restartRun(game.runner);
         break;
     case Key::R: restartRun(game.runner); break;
     case Key::V:
-        if (inRun(game)) game.cameraMode = (game.cameraMode + 1) % 3;
+        if (inRun(game)) game.cameraMode = nextCameraMode(game.cameraMode);
         break;
     default: break;
     }
-    game.turn = 0;  // releasing any key stops the orbit turning
+    game.turn = Turn::None;  // releasing any key stops the orbit turning
     return Music::None;
 }
 
 Music mouseDown(Game& game, float x, float y) {
-    if (inRun(game) && game.cameraMode == 2) {
-        game.turn = x >= 300 ? 2 : 1;
+    if (orbiting(game)) {
+        game.turn = x >= 300 ? Turn::Right : Turn::Left;
         return Music::None;
     }
-    if (game.state == kPlaying) return Music::None;
+    if (game.state == Screen::Playing) return Music::None;
     std::optional<MenuAction> hit = menuHit(game.state, x, y, game.settings);
     return hit ? act(game, *hit) : Music::None;
 }
@@ -73,17 +84,17 @@ Music mouseDown(Game& game, float x, float y) {
 
 Music handleEvent(Game& game, const Input& input) {
     switch (input.kind) {
-    case Input::Quit: game.quit = true; return Music::None;
-    case Input::KeyDown: return keyDown(game, input.key);
-    case Input::KeyUp: return keyUp(game, input.key);
-    case Input::MouseDown: return mouseDown(game, input.x, input.y);
-    case Input::MouseUp: game.turn = 0; return Music::None;
+    case Input::Kind::Quit: game.quit = true; return Music::None;
+    case Input::Kind::KeyDown: return keyDown(game, input.key);
+    case Input::Kind::KeyUp: return keyUp(game, input.key);
+    case Input::Kind::MouseDown: return mouseDown(game, input.x, input.y);
+    case Input::Kind::MouseUp: game.turn = Turn::None; return Music::None;
     }
     return Music::None;
 }
 
 void checkWin(Game& game) {
-    if (game.runner.x > kWinX) game.state = kWin;
+    if (game.runner.x > kWinX) game.state = Screen::Win;
 }
 
 void playStep(Game& game, PieceSet& pieces) {
@@ -97,6 +108,10 @@ void playStep(Game& game, PieceSet& pieces) {
     if (pieces.contact() == -1) restartRun(game.runner);
 }
 
+void rollRunner(Game& game) {
+    advanceSpin(game.runner.spin, game.runner.jumpState, game.settings.fast);
+}
+
 void winFrame(Game& game) { restartRun(game.runner); }
 
 bool texturesThisFrame(Settings& settings) {
@@ -105,25 +120,22 @@ bool texturesThisFrame(Settings& settings) {
     return false;
 }
 
-Camera placeCamera(Game& game) {
+void turnCamera(Game& game) {
+    if (game.cameraMode != CameraMode::Orbit) return;
+    if (game.turn == Turn::Left) game.cameraAngle = static_cast<float>(game.cameraAngle - 0.05);
+    if (game.turn == Turn::Right) game.cameraAngle = static_cast<float>(game.cameraAngle + 0.05);
+}
+
+Camera placeCamera(const Game& game) {
     const float x = game.runner.x, y = game.runner.y;
     switch (game.cameraMode) {
-    case 1: return {{x - 20.0, y + 4.0, 0}, {x, y + 4.0, 0}, {0, 1, 0}};
-    case 2: {
-        if (game.turn == 1) game.cameraAngle = static_cast<float>(game.cameraAngle - 0.05);
-        if (game.turn == 2) game.cameraAngle = static_cast<float>(game.cameraAngle + 0.05);
+    case CameraMode::Behind: return {{x - 20.0, y + 4.0, 0}, {x, y + 4.0, 0}, {0, 1, 0}};
+    case CameraMode::Orbit: {
         double a = game.cameraAngle;
         return {{x + 5 * std::sin(a), y, 5 * std::cos(a)}, {x, y, 0}, {0, 1, 0}};
     }
-    default: {
-        double h = std::max(3.0f, y);
-        return {{x + 3.0, h, 12}, {x + 3.0, h, 0}, {0, 1, 0}};
+    case CameraMode::Side: break;
     }
-    }
-}
-
-const float* lightDiffuse(int lightColour) {
-    static const float colours[4][4] = {
-        {1, 1, 1, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
-    return colours[((lightColour % 4) + 4) % 4];
+    double h = std::max(3.0f, y);
+    return {{x + 3.0, h, 12}, {x + 3.0, h, 0}, {0, 1, 0}};
 }

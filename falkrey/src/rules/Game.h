@@ -1,29 +1,28 @@
 #pragma once
 // The loop state and its rules: what each input does, the playing frame's physics and
 // death, the win, and where the camera stands.
+#include "Input.h"
 #include "Menu.h"
 #include "Runner.h"
+#include "Settings.h"
 
 class PieceSet;
 
 constexpr float kWinX = 235.0f;
 
+enum class CameraMode { Side, Behind, Orbit };
+// Orbit turning: the angle falls while the left arrow (or a click left of x = 300) holds,
+// and rises for the right one.
+enum class Turn { None, Left, Right };
+
 struct Game {
-    int state = kMainMenu;
+    Screen state = Screen::MainMenu;
     bool quit = false;
-    int cameraMode = 0;      // 0 side view, 1 from behind, 2 orbit
-    int turn = 0;            // orbit turning: 0 none, 1 one way, 2 the other
-    float cameraAngle = 0;   // radians, camera mode 2
+    CameraMode cameraMode = CameraMode::Side;
+    Turn turn = Turn::None;
+    float cameraAngle = 0;  // radians, the orbit view
     Runner runner;
     Settings settings;
-};
-
-// The inputs the game reacts to, already taken out of the window system's events.
-enum class Key { Escape, Space, Right, Left, K, L, P, Q, R, V, Other };
-struct Input {
-    enum Kind { Quit, KeyDown, KeyUp, MouseDown, MouseUp } kind;
-    Key key = Key::Other;
-    float x = 0, y = 0;      // pointer, window pixels, for mouse buttons
 };
 
 // What the sound engine is asked to do after an input.
@@ -38,15 +37,18 @@ void checkWin(Game& game);
 // and back to the start on touching a spike or a block's side.
 void playStep(Game& game, PieceSet& pieces);
 
+// The runner's roll of this frame.
+void rollRunner(Game& game);
+
 // The win screen's frame: the runner waits at the start.
 void winFrame(Game& game);
 
 // Whether this playing frame draws textures. Wireframe switches the textures setting off.
 bool texturesThisFrame(Settings& settings);
 
-struct Camera { double eye[3], centre[3], up[3]; };
-// The camera of a playing frame; in orbit mode it first turns by one frame's step.
-Camera placeCamera(Game& game);
+// The orbit view turns by one frame's step while a turn is held.
+void turnCamera(Game& game);
 
-// Diffuse colour of the light for lightColour 0..3.
-const float* lightDiffuse(int lightColour);
+struct Camera { double eye[3], centre[3], up[3]; };
+// The camera of a playing frame, for the runner's position.
+Camera placeCamera(const Game& game);

@@ -6,17 +6,17 @@ bool inside(const Rect& r, float x, float y) {
     return x > r.left && x < r.right && y > r.top && y < r.bottom;
 }
 
-std::optional<MenuAction> menuHit(int state, float x, float y, Settings& settings) {
-    if (state == kMainMenu) {
-        if (inside(areas::kMainSettings, x, y)) return kActionSettings;
-        if (inside(areas::kMainPlay, x, y)) return kActionPlay;
-        if (inside(areas::kMainQuit, x, y)) return kActionQuit;
+std::optional<MenuAction> menuHit(Screen screen, float x, float y, Settings& settings) {
+    if (screen == Screen::MainMenu) {
+        if (inside(areas::kMainSettings, x, y)) return MenuAction::Settings;
+        if (inside(areas::kMainPlay, x, y)) return MenuAction::Play;
+        if (inside(areas::kMainQuit, x, y)) return MenuAction::Quit;
         return std::nullopt;
     }
-    if (state == kWin) return kActionMainMenu;
-    if (state != kSettings && state != kPause) return std::nullopt;
+    if (screen == Screen::Win) return MenuAction::MainMenu;
+    if (screen != Screen::Settings && screen != Screen::Pause) return std::nullopt;
 
-    const MenuAction stay = state == kSettings ? kActionSettings : kActionPause;
+    const MenuAction stay = screen == Screen::Settings ? MenuAction::Settings : MenuAction::Pause;
     const struct { const areas::Row& row; bool& flag; } rows[] = {
         {areas::kSpeed, settings.fast},
         {areas::kWireframe, settings.wireframe},
@@ -29,7 +29,8 @@ std::optional<MenuAction> menuHit(int state, float x, float y, Settings& setting
             return stay;
         }
     }
-    if (inside(areas::kBack, x, y)) return state == kSettings ? kActionMainMenu : kActionPlay;
+    if (inside(areas::kBack, x, y))
+        return screen == Screen::Settings ? MenuAction::MainMenu : MenuAction::Play;
     return std::nullopt;
 }
 

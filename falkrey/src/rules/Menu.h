@@ -2,31 +2,23 @@
 // The picture menus' click areas, the settings they toggle and the progress bar's layout.
 #include <optional>
 
-// Render settings, changed at run time from the settings and pause screens and keys.
-struct Settings {
-    bool smooth = true;      // GL_SMOOTH, else GL_FLAT
-    bool lighting = true;    // light 0 on the playing scene
-    bool textures = true;    // textures on floor, sky box, runner and blocks
-    bool fast = true;        // fast game speed
-    bool wireframe = false;  // polygons as lines
-    int lightColour = 0;     // 0 white, 1 red, 2 green, 3 blue
-};
+#include "Settings.h"
 
-// Loop states.
-enum State { kMainMenu = 0, kSettings = 1, kPause = 2, kPlaying = 3, kWin = 4 };
+// What the loop shows and runs.
+enum class Screen { MainMenu, Settings, Pause, Playing, Win };
 
 // What a click asks for.
-enum MenuAction {
-    kActionPlay = 0,          // start the music, play
-    kActionSettings = 1,      // the settings screen (stop sounds)
-    kActionQuit = 2,
-    kActionMainMenu = 3,      // stop sounds
-    kActionPause = 4,         // the pause screen (stop sounds)
+enum class MenuAction {
+    Play,      // start the music, play
+    Settings,  // the settings screen (stop sounds)
+    Quit,
+    MainMenu,  // stop sounds
+    Pause,     // the pause screen (stop sounds)
 };
 
-// A click at window pixels (x, y), y downwards, on the screen of state. A click on a
+// A click at window pixels (x, y), y downwards, on the screen shown. A click on a
 // settings row toggles its flag first. Bounds are strict: a click on one misses.
-std::optional<MenuAction> menuHit(int state, float x, float y, Settings& settings);
+std::optional<MenuAction> menuHit(Screen screen, float x, float y, Settings& settings);
 
 struct Rect { float left, top, right, bottom; };
 bool inside(const Rect& r, float x, float y);

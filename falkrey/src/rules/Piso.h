@@ -1,14 +1,12 @@
 #pragma once
-// The pieces of the course. (x, y, z) is the middle of a piece's bottom face.
-// draw is implemented by the drawing layer (SceneDraw.cpp); everything else here is
-// plain data for the contact tests.
+// The surfaces of the course. (x, y, z) is the middle of a piece's bottom face.
+class PiecePainter;
 
-// Surfaces the runner can stand on.
 class Piso {
 public:
     Piso(float x, float y, float z) : x(x), y(y), z(z) {}
     virtual ~Piso() = default;
-    virtual void draw(unsigned texture) const = 0;
+    virtual void draw(PiecePainter& painter, unsigned texture) const = 0;
     virtual float getX() const;
     virtual float getY() const;
 
@@ -19,31 +17,12 @@ public:
 class Bloque : public Piso {
 public:
     using Piso::Piso;
-    void draw(unsigned texture) const override;
+    void draw(PiecePainter& painter, unsigned texture) const override;
 };
 
 // A 1 x 1 x 3 box across the track, one colour per face; ignores the texture.
 class Triple : public Piso {
 public:
     using Piso::Piso;
-    void draw(unsigned texture) const override;
-};
-
-// Things that kill.
-class Obstaculo {
-public:
-    Obstaculo(float x, float y, float z) : x(x), y(y), z(z) {}
-    virtual ~Obstaculo() = default;
-    virtual void draw() const = 0;
-    virtual float getX() const;
-    virtual float getY() const;
-
-    float x, y, z;
-};
-
-// A blue square pyramid, base 1 x 1, height 1.
-class Pincho : public Obstaculo {
-public:
-    using Obstaculo::Obstaculo;
-    void draw() const override;
+    void draw(PiecePainter& painter, unsigned texture) const override;
 };

@@ -16,14 +16,14 @@ void stepRunner(Runner& r, bool fast, const PieceSet& pieces) {
     }
     double c = r.jumpClock;
     int level = r.groundLevel;
-    if (r.jumpState == 1) {
+    if (r.jumpState == JumpState::Jumping) {
         float arc = static_cast<float>(2.0 * c - 0.5 * c * c + r.groundLevel);
         if (r.y > arc) {  // on the way down: a top within reach catches the runner
             int h = pieces.contact();
             if (h > 0) {
                 r.groundLevel = h;
                 r.jumpClock = 0.1f;
-                r.jumpState = 0;
+                r.jumpState = JumpState::OnGround;
                 level = h;
             }
         }
@@ -36,22 +36,22 @@ void stepRunner(Runner& r, bool fast, const PieceSet& pieces) {
         if (h > 0) {
             r.groundLevel = h;
             r.y = static_cast<float>(h);
-            r.jumpState = 0;
+            r.jumpState = JumpState::OnGround;
             r.jumpClock = 0;
         } else if (r.y <= 0) {
             r.y = 0;
-            r.jumpState = 0;
+            r.jumpState = JumpState::OnGround;
             r.groundLevel = 0;
             r.jumpClock = 0;
-        } else if (r.jumpState == 0) {
-            r.jumpState = 2;  // walked off an edge
+        } else if (r.jumpState == JumpState::OnGround) {
+            r.jumpState = JumpState::Falling;  // walked off an edge
             r.jumpClock = 0.1f;
         }
     }
 }
 
-void advanceSpin(int& spin, int jumpState, bool fast) {
-    if (jumpState != 0) {
+void advanceSpin(int& spin, JumpState jumpState, bool fast) {
+    if (jumpState != JumpState::OnGround) {
         spin -= fast ? 4 : 2;
         return;
     }

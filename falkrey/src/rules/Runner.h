@@ -2,9 +2,11 @@
 // The rolling cube: its variables and its fixed step per frame.
 class PieceSet;
 
+enum class JumpState { OnGround, Jumping, Falling };
+
 struct Runner {
     float x = 0, y = 0;       // middle of the cube's bottom face
-    int jumpState = 0;        // 0 on the ground, 1 jumping, 2 falling
+    JumpState jumpState = JumpState::OnGround;
     float jumpClock = 0;      // time parameter of the current jump or fall
     int spin = 0;             // roll angle, degrees
     int groundLevel = 0;      // height of the surface last stood on
@@ -18,4 +20,4 @@ void restartRun(Runner& r);
 void stepRunner(Runner& r, bool fast, const PieceSet& pieces);
 
 // The roll of one frame: forward in the air, on the ground on until the cube is square.
-void advanceSpin(int& spin, int jumpState, bool fast);
+void advanceSpin(int& spin, JumpState jumpState, bool fast);
