@@ -87,6 +87,7 @@ TEST(ObstacleFile, ColumnsAreBounded) {
         {"B 0 -1001 0 -1000", 0, 0, "record 1 (B 0 -1001 0 -1000) skipped"},
         {"B 0 -3e+09 0 5", 0, 0, "record 1 (B 0 -3e+09 0 5) skipped"},
         {"B 0 5 0 2", 0, 0, nullptr},                  // above n: nothing, and nothing to say
+        {"B 0 3e+24 0 5\nP 1 0 0 0", 0, 1, nullptr},    // above any int
         {"B 0 2147483520 0 2147483647", 128, 0, nullptr},  // up to the highest level an int holds
     };
     for (const Case& c : cases) {

@@ -47,6 +47,7 @@ void PieceSet::read(std::istream& in, const std::string& name, std::ostream& log
         }
         if (kind == 'B') {
             const double first = std::trunc(f2);
+            if (first > n) continue;  // an empty column
             if (!(first >= kLowestLevel) || n - first + 1 > kMaxColumnLevels) {
                 log << name << ": record " << record << " (B " << f1 << ' ' << f2 << ' ' << f3 << ' '
                     << n << ") skipped: a column spans at most " << kMaxColumnLevels
