@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Assets.h"
 #include "FrameLoop.h"
 #include "Overlays.h"
 #include "Scene.h"
@@ -96,7 +97,7 @@ int main(int, char**) {
     startGl();
     // Without an audio device or the music file the game runs silently.
     Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024);
-    SdlMusic music(Mix_LoadMUS("../assets/bgtrack.ogg"));
+    SdlMusic music(Mix_LoadMUS(assets::kMusic));
     FrameLoop loop;
 
     runMenu();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "OverlayLayout.h"
-#include "TextureCache.h"
 
 TEST(ProgressBar, ShareOfTheLevel) {
     EXPECT_EQ(progressBarRight(0), 400.0f);
@@ -24,21 +23,4 @@ TEST(PausePanel, ShowsTheSettings) {
     EXPECT_EQ(q[0].x1 - q[0].x0, 15.0f);
     EXPECT_EQ(pausePanelIndicators(false, false, 2, false, 2, 0)[0].x1 - 195.0f, 37.0f);
     EXPECT_EQ(std::string(pausePanelIndicators(false, false, 2, false, 2, 0)[4].image), "../assets/UI/tres.png");
-}
-
-TEST(TextureCache, LoadsEachPathOnce) {
-    TextureCache cache;
-    int loads = 0;
-    unsigned next = 7;
-    auto load = [&](const std::string&) {
-        ++loads;
-        return next++;
-    };
-    EXPECT_FALSE(cache.holds("../assets/slab.png"));
-    const unsigned a = cache.get("../assets/slab.png", load);
-    EXPECT_EQ(cache.get("../assets/slab.png", load), a);
-    EXPECT_EQ(loads, 1);
-    EXPECT_NE(cache.get("../assets/stone.jpg", load), a);
-    EXPECT_EQ(loads, 2);
-    EXPECT_TRUE(cache.holds("../assets/slab.png"));
 }

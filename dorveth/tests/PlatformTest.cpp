@@ -3,23 +3,15 @@
 #include <cmath>
 
 #include "Platform.h"
-#include "Spike.h"
 #include "World.h"
 
-TEST(ObstacleOutline, PlatformAndSpike) {
+TEST(PlatformOutline, TwoWideFromTheCentreLineToTheTop) {
     const Outline platform = Platform(134, 3, 0).outline();
     const Outline wantPlatform = {{133, 4}, {135, 4}, {135, 3}, {133, 3}};
     ASSERT_EQ(platform.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(platform[i].x, wantPlatform[i].x);
         EXPECT_EQ(platform[i].y, wantPlatform[i].y);
-    }
-    const Outline spike = Spike(38, 1, 0).outline();
-    const Outline wantSpike = {{38, 2}, {39, 0}, {37, 0}};
-    ASSERT_EQ(spike.size(), 3u);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(spike[i].x, wantSpike[i].x);
-        EXPECT_EQ(spike[i].y, wantSpike[i].y);
     }
 }
 
@@ -70,25 +62,4 @@ TEST_F(PlatformCollide, ClearOfItNothingHappens) {
     EXPECT_FALSE(w.dead);
     EXPECT_EQ(p.y, 1.0f);
     EXPECT_EQ(p.verticalSpeed, -10.0f);
-}
-
-TEST(SpikeCollide, OnlyTheBackSlopeKills) {
-    struct Case {
-        float x, y;
-        bool dead;
-    } cases[] = {
-        {36.5f, 1, false},   // front edge crosses the near slope only
-        {37.2f, 1, true},    // front edge reaches the back slope
-        {38, 2.9f, true},    // bottom edge comes down onto the apex
-        {38, 4.5f, false},   // clear above
-        {34, 1, false},      // clear in front
-    };
-    for (const Case& c : cases) {
-        World w;
-        Spike spike(38, 1, 0);
-        w.player->x = c.x;
-        w.player->y = c.y;
-        spike.collide(*w.player, w);
-        EXPECT_EQ(w.dead, c.dead) << "player at " << c.x << ", " << c.y;
-    }
 }

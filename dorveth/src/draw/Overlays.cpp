@@ -39,17 +39,17 @@ void enableBlend() {
 
 void drawMenu() {
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, opaqueTexture(img::menu));
+    glBindTexture(GL_TEXTURE_2D, opaqueTexture(assets::kMenu));
     glColor3f(0.7f, 0.7f, 0.7f);
     imageQuad(0, 640, 0, 480, 0);
 
     enableBlend();
-    glBindTexture(GL_TEXTURE_2D, alphaTexture(img::logo));
+    glBindTexture(GL_TEXTURE_2D, alphaTexture(assets::kLogo));
     glColor4f(1, 1, 1, 1);
     imageQuad(0, 640, 360, 480, 1);
 
     glDisable(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, opaqueTexture(img::prompt));
+    glBindTexture(GL_TEXTURE_2D, opaqueTexture(assets::kPrompt));
     glColor4f(1, 1, 1, 1);
     imageQuad(80, 560, 25, 100, 1);
     glDisable(GL_TEXTURE_2D);
@@ -69,7 +69,7 @@ void drawProgress(float distance) {
 
     enableBlend();
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, alphaTexture(img::progressFrame));
+    glBindTexture(GL_TEXTURE_2D, alphaTexture(assets::kProgressFrame));
     glColor4f(1, 1, 1, 1);
     imageQuad(400, 630, 450, 475, 0);
     glDisable(GL_BLEND);
@@ -82,7 +82,7 @@ void drawPausePanel(bool wireframe, bool textures, int speedIndex, bool smoothSh
     const auto indicators = pausePanelIndicators(wireframe, textures, speedIndex, smoothShading, lightIndex, cameraMode);
     enableBlend();
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, alphaTexture(img::pausePanel));
+    glBindTexture(GL_TEXTURE_2D, alphaTexture(assets::kPausePanel));
     glLoadIdentity();
     glColor4f(1, 1, 1, 1);
     imageQuad(0, 640, 0, 480, 0);
@@ -98,7 +98,7 @@ void drawPausePanel(bool wireframe, bool textures, int speedIndex, bool smoothSh
 void drawWin() {
     begin2d();
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, opaqueTexture(img::win));
+    glBindTexture(GL_TEXTURE_2D, opaqueTexture(assets::kWin));
     glLoadIdentity();
     glColor3f(0.7f, 0.7f, 0.7f);
     imageQuad(0, 640, 0, 480, 0);

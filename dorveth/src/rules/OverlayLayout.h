@@ -2,18 +2,7 @@
 // Where the 2D screens put their images, in window pixels with y growing upwards.
 #include <array>
 
-namespace img {
-constexpr const char* menu = "../assets/menu.png";
-constexpr const char* logo = "../assets/UI/hb3d.png";
-constexpr const char* prompt = "../assets/UI/prompt.png";
-constexpr const char* progressFrame = "../assets/UI/progress_frame.png";
-constexpr const char* pausePanel = "../assets/UI/pausa.png";
-constexpr const char* yes = "../assets/UI/yes.png";
-constexpr const char* no = "../assets/UI/no.png";
-constexpr const char* speed[3] = {"../assets/UI/v1.png", "../assets/UI/v2.png", "../assets/UI/v3.png"};
-constexpr const char* number[3] = {"../assets/UI/uno.png", "../assets/UI/dos.png", "../assets/UI/tres.png"};
-constexpr const char* win = "../assets/win.png";
-}  // namespace img
+#include "Assets.h"
 
 struct ImageQuad {
     const char* image;
