@@ -77,7 +77,7 @@ void drawProgress(float distance) {
 }
 
 void drawPausePanel(bool wireframe, bool textures, int speedIndex, bool smoothShading, int lightIndex,
-                    int cameraMode) {
+                    CameraMode cameraMode) {
     begin2d();
     const auto indicators = pausePanelIndicators(wireframe, textures, speedIndex, smoothShading, lightIndex, cameraMode);
     enableBlend();
@@ -104,4 +104,9 @@ void drawWin() {
     imageQuad(0, 640, 0, 480, 0);
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
+}
+
+void endOverlays() {
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
 }
