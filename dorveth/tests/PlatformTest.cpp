@@ -42,6 +42,48 @@ TEST_F(PlatformCollide, FallingOntoItLands) {
     EXPECT_TRUE(p.canJump);
 }
 
+TEST_F(PlatformCollide, AsFarInFrontAsAboveLands) {
+    p.x = 133;  // dx = 1, dy = 1: the square's front edge crosses the top face
+    p.y = 4;
+    p.verticalSpeed = -10;
+    platform.collide(p, w);
+    EXPECT_FALSE(w.dead);
+    EXPECT_EQ(p.y, 5.00001f);
+    EXPECT_EQ(p.verticalSpeed, 0.0f);
+}
+
+// A turned cube more than 2.2 above the centre line keeps its angle and rests on its corner;
+// at 2.2 or less it is set square on the top. No float lies exactly 2.2 above 3, so the
+// cases sit one float either side of it.
+TEST_F(PlatformCollide, TwoPointTwoAboveTheCentreLineDecidesHowItLands) {
+    struct Case {
+        float y;
+        bool snapped;
+    } cases[] = {
+        {5.2f, true},  // just below 5.2
+        {std::nextafter(5.2f, 6.0f), false},
+        {4.9f, true},
+        {5.25f, false},
+    };
+    for (const Case& c : cases) {
+        World world;
+        Player& q = *world.player;
+        q.x = 134;
+        q.y = c.y;
+        q.angle = 45;
+        platform.collide(q, world);
+        ASSERT_FALSE(world.dead) << c.y;
+        ASSERT_TRUE(q.canJump) << c.y;
+        if (c.snapped) {
+            EXPECT_EQ(q.angle, 90.0f) << c.y;
+            EXPECT_EQ(q.y, 5.00001f) << c.y;
+        } else {
+            EXPECT_EQ(q.angle, 45.0f) << c.y;
+            EXPECT_NEAR(q.y, 4.00001f + std::sqrt(2.0f), 1e-4) << c.y;
+        }
+    }
+}
+
 TEST_F(PlatformCollide, TurnedCornerIsLiftedOntoTheTop) {
     p.x = 134;
     p.y = 5.3f;  // more than 2.2 above the centre line: only the lowest corner touches

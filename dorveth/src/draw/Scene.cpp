@@ -63,16 +63,19 @@ std::shared_ptr<const CompiledModel> compiledModel(const LookRequest& r) {
 // A model with its texture.
 class SceneLook : public Look {
 public:
-    explicit SceneLook(const LookRequest& r) : model_(compiledModel(r)) {
-        if (!r.texturePath.empty()) texture_ = opaqueTexture(r.texturePath);
+    explicit SceneLook(const LookRequest& r) : model_(compiledModel(r)), textured_(!r.texturePath.empty()) {
+        if (textured_) texture_ = opaqueTexture(r.texturePath);
     }
     void draw() const {
-        if (texture_) glBindTexture(GL_TEXTURE_2D, texture_);
+        // An unreadable image binds no texture, so the model shows untextured rather than
+        // in whatever texture was bound last.
+        if (textured_) glBindTexture(GL_TEXTURE_2D, texture_);
         model_->call();
     }
 
 private:
     std::shared_ptr<const CompiledModel> model_;
+    bool textured_;
     unsigned texture_ = 0;
 };
 
