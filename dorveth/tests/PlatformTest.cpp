@@ -42,14 +42,31 @@ TEST_F(PlatformCollide, FallingOntoItLands) {
     EXPECT_TRUE(p.canJump);
 }
 
-TEST_F(PlatformCollide, AsFarInFrontAsAboveLands) {
-    p.x = 133;  // dx = 1, dy = 1: the square's front edge crosses the top face
-    p.y = 4;
-    p.verticalSpeed = -10;
-    platform.collide(p, w);
-    EXPECT_FALSE(w.dead);
-    EXPECT_EQ(p.y, 5.00001f);
-    EXPECT_EQ(p.verticalSpeed, 0.0f);
+// Meeting the platform, the player lands when it is at least as far above the centre line
+// as it is in front of the centre, and crashes otherwise.
+TEST_F(PlatformCollide, FrontDistanceAgainstHeightDecides) {
+    struct Case {
+        float x, y;
+        bool dead;
+    } cases[] = {
+        {133, 4, false},  // dx = 1, dy = 1: lands
+        {133, 3.9f, true},
+        {133.5f, 3.5f, false},  // dx = dy = 0.5
+        {133.5f, 3.4f, true},
+    };
+    for (const Case& c : cases) {
+        World world;
+        Player& q = *world.player;
+        q.x = c.x;
+        q.y = c.y;
+        q.verticalSpeed = -10;
+        platform.collide(q, world);
+        EXPECT_EQ(world.dead, c.dead) << c.x << ", " << c.y;
+        if (!c.dead) {
+            EXPECT_EQ(q.y, 5.00001f) << c.x << ", " << c.y;
+            EXPECT_EQ(q.verticalSpeed, 0.0f);
+        }
+    }
 }
 
 // A turned cube more than 2.2 above the centre line keeps its angle and rests on its corner;

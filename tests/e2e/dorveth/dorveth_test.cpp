@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "e2e.h"
@@ -93,6 +94,20 @@ void startRun(App& app) {
     ASSERT_TRUE(showsRun(run)) << app.err();
     Grab later = app.waitForGrab([&](const Grab& g) { return g.differs(run, 0.01); }, Ms(15000));
     ASSERT_TRUE(later.differs(run, 0.01)) << "the world stands still: " << app.err();
+}
+
+// Plays a damaged copy of the play tree: the run starts, `during` acts on it, Escape ends it
+// with status 0. Returns what the game wrote on standard error.
+std::string playDamaged(const TempTree& tree, const std::function<void(App&)>& during = {}) {
+    Xvfb x;
+    EXPECT_TRUE(x.ok());
+    App app(&x, gameLaunch("dorveth", tree.root()));
+    startRun(app);
+    if (::testing::Test::HasFatalFailure()) return app.err();
+    if (during) during(app);
+    app.tap("Escape");
+    EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
+    return app.err();
 }
 
 }  // namespace
@@ -187,21 +202,16 @@ TEST(Dorveth, MissingAndDamagedFilesStillPlay) {
     tree.corrupt("assets/UI/pausa.png");
     tree.truncate("assets/stone.jpg", 100);
     tree.remove("assets/bgtrack.ogg");
-    Xvfb x;
-    ASSERT_TRUE(x.ok());
-    App app(&x, gameLaunch("dorveth", tree.root()));
-    startRun(app);
-    app.tap("p");  // the panel without its picture: the indicators over the frozen world
-    Grab paused = app.waitForGrab([](const Grab& g) { return indicatorShows(g, kTexturesIndicator, kYes); },
-                                  Ms(15000));
-    saveShot(paused, "dorveth-pause-without-picture");
-    EXPECT_TRUE(indicatorShows(paused, kTexturesIndicator, kYes)) << app.err();
-    EXPECT_TRUE(showsRun(paused)) << "the world is hidden: mean " << toString(paused.mean());
-    EXPECT_LT(paused.shareNear(kWhite, 16), 0.05) << "mean " << toString(paused.mean());
-    ASSERT_TRUE(app.running()) << app.err();
-    app.tap("Escape");
-    EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
-    const std::string err = app.err();
+    const std::string err = playDamaged(tree, [](App& app) {
+        app.tap("p");  // the panel without its picture: the indicators over the frozen world
+        Grab paused = app.waitForGrab([](const Grab& g) { return indicatorShows(g, kTexturesIndicator, kYes); },
+                                      Ms(15000));
+        saveShot(paused, "dorveth-pause-without-picture");
+        EXPECT_TRUE(indicatorShows(paused, kTexturesIndicator, kYes)) << app.err();
+        EXPECT_TRUE(showsRun(paused)) << "the world is hidden: mean " << toString(paused.mean());
+        EXPECT_LT(paused.shareNear(kWhite, 16), 0.05) << "mean " << toString(paused.mean());
+        EXPECT_TRUE(app.running()) << app.err();
+    });
     for (const char* name : {"player.obj", "spike.obj", "platform.obj", "pausa.png", "stone.jpg"})
         EXPECT_EQ(linesNaming(err, name), 1u) << name << " in: " << err;
 }
@@ -212,13 +222,7 @@ TEST(Dorveth, ModelsWithoutFacesAreNamed) {
     tree.remove("assets/spike.obj");
     std::filesystem::create_directory(tree.root() + "/assets/spike.obj");
     tree.replace("assets/platform.obj", "mtllib platform.mtl\no platform\nv 1 1 1\nv -1 1 1\nv -1 -1 1\n");
-    Xvfb x;
-    ASSERT_TRUE(x.ok());
-    App app(&x, gameLaunch("dorveth", tree.root()));
-    startRun(app);
-    app.tap("Escape");
-    EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
-    const std::string err = app.err();
+    const std::string err = playDamaged(tree);
     for (const char* name : {"spike.obj", "platform.obj"}) EXPECT_EQ(linesNaming(err, name), 1u) << name << " in: " << err;
     EXPECT_EQ(linesNaming(err, "player.obj"), 0u) << err;
 }
@@ -229,13 +233,7 @@ TEST(Dorveth, OversizedPicturesAreRefused) {
     const std::string huge = pngClaiming(60000, 60000);
     tree.replace("assets/menu.png", huge);
     tree.replace("assets/grass_top.png", huge);
-    Xvfb x;
-    ASSERT_TRUE(x.ok());
-    App app(&x, gameLaunch("dorveth", tree.root()));
-    startRun(app);
-    app.tap("Escape");
-    EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
-    const std::string err = app.err();
+    const std::string err = playDamaged(tree);
     for (const char* name : {"menu.png", "grass_top.png"}) EXPECT_EQ(linesNaming(err, name), 1u) << name << " in: " << err;
     EXPECT_EQ(linesNaming(err, "8192"), 2u) << err;
 }
