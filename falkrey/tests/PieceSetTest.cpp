@@ -57,7 +57,7 @@ TEST(ObstacleFile, EndsWithoutDuplicatesOrGarbage) {
             continue;
         }
         // One line, naming the file and the record.
-        EXPECT_EQ(err.find(file.path() + ": reading stopped at record " + c.stoppedAt + " "), 0u) << err;
+        EXPECT_EQ(err.find(file.path() + ": reading stopped at record " + c.stoppedAt + ","), 0u) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }
 }

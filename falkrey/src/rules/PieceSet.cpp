@@ -41,8 +41,8 @@ void PieceSet::read(std::istream& in, const std::string& name, std::ostream& log
     // a damaged record adds nothing.
     for (long record = 1; in >> kind; ++record) {
         if (!(in >> f1 >> f2 >> f3 >> n)) {
-            log << name << ": reading stopped at record " << record << " (kind " << kind
-                << "), which could not be read; the records after it are ignored" << std::endl;
+            log << name << ": reading stopped at record " << record
+                << ", which could not be read; the records after it are ignored" << std::endl;
             return;
         }
         if (kind == 'B') {
