@@ -66,14 +66,14 @@ void clearFrame() {
 }
 
 // Everything the playing frame needs to draw.
-struct Scene {
+struct PlayScene {
     PieceSet& pieces;
     const Textures& textures;
     unsigned modelList;
     GlPainter painter;
 };
 
-void playFrame(Game& game, Scene& scene) {
+void playFrame(Game& game, PlayScene& scene) {
     Settings& s = game.settings;
     const Runner& r = game.runner;
     playStep(game, scene.pieces);
@@ -91,7 +91,7 @@ void playFrame(Game& game, Scene& scene) {
     drawProgressBar(scene.textures.bar, scene.textures.cube, r.x);
 }
 
-void runState(Game& game, Scene& scene) {
+void runState(Game& game, PlayScene& scene) {
     if (game.state == Screen::Playing) {
         playFrame(game, scene);
         return;
@@ -173,7 +173,7 @@ int main() {
     buildModelList(modelList);
 
     Game game;
-    Scene scene{*pieces, textures, modelList, {}};
+    PlayScene scene{*pieces, textures, modelList, {}};
     while (!game.quit) {
         const Uint32 frameStart = SDL_GetTicks();
         clearFrame();
