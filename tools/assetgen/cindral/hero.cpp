@@ -74,6 +74,8 @@ Mesh heroMesh() {
     addPolygon(cape, {{0.26f, 1.30f, -0.14f}, {0.40f, 0.20f, -0.35f}, {-0.40f, 0.20f, -0.35f}, {-0.26f, 1.30f, -0.14f}},
                {{1, 1}, {1, 0}, {0, 0}, {0, 1}}, -1);
     add(cape, kCape);
+    // The game shows it half as large again, above the start: a little under a tile and a half.
+    hero.scale({0.55f, 0.55f, 0.55f});
     return hero;
 }
 
