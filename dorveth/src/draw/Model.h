@@ -10,8 +10,9 @@ struct Model {
     const aiScene* scene = nullptr;  // null when the file cannot be read
 };
 
-// Reads the model keeping its faces as they are (quads stay quads). An unreadable file
-// gives a model without a scene, reported once per path on standard error.
+// Reads the model keeping its faces as they are (quads stay quads). A file that cannot be
+// read, or that holds no triangle or quad, gives a model without a scene, reported once per
+// path on standard error.
 std::unique_ptr<Model> loadModel(const std::string& path);
 
 // Sends every mesh inside one GL_QUADS primitive with its diffuse colour and normals;

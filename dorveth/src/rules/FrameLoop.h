@@ -8,6 +8,17 @@ class World;
 
 enum class Key { Return, Escape, Q, Space, R, V, L, W, T, F, P, O, Other };
 
+// One input event as the window system delivered it.
+enum class EventKind { KeyDown, KeyUp, MouseMotion, Close, Other };
+struct Event {
+    EventKind kind = EventKind::Other;
+    Key key = Key::Other;  // key events only
+    int xrel = 0, yrel = 0;  // mouse motion only
+};
+
+// The side view centred ahead of the player, the view from behind, the mouse-turned view.
+enum class CameraMode { Side, Behind, Free };
+
 // The background music as the loop drives it.
 class MusicControl {
 public:
@@ -20,8 +31,9 @@ public:
 // Game-speed factors chosen with o.
 constexpr float kSpeedTable[3] = {0.5f, 1.0f, 2.0f};
 
-// The start menu ends on any key event (press or release) of Return, nothing else.
-inline bool endsMenu(Key key) { return key == Key::Return; }
+// The start menu ends on a key event (press or release) of Return; everything else,
+// a request to close the window included, is dropped.
+bool endsMenu(const Event& event);
 
 // Frame time in seconds from a clock difference in nanoseconds, kept to whole microseconds.
 float frameSeconds(int64_t nanoseconds);
@@ -32,6 +44,8 @@ void restartRun(World& world, MusicControl& music);
 
 class FrameLoop {
 public:
+    // Routes one event of a game frame to the handlers below.
+    void handle(const Event& event, World& world, MusicControl& music);
     void keyDown(Key key, World& world, MusicControl& music);
     void keyUp(Key key);
     void mouseMotion(int xrel, int yrel);
@@ -41,6 +55,8 @@ public:
     void advance(World& world, MusicControl& music);
     // After the frame is drawn: a death restarts the run.
     void settle(World& world, MusicControl& music);
+    // A frame of the win screen: the music stays paused, even after p.
+    void holdWon(MusicControl& music);
 
     bool paused = false;
     bool textures = true;
@@ -49,7 +65,7 @@ public:
     bool smoothShading = false;
     float yaw = 0.0f;    // degrees, free camera only
     float pitch = 0.0f;
-    int cameraMode = 0;
+    CameraMode cameraMode = CameraMode::Side;
     int lightIndex = 0;
     int speedIndex = 1;
 

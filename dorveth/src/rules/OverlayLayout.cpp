@@ -6,17 +6,17 @@ float progressBarRight(float distance) { return 400.0f + 230.0f * (distance / Wo
 
 namespace {
 int clampIndex(int i) { return i == 0 || i == 1 ? i : 2; }
-const char* onOff(bool on) { return on ? img::yes : img::no; }
+const char* onOff(bool on) { return on ? assets::kYes : assets::kNo; }
 }  // namespace
 
 std::array<ImageQuad, 6> pausePanelIndicators(bool wireframe, bool textures, int speedIndex,
-                                              bool smoothShading, int lightIndex, int cameraMode) {
+                                              bool smoothShading, int lightIndex, CameraMode cameraMode) {
     return {{
-        {img::speed[clampIndex(speedIndex)], 195, 210.0f + 11.0f * speedIndex, 75, 101},
+        {assets::kSpeed[clampIndex(speedIndex)], 195, 210.0f + 11.0f * speedIndex, 75, 101},
         {onOff(textures), 195, 221, 44, 70},
         {onOff(wireframe), 195, 221, 6, 32},
         {onOff(smoothShading), 591, 617, 75, 101},
-        {img::number[clampIndex(lightIndex)], 428, 454, 44, 70},
-        {img::number[clampIndex(cameraMode)], 428, 454, 6, 32},
+        {assets::kNumber[clampIndex(lightIndex)], 428, 454, 44, 70},
+        {assets::kNumber[static_cast<int>(cameraMode)], 428, 454, 6, 32},
     }};
 }

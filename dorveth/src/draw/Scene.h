@@ -10,6 +10,10 @@ class World;
 
 // State set once after the window opens, ending with the 2D projection of the menu.
 void startGl();
+// Clears colour and depth: the start of a menu frame.
+void clearScreen();
+// Depth testing from the first game frame on.
+void startDepthTest();
 // Projection, camera, lights, material and render settings of a game frame.
 void setupFrame(const FrameLoop& loop);
 // The track and every obstacle shifted by the distance run, then the untextured player.

@@ -63,16 +63,19 @@ std::shared_ptr<const CompiledModel> compiledModel(const LookRequest& r) {
 // A model with its texture.
 class SceneLook : public Look {
 public:
-    explicit SceneLook(const LookRequest& r) : model_(compiledModel(r)) {
-        if (!r.texturePath.empty()) texture_ = opaqueTexture(r.texturePath);
+    explicit SceneLook(const LookRequest& r) : model_(compiledModel(r)), textured_(!r.texturePath.empty()) {
+        if (textured_) texture_ = opaqueTexture(r.texturePath);
     }
     void draw() const {
-        if (texture_) glBindTexture(GL_TEXTURE_2D, texture_);
+        // An unreadable image binds no texture, so the model shows untextured rather than
+        // in whatever texture was bound last.
+        if (textured_) glBindTexture(GL_TEXTURE_2D, texture_);
         model_->call();
     }
 
 private:
     std::shared_ptr<const CompiledModel> model_;
+    bool textured_;
     unsigned texture_ = 0;
 };
 
@@ -82,9 +85,9 @@ void drawLook(const Entity& e) {
 
 void placeCamera(const FrameLoop& loop) {
     switch (loop.cameraMode) {
-    case 0: gluLookAt(6, 4, 30, 6, 7, 0, 0, 1, 0); break;
-    case 1: gluLookAt(-20, 10, 0, 20, -10, 0, 0, 1, 0); break;
-    default: {
+    case CameraMode::Side: gluLookAt(6, 4, 30, 6, 7, 0, 0, 1, 0); break;
+    case CameraMode::Behind: gluLookAt(-20, 10, 0, 20, -10, 0, 0, 1, 0); break;
+    case CameraMode::Free: {
         gluLookAt(0, 0, 20, 0, 0, -20, 0, 1, 0);
         glRotatef(loop.yaw, 0, 1, 0);
         const float psi = loop.yaw * 3.1415927f / 180.0f;
@@ -141,6 +144,10 @@ void startGl() {
     glOrtho(0, 640, 0, 480, -1, 10);
     glMatrixMode(GL_MODELVIEW);
 }
+
+void clearScreen() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
+
+void startDepthTest() { glEnable(GL_DEPTH_TEST); }
 
 void setupFrame(const FrameLoop& loop) {
     glMatrixMode(GL_PROJECTION);

@@ -29,5 +29,4 @@ public:
     float verticalSpeed = 0.0f;
     bool canJump = false;
 
-    static const char* const modelPath;
 };

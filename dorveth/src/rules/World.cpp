@@ -57,30 +57,31 @@ void World::add(std::unique_ptr<Obstacle> o) {
 }
 
 void World::buildLevel() {
-    enum Stack { Spikes, Platforms, DoublePlatforms };
+    enum class Stack { Spikes, Platforms, DoublePlatforms };
     struct Row {
         int from, to;
         Stack stack;
     };
+    using S = Stack;
     // Two halves; the second repeats the first shifted by 208.
     static const Row rows[] = {
-        {38, 42, Spikes},       {64, 66, Spikes},       {74, 76, Spikes},
-        {96, 100, Spikes},      {134, 140, Platforms},  {156, 162, Platforms},
-        {180, 184, Platforms},  {186, 192, DoublePlatforms}, {194, 200, Platforms},
-        {246, 250, Spikes},     {272, 274, Spikes},     {282, 284, Spikes},
-        {304, 308, Spikes},     {342, 348, Platforms},  {364, 370, Platforms},
-        {388, 392, Platforms},  {394, 400, DoublePlatforms}, {402, 408, Platforms},
+        {38, 42, S::Spikes},       {64, 66, S::Spikes},       {74, 76, S::Spikes},
+        {96, 100, S::Spikes},      {134, 140, S::Platforms},  {156, 162, S::Platforms},
+        {180, 184, S::Platforms},  {186, 192, S::DoublePlatforms}, {194, 200, S::Platforms},
+        {246, 250, S::Spikes},     {272, 274, S::Spikes},     {282, 284, S::Spikes},
+        {304, 308, S::Spikes},     {342, 348, S::Platforms},  {364, 370, S::Platforms},
+        {388, 392, S::Platforms},  {394, 400, S::DoublePlatforms}, {402, 408, S::Platforms},
     };
     for (const Row& row : rows) {
         for (int ix = row.from; ix <= row.to; ix += 2) {
             const float x = static_cast<float>(ix);
-            if (row.stack == Spikes) {
+            if (row.stack == Stack::Spikes) {
                 add(std::make_unique<Spike>(x, 1.0f, 0.0f));
                 continue;
             }
             add(std::make_unique<Platform>(x, 3.0f, 0.0f));
             add(std::make_unique<Spike>(x, 1.0f, 0.0f));
-            if (row.stack == DoublePlatforms) {
+            if (row.stack == Stack::DoublePlatforms) {
                 add(std::make_unique<Platform>(x, 7.0f, 0.0f));
                 add(std::make_unique<Spike>(x, 5.0f, 0.0f));
             }

@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Assets.h"
 #include "Obstacle.h"
 #include "World.h"
-
-const char* const Player::modelPath = "../assets/player.obj";
 
 Player::Player() {
     corners[0] = {-0.5f * size[2], 0.5f * size[0]};
     corners[1] = {0.5f * size[2], 0.5f * size[0]};
     corners[2] = {0.5f * size[2], -0.5f * size[0]};
     corners[3] = {-0.5f * size[2], -0.5f * size[0]};
-    look_ = loadLook({modelPath, "", nullptr, nullptr});
+    look_ = loadLook({assets::kPlayerModel, "", nullptr, nullptr});
 }
 
 Outline Player::outline() const {

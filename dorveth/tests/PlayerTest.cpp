@@ -107,3 +107,40 @@ TEST(PlayerStep, OneJumpLeftAfterRunningOffAPlatform) {
     p.jump();
     EXPECT_EQ(p.verticalSpeed, speed);
 }
+
+TEST(PlayerStep, ATurnedCubeIsLiftedOffTheFloorByItsLowestCorner) {
+    struct Case {
+        float angle, y;
+        bool onFloor;
+    } cases[] = {
+        {0, 1, false},                                                // square on its face: no lift
+        {45, std::sqrt(2.0f), false},                                 // on its corner
+        {30, std::cos(0.5236f) + std::sin(0.5236f), false},
+        {90, 1, false},
+    };
+    for (const Case& c : cases) {
+        World w;
+        w.dt = 0.01f;
+        Player& p = *w.player;
+        p.angle = c.angle;  // not spinning: the angle stays as it is
+        p.verticalSpeed = 0;
+        p.update(w);
+        EXPECT_NEAR(p.y, c.y, 1e-4) << "angle " << c.angle;
+        EXPECT_EQ(p.onFloor, c.onFloor) << "angle " << c.angle;
+        EXPECT_EQ(p.angle, c.angle);
+    }
+}
+
+TEST(PlayerStep, ExactlyAtRestHeightWithoutFallingIsNoLanding) {
+    World w;
+    w.dt = 0.02f;
+    Player& p = *w.player;  // fresh: y = 1, vertical speed 0
+    p.update(w);
+    EXPECT_EQ(p.y, 1.0f);
+    EXPECT_FALSE(p.onFloor);
+    EXPECT_FALSE(p.canJump);
+    p.update(w);  // now falling: lands
+    EXPECT_EQ(p.y, 1.0f);
+    EXPECT_TRUE(p.onFloor);
+    EXPECT_TRUE(p.canJump);
+}

@@ -30,7 +30,7 @@ TEST_F(FrameLoopTest, StartingSettings) {
     EXPECT_FALSE(loop.wireframe);
     EXPECT_FALSE(loop.smoothShading);
     EXPECT_FALSE(loop.quit);
-    EXPECT_EQ(loop.cameraMode, 0);
+    EXPECT_EQ(loop.cameraMode, CameraMode::Side);
     EXPECT_EQ(loop.lightIndex, 0);
     EXPECT_EQ(loop.speedIndex, 1);
 }
@@ -43,7 +43,7 @@ TEST_F(FrameLoopTest, HeldKeysChangeTheirSettingOnce) {
         press(Key::T);
         press(Key::F);
     }
-    EXPECT_EQ(loop.cameraMode, 1);
+    EXPECT_EQ(loop.cameraMode, CameraMode::Behind);
     EXPECT_EQ(loop.lightIndex, 1);
     EXPECT_TRUE(loop.wireframe);
     EXPECT_FALSE(loop.textures);
@@ -52,14 +52,14 @@ TEST_F(FrameLoopTest, HeldKeysChangeTheirSettingOnce) {
         loop.keyUp(k);
         press(k);
     }
-    EXPECT_EQ(loop.cameraMode, 2);
+    EXPECT_EQ(loop.cameraMode, CameraMode::Free);
     EXPECT_EQ(loop.lightIndex, 2);
     EXPECT_FALSE(loop.wireframe);
     EXPECT_TRUE(loop.textures);
     EXPECT_FALSE(loop.smoothShading);
     loop.keyUp(Key::V);
     press(Key::V);
-    EXPECT_EQ(loop.cameraMode, 0);
+    EXPECT_EQ(loop.cameraMode, CameraMode::Side);
 }
 
 TEST_F(FrameLoopTest, PauseTogglesTheMusicAndFreezesTheRun) {
@@ -112,6 +112,31 @@ TEST_F(FrameLoopTest, QuitKeysAndClose) {
     EXPECT_TRUE(l.quit);
 }
 
+TEST_F(FrameLoopTest, EventsReachTheirHandlers) {
+    loop.handle({EventKind::KeyDown, Key::V}, w, music);
+    loop.handle({EventKind::KeyDown, Key::V}, w, music);  // held: once
+    EXPECT_EQ(loop.cameraMode, CameraMode::Behind);
+    loop.handle({EventKind::KeyUp, Key::V}, w, music);
+    loop.handle({EventKind::KeyDown, Key::V}, w, music);
+    EXPECT_EQ(loop.cameraMode, CameraMode::Free);
+    loop.handle({EventKind::MouseMotion, Key::Other, 4, -3}, w, music);
+    EXPECT_EQ(loop.yaw, 4.0f);
+    EXPECT_EQ(loop.pitch, -3.0f);
+    loop.handle({EventKind::Other, Key::Escape}, w, music);
+    EXPECT_FALSE(loop.quit);
+    loop.handle({EventKind::Close}, w, music);
+    EXPECT_TRUE(loop.quit);
+}
+
+TEST_F(FrameLoopTest, TheWinScreenKeepsTheMusicPaused) {
+    press(Key::P);
+    loop.keyUp(Key::P);
+    press(Key::P);  // resumed by p on the win screen
+    music.log.clear();
+    loop.holdWon(music);
+    EXPECT_EQ(music.log, "pause ");
+}
+
 TEST_F(FrameLoopTest, MouseTurnsOnlyTheFreeCamera) {
     loop.mouseMotion(10, 5);
     EXPECT_EQ(loop.yaw, 0.0f);
@@ -149,7 +174,7 @@ TEST_F(FrameLoopTest, RestartKeepsTheSettings) {
     EXPECT_FLOAT_EQ(w.player->jumpSpeed, 26.666666f);
     EXPECT_EQ(w.player->speedFactor, 2.0f);
     EXPECT_EQ(w.speedFactor, 2.0f);
-    EXPECT_EQ(loop.cameraMode, 1);
+    EXPECT_EQ(loop.cameraMode, CameraMode::Behind);
     EXPECT_TRUE(loop.paused);
     EXPECT_EQ(w.bucket(93).size(), 4u);
 }
@@ -172,7 +197,23 @@ TEST(FrameTime, WholeMicrosecondsInSeconds) {
     EXPECT_FLOAT_EQ(frameSeconds(2000000000), 2.0f);
 }
 
-TEST(Menu, OnlyReturnEndsIt) {
-    EXPECT_TRUE(endsMenu(Key::Return));
-    for (Key k : {Key::Escape, Key::Q, Key::Space, Key::P, Key::Other}) EXPECT_FALSE(endsMenu(k));
+TEST(Menu, OnlyAReturnKeyEventEndsIt) {
+    struct Case {
+        Event event;
+        bool ends;
+    } cases[] = {
+        {{EventKind::KeyDown, Key::Return}, true},
+        {{EventKind::KeyUp, Key::Return}, true},  // a release counts as well
+        {{EventKind::Close}, false},              // the window cannot be closed from the menu
+        {{EventKind::Close, Key::Return}, false},
+        {{EventKind::MouseMotion, Key::Return, 5, 5}, false},
+        {{EventKind::Other, Key::Return}, false},
+        {{EventKind::KeyDown, Key::Escape}, false},
+        {{EventKind::KeyUp, Key::Q}, false},
+        {{EventKind::KeyDown, Key::Space}, false},
+        {{EventKind::KeyDown, Key::Other}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(endsMenu(c.event), c.ends) << "kind " << static_cast<int>(c.event.kind) << " key "
+                                             << static_cast<int>(c.event.key);
 }

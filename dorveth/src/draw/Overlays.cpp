@@ -21,6 +21,13 @@ void imageQuad(float x0, float x1, float y0, float y1, float z) {
     glEnd();
 }
 
+// The picture on a quad; a picture that could not be read is left out.
+void pictureQuad(unsigned texture, float x0, float x1, float y0, float y1, float z) {
+    if (!texture) return;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    imageQuad(x0, x1, y0, y1, z);
+}
+
 void begin2d() {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -39,19 +46,16 @@ void enableBlend() {
 
 void drawMenu() {
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, opaqueTexture(img::menu));
     glColor3f(0.7f, 0.7f, 0.7f);
-    imageQuad(0, 640, 0, 480, 0);
+    pictureQuad(opaqueTexture(assets::kMenu), 0, 640, 0, 480, 0);
 
     enableBlend();
-    glBindTexture(GL_TEXTURE_2D, alphaTexture(img::logo));
     glColor4f(1, 1, 1, 1);
-    imageQuad(0, 640, 360, 480, 1);
+    pictureQuad(alphaTexture(assets::kLogo), 0, 640, 360, 480, 1);
 
     glDisable(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, opaqueTexture(img::prompt));
     glColor4f(1, 1, 1, 1);
-    imageQuad(80, 560, 25, 100, 1);
+    pictureQuad(opaqueTexture(assets::kPrompt), 80, 560, 25, 100, 1);
     glDisable(GL_TEXTURE_2D);
 }
 
@@ -69,27 +73,24 @@ void drawProgress(float distance) {
 
     enableBlend();
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, alphaTexture(img::progressFrame));
     glColor4f(1, 1, 1, 1);
-    imageQuad(400, 630, 450, 475, 0);
+    pictureQuad(alphaTexture(assets::kProgressFrame), 400, 630, 450, 475, 0);
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
 }
 
 void drawPausePanel(bool wireframe, bool textures, int speedIndex, bool smoothShading, int lightIndex,
-                    int cameraMode) {
+                    CameraMode cameraMode) {
     begin2d();
     const auto indicators = pausePanelIndicators(wireframe, textures, speedIndex, smoothShading, lightIndex, cameraMode);
     enableBlend();
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, alphaTexture(img::pausePanel));
     glLoadIdentity();
     glColor4f(1, 1, 1, 1);
-    imageQuad(0, 640, 0, 480, 0);
+    pictureQuad(alphaTexture(assets::kPausePanel), 0, 640, 0, 480, 0);
     for (const ImageQuad& q : indicators) {
-        glBindTexture(GL_TEXTURE_2D, alphaTexture(q.image));
         glColor4f(1, 1, 1, 1);
-        imageQuad(q.x0, q.x1, q.y0, q.y1, 0);
+        pictureQuad(alphaTexture(q.image), q.x0, q.x1, q.y0, q.y1, 0);
     }
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
@@ -98,10 +99,14 @@ void drawPausePanel(bool wireframe, bool textures, int speedIndex, bool smoothSh
 void drawWin() {
     begin2d();
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, opaqueTexture(img::win));
     glLoadIdentity();
     glColor3f(0.7f, 0.7f, 0.7f);
-    imageQuad(0, 640, 0, 480, 0);
+    pictureQuad(opaqueTexture(assets::kWin), 0, 640, 0, 480, 0);
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
+}
+
+void endOverlays() {
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
 }

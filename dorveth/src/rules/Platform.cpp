@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Assets.h"
 #include "Player.h"
 #include "World.h"
 
@@ -11,7 +12,7 @@ const float kTexV[4] = {0, 1, 1, 0};
 }  // namespace
 
 Platform::Platform(float x, float y, float z)
-    : Obstacle(x, y, z, "../assets/platform.obj", "../assets/slab.png", kTexU, kTexV) {}
+    : Obstacle(x, y, z, assets::kPlatformModel, assets::kPlatformTexture, kTexU, kTexV) {}
 
 Outline Platform::outline() const {
     return {{x - 1, y + 1}, {x + 1, y + 1}, {x + 1, y}, {x - 1, y}};

@@ -7,12 +7,26 @@ float frameSeconds(int64_t nanoseconds) {
     return static_cast<float>(static_cast<double>(micros) / 1000000.0);
 }
 
+bool endsMenu(const Event& event) {
+    return (event.kind == EventKind::KeyDown || event.kind == EventKind::KeyUp) && event.key == Key::Return;
+}
+
 void restartRun(World& world, MusicControl& music) {
     music.rewind();
     world.distance = 0.0f;
     world.dt = 0.0f;
     world.newPlayer();
     world.dead = false;
+}
+
+void FrameLoop::handle(const Event& event, World& world, MusicControl& music) {
+    switch (event.kind) {
+    case EventKind::Close: closeRequested(); break;
+    case EventKind::KeyDown: keyDown(event.key, world, music); break;
+    case EventKind::KeyUp: keyUp(event.key); break;
+    case EventKind::MouseMotion: mouseMotion(event.xrel, event.yrel); break;
+    case EventKind::Other: break;
+    }
 }
 
 int FrameLoop::latchIndex(Key key) {
@@ -40,7 +54,11 @@ void FrameLoop::keyDown(Key key, World& world, MusicControl& music) {
     if (latch < 0 || latches_[latch]) return;
     latches_[latch] = true;
     switch (key) {
-    case Key::V: cameraMode = (cameraMode + 1) % 3; break;
+    case Key::V:
+        cameraMode = cameraMode == CameraMode::Side     ? CameraMode::Behind
+                     : cameraMode == CameraMode::Behind ? CameraMode::Free
+                                                        : CameraMode::Side;
+        break;
     case Key::L: lightIndex = (lightIndex + 1) % 3; break;
     case Key::W: wireframe = !wireframe; break;
     case Key::T: textures = !textures; break;
@@ -65,7 +83,7 @@ void FrameLoop::keyUp(Key key) {
 }
 
 void FrameLoop::mouseMotion(int xrel, int yrel) {
-    if (cameraMode != 2) return;
+    if (cameraMode != CameraMode::Free) return;
     yaw += static_cast<float>(xrel);
     pitch += static_cast<float>(yrel);
 }
@@ -80,3 +98,5 @@ void FrameLoop::advance(World& world, MusicControl& music) {
 void FrameLoop::settle(World& world, MusicControl& music) {
     if (world.dead) restartRun(world, music);
 }
+
+void FrameLoop::holdWon(MusicControl& music) { music.pause(); }

@@ -1,5 +1,6 @@
 #include "Spike.h"
 
+#include "Assets.h"
 #include "Player.h"
 #include "World.h"
 
@@ -9,7 +10,7 @@ const float kTexV[4] = {0, 1, 0, 0};
 }  // namespace
 
 Spike::Spike(float x, float y, float z)
-    : Obstacle(x, y, z, "../assets/spike.obj", "../assets/stone.jpg", kTexU, kTexV) {}
+    : Obstacle(x, y, z, assets::kSpikeModel, assets::kSpikeTexture, kTexU, kTexV) {}
 
 Outline Spike::outline() const { return {{x, y + 1}, {x + 1, y - 1}, {x - 1, y - 1}}; }
 
