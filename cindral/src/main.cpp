@@ -112,10 +112,13 @@ struct Game {
     const ListasNivel& courseLists;
 };
 
-void prepareFrame(const Configuracion& c) {
+void clearFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glTranslatef(0, -1, 0);
+}
+
+void applyRenderSettings(const Configuracion& c) {
     glPolygonMode(GL_FRONT_AND_BACK, c.wireframe ? GL_LINE : GL_FILL);
     if (c.textures)
         glEnable(GL_TEXTURE_2D);
@@ -124,9 +127,8 @@ void prepareFrame(const Configuracion& c) {
     glShadeModel(c.flatShading ? GL_FLAT : GL_SMOOTH);
 }
 
-void drawOverlays(const Game& g) {
+void drawPauseMenu(const Game& g) {
     if (g.run.paused && !g.run.menuHidden) dibujarMenuPausa(g.run, g.settings, g.textures);
-    dibujarPuntaje(puntaje(g.run), g.settings, g.textures);
 }
 
 void placeCamera(const Game& g) {
@@ -193,8 +195,10 @@ int main() {
 
     const Game g{window, settings, *course, player, run, textures, heroList, courseLists};
     while (true) {
-        prepareFrame(settings);
-        drawOverlays(g);
+        clearFrame();
+        applyRenderSettings(settings);
+        drawPauseMenu(g);
+        dibujarPuntaje(puntaje(run), settings, textures);
         placeCamera(g);
         drawHero(g);
         dibujarNivel(courseLists, run.progress, settings.wireframe);

@@ -35,6 +35,18 @@ int changedPixels(const Grab& a, const Grab& b, Rect r) {
     return n;
 }
 
+// Pixels of the player's orange cube in a rectangle.
+int cubePixels(const Grab& g, Rect r) {
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const Rgb c = g.at(x, y);
+            if (c.r > 120 && c.g > 40 && c.g < c.r - 50 && c.b < 60) ++n;
+        }
+    return n;
+}
+const Rect kAboveCube{300, 120, 100, 80};  // where the cube shows in the side view while it jumps
+
 bool menuShown(const Grab& g) {
     return !g.empty() && g.shareNear(kSky, 30, kResumeItem.x, kResumeItem.y, kResumeItem.w, kResumeItem.h) < 0.05;
 }
@@ -111,6 +123,13 @@ TEST(Cindral, PausedStartMenuRunCamerasAndQuit) {
     saveShot(later, "cindral_run_side_view");
     EXPECT_GT(changedPixels(running, later, kCourse), 500) << "the course scrolls";
     EXPECT_GT(changedPixels(running, later, kScore), 20) << "the score counts";
+
+    EXPECT_LT(cubePixels(later, kAboveCube), 50) << "the cube stands on the course";
+    app.keyDown("space");
+    Grab jump = app.waitForGrab([](const Grab& gr) { return cubePixels(gr, kAboveCube) > 300; }, Ms(5000));
+    app.keyUp("space");
+    saveShot(jump, "cindral_jump");
+    EXPECT_GT(cubePixels(jump, kAboveCube), 300) << "Space lifts the cube";
 
     app.tap("2");
     Grab first = app.waitForGrab([&](const Grab& gr) { return gr.differs(later, 0.3); });
