@@ -149,7 +149,10 @@ void handleOneEvent(const Game& g) {
         std::fputs("FIN", stdout);
         std::fflush(stdout);
     }
-    if (r.pantallaCompleta) SDL_SetWindowFullscreen(g.window, g.run.fullscreen ? SDL_WINDOW_FULLSCREEN : 0);
+    if (r.pantallaCompleta && SDL_SetWindowFullscreen(g.window, g.run.fullscreen ? SDL_WINDOW_FULLSCREEN : 0) != 0) {
+        std::fprintf(stderr, "cannot switch the window mode: %s\n", SDL_GetError());
+        g.run.fullscreen = !g.run.fullscreen;  // the next F11 tries the same switch again
+    }
 }
 
 long long microsecondsSince(Clock::time_point& previous) {
