@@ -25,11 +25,12 @@ function(hexabound_install_game game)
   endif()
 
   # The play tree: data files read-only, the executable read-only and executable.
+  string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" exe_regex "${HEXABOUND_PLAY_DIR}/${game}/${exe_rel}")
   install(DIRECTORY "${HEXABOUND_PLAY_DIR}/${game}/" DESTINATION "${tree}"
     FILE_PERMISSIONS OWNER_READ GROUP_READ WORLD_READ
     DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE
     REGEX "/\\.assets-stamp$" EXCLUDE
-    REGEX "/${exe_rel}$" EXCLUDE)
+    REGEX "^${exe_regex}$" EXCLUDE)
   install(PROGRAMS "${HEXABOUND_PLAY_DIR}/${game}/${exe_rel}" DESTINATION "${exe_dest}"
     PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
