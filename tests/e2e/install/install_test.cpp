@@ -155,7 +155,7 @@ TEST_F(Installed, ManualPagesRenderWithoutWarnings) {
         std::string warnings, text;
         EXPECT_EQ(run("MANWIDTH=80 " MAN_COMMAND " --warnings -l '" + page + "' >/dev/null", &warnings), 0);
         EXPECT_TRUE(warnings.empty()) << warnings;
-        ASSERT_EQ(run("MANWIDTH=80 " MAN_COMMAND " -l '" + page + "' | col -b", &text), 0);
+        ASSERT_EQ(run("MANWIDTH=80 " MAN_COMMAND " -l '" + page + "'", &text), 0);
         for (const char* section : {"KEYS", "SCREENS", "EXIT STATUS"}) EXPECT_NE(text.find(section), std::string::npos) << section;
     }
 }
