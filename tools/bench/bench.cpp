@@ -76,7 +76,8 @@ std::string findProgram(const std::string& name) {
 }
 
 // One measurement of one program: start it, bring it into play, count seconds of frames.
-Sample measure(const std::string& label, e2e::LaunchOptions options, const std::string& intoPlay, double seconds) {
+Sample measure(const std::string& label, const std::string& shotName, e2e::LaunchOptions options,
+               const std::string& intoPlay, double seconds) {
     Sample s;
     char path[] = "/tmp/hexabound-swaps-XXXXXX";
     int fd = mkstemp(path);
@@ -115,6 +116,8 @@ Sample measure(const std::string& label, e2e::LaunchOptions options, const std::
                 std::fprintf(stderr, "bench: %s: cannot bring it into play\n", label.c_str());
             } else {
                 e2e::sleepFor(Ms(1000));  // past the first frames of play
+                // What was measured, for a person to check: build/e2e-shots/bench_<name>.png.
+                e2e::saveShot(app.grab(), "bench_" + shotName);
                 SwapRecord a = readRecord(record);
                 e2e::sleepFor(Ms(static_cast<long>(seconds * 1000)));
                 SwapRecord b = readRecord(record);
@@ -213,9 +216,9 @@ int main(int argc, char** argv) {
                 gearsOptions.executable = gears;
                 gearsOptions.runDir = "/";
                 gearsOptions.args = {"-geometry", size};
-                reference[size].add(measure("glxgears " + size, gearsOptions, "", seconds));
+                reference[size].add(measure("glxgears " + size, "glxgears_" + size, gearsOptions, "", seconds));
             }
-            measured[d.game].add(measure(d.game, e2e::gameLaunch(d.game), d.intoPlay, seconds));
+            measured[d.game].add(measure(d.game, d.game, e2e::gameLaunch(d.game), d.intoPlay, seconds));
         }
     }
 

@@ -25,14 +25,13 @@ struct Look {
 };
 
 // One line a game: the colours and seed of the game's own player cube texture (dorveth's
-// cube is its player model's materials), its sky, ground and spike colours. alvora and
-// eskarn: the colours of their design until their generators exist.
+// cube is its player model's materials), its sky, ground and spike colours.
 const Look kLooks[] = {
-    {"alvora", rgb(40, 170, 200), rgb(250, 250, 210), 71, rgb(10, 10, 30), rgb(40, 40, 80), rgb(90, 90, 110), rgb(230, 60, 60)},
+    {"alvora", rgb(255, 136, 24), rgb(255, 230, 80), 44, rgb(0, 0, 0), rgb(30, 30, 40), rgb(40, 90, 30), rgb(200, 200, 200)},
     {"brenmoor", rgb(30, 120, 230), rgb(255, 210, 60), 21, rgb(70, 120, 200), rgb(150, 190, 235), rgb(60, 130, 40), rgb(200, 200, 210)},
     {"cindral", rgb(235, 120, 20), rgb(255, 236, 90), 35, rgb(0, 200, 220), rgb(160, 255, 255), rgb(140, 100, 60), rgb(176, 184, 198)},
     {"dorveth", rgb(255, 140, 20), rgb(255, 235, 90), 73, rgb(110, 150, 255), rgb(190, 215, 255), rgb(70, 150, 50), rgb(150, 150, 160)},
-    {"eskarn", rgb(130, 60, 200), rgb(255, 120, 200), 74, rgb(5, 5, 15), rgb(50, 20, 40), rgb(70, 70, 80), rgb(230, 80, 30)},
+    {"eskarn", rgb(250, 150, 30), rgb(255, 240, 120), 23, rgb(0, 0, 0), rgb(40, 20, 60), rgb(130, 70, 200), rgb(230, 40, 30)},
     {"falkrey", rgb(230, 120, 30), rgb(255, 240, 120), 62, rgb(5, 5, 30), rgb(30, 25, 70), rgb(130, 136, 156), rgb(60, 70, 220)},
 };
 
