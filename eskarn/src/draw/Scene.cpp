@@ -1,0 +1,207 @@
+#include "Scene.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace {
+
+constexpr float kDegrees = 3.14159265358979323846f / 180.0f;
+
+void vertex(float u, float v, float nx, float ny, float nz, float x, float y, float z) {
+    glTexCoord2f(u, v);
+    glNormal3f(nx, ny, nz);
+    glVertex3f(x, y, z);
+}
+
+void drawBox(const BoxRecord& b, const TextureNames& textures) {
+    const float x0 = b.x, x1 = b.x + b.length, top = b.top, bottom = b.top - b.height;
+    const float back = b.z - b.depth / 2, front = b.z + b.depth / 2;
+    const float l = b.length, d = b.depth / 2;
+    auto face = [&](auto corners) {
+        glBindTexture(GL_TEXTURE_2D, textures[b.texture]);
+        glBegin(GL_POLYGON);
+        corners();
+        glEnd();
+    };
+    face([&] {
+        vertex(0, 0, 0, 1, 0, x0, top, back);
+        vertex(l, 0, 0, 1, 0, x1, top, back);
+        vertex(l, d, 0, 1, 0, x1, top, front);
+        vertex(0, d, 0, 1, 0, x0, top, front);
+    });
+    face([&] {
+        vertex(0, d, 0, -1, 0, x0, bottom, back);
+        vertex(l, d, 0, -1, 0, x1, bottom, back);
+        vertex(l, 0, 0, -1, 0, x1, bottom, front);
+        vertex(0, 0, 0, -1, 0, x0, bottom, front);
+    });
+    for (const float z : {back, front}) {
+        const float nz = z == back ? -1.0f : 1.0f;
+        face([&] {
+            vertex(0, d, 0, 0, nz, x0, top, z);
+            vertex(l, d, 0, 0, nz, x1, top, z);
+            vertex(l, 0, 0, 0, nz, x1, bottom, z);
+            vertex(0, 0, 0, 0, nz, x0, bottom, z);
+        });
+    }
+    for (const float x : {x0, x1}) {
+        const float nx = x == x0 ? -1.0f : 1.0f;
+        face([&] {
+            vertex(0, 0, nx, 0, 0, x, top, back);
+            vertex(0, 1, nx, 0, 0, x, top, front);
+            vertex(1, 1, nx, 0, 0, x, bottom, front);
+            vertex(1, 0, nx, 0, 0, x, bottom, back);
+        });
+    }
+}
+
+void drawPlayerCube(const PlayerRecord& p, const TextureNames& textures) {
+    const float s = p.size, h = p.size / 2;
+    struct Face {
+        float n[3];
+        float corner[4][3];
+    };
+    // Bottom, top, back, front, left, right; counter-clockwise seen from outside.
+    const Face faces[6] = {
+        {{0, -1, 0}, {{0, 0, -h}, {s, 0, -h}, {s, 0, h}, {0, 0, h}}},
+        {{0, 1, 0}, {{0, s, h}, {s, s, h}, {s, s, -h}, {0, s, -h}}},
+        {{0, 0, -1}, {{s, 0, -h}, {0, 0, -h}, {0, s, -h}, {s, s, -h}}},
+        {{0, 0, 1}, {{0, 0, h}, {s, 0, h}, {s, s, h}, {0, s, h}}},
+        {{-1, 0, 0}, {{0, 0, -h}, {0, 0, h}, {0, s, h}, {0, s, -h}}},
+        {{1, 0, 0}, {{s, 0, h}, {s, 0, -h}, {s, s, -h}, {s, s, h}}}};
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    glPushMatrix();
+    glTranslatef(p.position[0], p.position[1], p.position[2]);
+    for (const Face& f : faces) {
+        glBindTexture(GL_TEXTURE_2D, textures[p.texture]);
+        glBegin(GL_POLYGON);
+        for (int k = 0; k < 4; ++k)
+            vertex(uv[k][0], uv[k][1], f.n[0], f.n[1], f.n[2], f.corner[k][0], f.corner[k][1], f.corner[k][2]);
+        glEnd();
+    }
+    glPopMatrix();
+}
+
+void drawModel(unsigned list, const float lightColour[4], float x, float y, float z, float fr, float fg,
+               float fb) {
+    if (list == 0) return;
+    glColor3f(lightColour[0] * fr, lightColour[1] * fg, lightColour[2] * fb);
+    glPushMatrix();
+    glTranslatef(x, y, z);
+    glCallList(list);
+    glPopMatrix();
+    glColor3f(1, 1, 1);
+}
+
+// The side and base fans of a cone of base radius r and height h, apex along +z.
+void coneFans(float r, float h, float red, float green) {
+    const float alpha = std::atan(r / h);
+    glBegin(GL_TRIANGLE_FAN);
+    glColor3f(red, 0, 0);
+    glVertex3f(0, 0, h);  // keeps the normal current when it is drawn
+    for (int i = 0; i < 360; ++i) {
+        const float a = float(i) * kDegrees;
+        if (i % 3 == 2) glColor3f(red, 0.85f * green, 0);
+        else glColor3f(red, 0, 0);
+        glNormal3f(std::cos(a) * std::cos(alpha), std::sin(alpha), std::sin(a) * std::cos(alpha));
+        glVertex3f(r * std::sin(a), r * std::cos(a), 0);
+    }
+    glEnd();
+    glBegin(GL_TRIANGLE_FAN);
+    glVertex3f(0, 0, 0);  // with the side's last normal and colour
+    for (int i = 0; i < 360; ++i) {
+        const float a = float(i) * kDegrees;
+        glNormal3f(0, -1, 0);
+        glColor3f(red, 0, 0);
+        glVertex3f(r * std::sin(a), r * std::cos(a), 0);
+    }
+    glEnd();
+}
+
+// Cones of one shape and colour share a display list, compiled the first time one is drawn.
+class ConeLists {
+public:
+    unsigned get(float r, float h, float red, float green) {
+        const auto key = std::make_tuple(r, h, red, green);
+        auto it = lists_.find(key);
+        if (it != lists_.end()) return it->second;
+        // In the cycling light mode every rebuilt level has spikes of a new colour.
+        if (lists_.size() >= kMaxLists) clear();
+        const unsigned list = glGenLists(1);
+        glNewList(list, GL_COMPILE);
+        coneFans(r, h, red, green);
+        glEndList();
+        lists_[key] = list;
+        return list;
+    }
+
+private:
+    static constexpr size_t kMaxLists = 64;
+    void clear() {
+        for (const auto& kv : lists_) glDeleteLists(kv.second, 1);
+        lists_.clear();
+    }
+    std::map<std::tuple<float, float, float, float>, unsigned> lists_;
+};
+
+void drawCone(const SpikeRecord& k) {
+    static ConeLists lists;
+    const unsigned list = lists.get(k.radius, k.height, k.colour[0], k.colour[1]);
+    glPushMatrix();
+    glTranslatef(k.x, k.y, k.z);
+    glRotatef(-90, 1, 0, 0);
+    glCallList(list);
+    glPopMatrix();
+    glColor3f(1, 1, 1);
+}
+
+constexpr float kBlueTones[3] = {0.275f, 0.51f, 0.706f};
+constexpr float kGreenTones[3] = {0.196f, 0.701f, 0.078f};
+constexpr float kOrangeTones[3] = {0.706f, 0.51f, 0.275f};
+
+void drawModels(const GameState& s, const ModelLists& models) {
+    const float* c = s.lightColour;
+    auto model = [&](int slot, float x, float z, const float* f) {
+        drawModel(models[slot], c, x, 0, z, f[0], f[1], f[2]);
+    };
+    model(kModelDoor, 0.9f, 0, kBlueTones);
+    model(kModelDoor, s.levelLength, 0, kGreenTones);
+    model(kModelSignature, 1, -5, kBlueTones);
+    if (s.level == 1) model(kModelLevel1Name, 13, -5, kBlueTones);
+    else model(kModelLevel2Name, 13, -5, kOrangeTones);
+}
+
+}  // namespace
+
+void drawScene(const GameState& s, const TextureNames& textures, const ModelLists& models) {
+    if (s.texturesOn) glEnable(GL_TEXTURE_2D);
+
+    glPushMatrix();
+    glTranslatef(s.worldScroll, s.heightShift, 0);
+    drawBox(s.ground, textures);
+    for (const BoxRecord& b : s.boxDrawing) drawBox(b, textures);
+    glPopMatrix();
+
+    if (s.jumping) {
+        // Tumbles about its own centre.
+        glPushMatrix();
+        glTranslatef(0.3f, 0.3f, 0);
+        glRotatef(s.jumpAngle, 0, 0, 1);
+        glTranslatef(-0.3f, -0.3f, 0);
+        drawPlayerCube(s.player, textures);
+        glPopMatrix();
+    } else {
+        drawPlayerCube(s.player, textures);
+    }
+
+    glDisable(GL_TEXTURE_2D);
+
+    glPushMatrix();
+    glTranslatef(s.worldScroll, s.heightShift, 0);
+    drawModels(s, models);
+    for (const SpikeRecord& k : s.spikeDrawing) drawCone(k);
+    glPopMatrix();
+}
