@@ -10,35 +10,47 @@ namespace {
 
 using ag::Vec3;
 
-// A gate across the track (which is 2 wide in z) with its door leaf swung open towards
-// -x against the far post, so that a side view shows the door and a view along the track
-// shows the way through. Stands on y = 0 around x = 0.
+// A doorway standing on the far edge of the track, facing the camera's side view, its
+// leaf swung open away from the track. Around x = 0, on y = 0.
 ag::Mesh door() {
+    constexpr float front = -0.75f, back = -0.95f;
     ag::Mesh m;
-    m.append(ag::box({-0.15f, 0, 1.05f}, {0.15f, 2.6f, 1.35f}));     // near post
-    m.append(ag::box({-0.15f, 0, -1.35f}, {0.15f, 2.6f, -1.05f}));   // far post
-    m.append(ag::box({-0.22f, 2.6f, -1.5f}, {0.22f, 2.9f, 1.5f}));   // lintel
-    m.append(ag::box({-0.14f, 2.9f, -0.7f}, {0.14f, 3.05f, 0.7f}));  // crest
-    m.append(ag::pyramid({0, 3.05f, 0}, 0.28f, 0.45f));                // finial
-    m.append(ag::box({-0.2f, 0, 1.0f}, {0.2f, 0.18f, 1.4f}));         // post feet
-    m.append(ag::box({-0.2f, 0, -1.4f}, {0.2f, 0.18f, -1.0f}));
-    // The leaf, its two raised panels and its knob.
-    m.append(ag::box({-1.12f, 0.04f, -1.1f}, {-0.14f, 2.52f, -1.02f}));
-    m.append(ag::box({-1.0f, 1.45f, -1.02f}, {-0.26f, 2.38f, -0.98f}));
-    m.append(ag::box({-1.0f, 0.18f, -1.02f}, {-0.26f, 1.28f, -0.98f}));
-    m.append(ag::sphere({-0.98f, 1.36f, -0.93f}, 0.06f, 10, 6));
+    m.append(ag::box({-0.82f, 0, back}, {-0.6f, 2.2f, front}));    // jambs
+    m.append(ag::box({0.6f, 0, back}, {0.82f, 2.2f, front}));
+    m.append(ag::box({-0.95f, 2.2f, back - 0.03f}, {0.95f, 2.45f, front + 0.03f}));  // lintel
+    m.append(ag::box({-0.95f, 0, back - 0.03f}, {0.95f, 0.06f, front + 0.08f}));     // threshold
+    // The pediment, a triangular prism over the lintel.
+    const Vec3 fl{-0.95f, 2.45f, front}, fr{0.95f, 2.45f, front}, ft{0, 2.95f, front};
+    const Vec3 bl{-0.95f, 2.45f, back}, br{0.95f, 2.45f, back}, bt{0, 2.95f, back};
+    ag::addPolygon(m, {fl, fr, ft}, {}, -1);
+    ag::addPolygon(m, {br, bl, bt}, {}, -1);
+    ag::addPolygon(m, {fr, br, bt, ft}, {}, -1);
+    ag::addPolygon(m, {bl, fl, ft, bt}, {}, -1);
+    m.append(ag::sphere({0, 3.05f, (front + back) / 2}, 0.12f, 12, 8));  // the crest's ball
+
+    // The leaf, with its raised panels and knob, built closed and then swung open.
+    ag::Mesh leaf;
+    leaf.append(ag::box({0, 0.06f, -0.04f}, {1.2f, 2.18f, 0.04f}));
+    leaf.append(ag::box({0.14f, 1.2f, 0.04f}, {1.06f, 2.04f, 0.08f}));
+    leaf.append(ag::box({0.14f, 0.2f, 0.04f}, {1.06f, 1.04f, 0.08f}));
+    leaf.append(ag::sphere({1.05f, 1.12f, 0.12f}, 0.06f, 10, 6));
+    leaf.rotateY(1.05f);
+    leaf.translate({-0.6f, 0, (front + back) / 2});
+    m.append(leaf);
     return m;
 }
 
 // The makers' signature: slanted letters over a swash, raised from a small picture.
 ag::Mesh signature() {
     const ag::Font font(ag::fontPath("DejaVuSerif-BoldItalic.ttf"));
-    ag::Image img(190, 40, 4, ag::rgb(0, 0, 0, 0));
+    const std::string name = "Hexabound QRT";
+    const int width = font.measure(name, 30) + 12;
+    ag::Image img(width, 40, 4, ag::rgb(0, 0, 0, 0));
     const ag::Color ink = ag::rgb(255, 255, 255);
-    font.draw(img, "Hexabound QRT", 4, 0, 30, ink);
-    img.drawLine(6, 35, 120, 31, 2.5f, ink);
-    img.drawLine(120, 31, 184, 24, 2.5f, ink);
-    return ag::extrudeMask(img, 0.042f, 0.25f);
+    font.draw(img, name, 4, 0, 30, ink);
+    img.drawLine(6, 35, width * 0.6f, 31, 2.5f, ink);
+    img.drawLine(width * 0.6f, 31, width - 4.0f, 24, 2.5f, ink);
+    return ag::extrudeMask(img, 0.028f, 0.2f);
 }
 
 ag::Mesh levelName(const std::string& text) { return ag::blockText(text, 0.2f, 0.4f); }
