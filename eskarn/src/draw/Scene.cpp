@@ -10,52 +10,64 @@ namespace {
 
 constexpr float kDegrees = 3.14159265358979323846f / 180.0f;
 
-void vertex(float u, float v, float nx, float ny, float nz, float x, float y, float z) {
-    glTexCoord2f(u, v);
-    glNormal3f(nx, ny, nz);
-    glVertex3f(x, y, z);
+struct Corner {
+    float u, v;
+    float x, y, z;
+};
+
+// One textured face of four corners with its normal. The corners go out counter-clockwise
+// seen from outside (turned round from the first corner when given the other way: the same
+// triangles, the same picture), so that a box can cull its back faces.
+void face(unsigned texture, const float n[3], const Corner (&c)[4]) {
+    const float ax = c[1].x - c[0].x, ay = c[1].y - c[0].y, az = c[1].z - c[0].z;
+    const float bx = c[2].x - c[0].x, by = c[2].y - c[0].y, bz = c[2].z - c[0].z;
+    const float wx = ay * bz - az * by, wy = az * bx - ax * bz, wz = ax * by - ay * bx;
+    const bool reversed = wx * n[0] + wy * n[1] + wz * n[2] < 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBegin(GL_POLYGON);
+    for (int k = 0; k < 4; ++k) {
+        const Corner& p = c[reversed ? (4 - k) % 4 : k];  // same first corner, same split
+        glTexCoord2f(p.u, p.v);
+        glNormal3fv(n);
+        glVertex3f(p.x, p.y, p.z);
+    }
+    glEnd();
 }
 
 void drawBox(const BoxRecord& b, const TextureNames& textures) {
     const float x0 = b.x, x1 = b.x + b.length, top = b.top, bottom = b.top - b.height;
     const float back = b.z - b.depth / 2, front = b.z + b.depth / 2;
     const float l = b.length, d = b.depth / 2;
-    auto face = [&](auto corners) {
-        glBindTexture(GL_TEXTURE_2D, textures[b.texture]);
-        glBegin(GL_POLYGON);
-        corners();
-        glEnd();
-    };
-    face([&] {
-        vertex(0, 0, 0, 1, 0, x0, top, back);
-        vertex(l, 0, 0, 1, 0, x1, top, back);
-        vertex(l, d, 0, 1, 0, x1, top, front);
-        vertex(0, d, 0, 1, 0, x0, top, front);
-    });
-    face([&] {
-        vertex(0, d, 0, -1, 0, x0, bottom, back);
-        vertex(l, d, 0, -1, 0, x1, bottom, back);
-        vertex(l, 0, 0, -1, 0, x1, bottom, front);
-        vertex(0, 0, 0, -1, 0, x0, bottom, front);
-    });
-    for (const float z : {back, front}) {
-        const float nz = z == back ? -1.0f : 1.0f;
-        face([&] {
-            vertex(0, d, 0, 0, nz, x0, top, z);
-            vertex(l, d, 0, 0, nz, x1, top, z);
-            vertex(l, 0, 0, 0, nz, x1, bottom, z);
-            vertex(0, 0, 0, 0, nz, x0, bottom, z);
-        });
-    }
-    for (const float x : {x0, x1}) {
-        const float nx = x == x0 ? -1.0f : 1.0f;
-        face([&] {
-            vertex(0, 0, nx, 0, 0, x, top, back);
-            vertex(0, 1, nx, 0, 0, x, top, front);
-            vertex(1, 1, nx, 0, 0, x, bottom, front);
-            vertex(1, 0, nx, 0, 0, x, bottom, back);
-        });
-    }
+    const unsigned t = textures[b.texture];
+    const float up[3] = {0, 1, 0}, down[3] = {0, -1, 0}, away[3] = {0, 0, -1}, toward[3] = {0, 0, 1};
+    const float left[3] = {-1, 0, 0}, right[3] = {1, 0, 0};
+    face(t, up, {{0, 0, x0, top, back}, {l, 0, x1, top, back}, {l, d, x1, top, front}, {0, d, x0, top, front}});
+    face(t, down,
+         {{0, d, x0, bottom, back}, {l, d, x1, bottom, back}, {l, 0, x1, bottom, front}, {0, 0, x0, bottom, front}});
+    for (const float z : {back, front})
+        face(t, z == back ? away : toward,
+             {{0, d, x0, top, z}, {l, d, x1, top, z}, {l, 0, x1, bottom, z}, {0, 0, x0, bottom, z}});
+    for (const float x : {x0, x1})
+        face(t, x == x0 ? left : right,
+             {{0, 0, x, top, back}, {0, 1, x, top, front}, {1, 1, x, bottom, front}, {1, 0, x, bottom, back}});
+}
+
+// Seen from outside a closed box, its back faces lie behind its front faces: culling them
+// saves their filling and shows the same picture. Inside a box, or with polygons drawn as
+// lines, every face shows.
+bool cullsBackFaces(const BoxRecord& b, const Vec3f& eye, const GameState& s) {
+    if (s.wireframe) return false;
+    const float x = eye.x - s.worldScroll, y = eye.y - s.heightShift;
+    const bool inside = x > b.x && x < b.x + b.length && y > b.top - b.height && y < b.top &&
+                        eye.z > b.z - b.depth / 2 && eye.z < b.z + b.depth / 2;
+    return !inside;
+}
+
+void drawLevelBox(const BoxRecord& b, const TextureNames& textures, const Vec3f& eye, const GameState& s) {
+    const bool cull = cullsBackFaces(b, eye, s);
+    if (cull) glEnable(GL_CULL_FACE);
+    drawBox(b, textures);
+    if (cull) glDisable(GL_CULL_FACE);
 }
 
 void drawPlayerCube(const PlayerRecord& p, const TextureNames& textures) {
@@ -76,11 +88,9 @@ void drawPlayerCube(const PlayerRecord& p, const TextureNames& textures) {
     glPushMatrix();
     glTranslatef(p.position[0], p.position[1], p.position[2]);
     for (const Face& f : faces) {
-        glBindTexture(GL_TEXTURE_2D, textures[p.texture]);
-        glBegin(GL_POLYGON);
-        for (int k = 0; k < 4; ++k)
-            vertex(uv[k][0], uv[k][1], f.n[0], f.n[1], f.n[2], f.corner[k][0], f.corner[k][1], f.corner[k][2]);
-        glEnd();
+        Corner c[4];
+        for (int k = 0; k < 4; ++k) c[k] = {uv[k][0], uv[k][1], f.corner[k][0], f.corner[k][1], f.corner[k][2]};
+        face(textures[p.texture], f.n, c);
     }
     glPopMatrix();
 }
@@ -181,8 +191,9 @@ void drawScene(const GameState& s, const TextureNames& textures, const ModelList
 
     glPushMatrix();
     glTranslatef(s.worldScroll, s.heightShift, 0);
-    drawBox(s.ground, textures);
-    for (const BoxRecord& b : s.boxDrawing) drawBox(b, textures);
+    const Vec3f eye = lookAt(s.camera).eye;
+    drawLevelBox(s.ground, textures, eye, s);
+    for (const BoxRecord& b : s.boxDrawing) drawLevelBox(b, textures, eye, s);
     glPopMatrix();
 
     if (s.jumping) {

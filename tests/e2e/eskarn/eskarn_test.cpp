@@ -80,6 +80,14 @@ std::string hugePng(uint32_t side) {
            chunk("IEND", "");
 }
 
+// Waits for the first frame, then turns collisions off so that the run goes through.
+bool startWithoutCollisions(App& app) {
+    if (!app.waitForWindow(kLong)) return false;
+    if (!barFramed(app.waitForGrab(barFramed, kLong))) return false;
+    app.tap("n");
+    return true;
+}
+
 }  // namespace
 
 TEST(Eskarn, RunsPausesIntoThePanelAndResumesWithItsChanges) {
@@ -167,9 +175,7 @@ TEST(Eskarn, KeyTwoGoesToLevelTwoWhoseEndEndsTheGame) {
     Xvfb x;
     ASSERT_TRUE(x.ok());
     App app(&x, gameLaunch("eskarn"));
-    ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
-    app.waitForGrab(barFramed, kLong);
-    app.tap("n");
+    ASSERT_TRUE(startWithoutCollisions(app)) << app.err();
     app.tap("2");
     sleepFor(Ms(1500));
     saveShot(app.grab(), "eskarn_level2");
@@ -185,9 +191,7 @@ TEST(Eskarn, FinishingLevelOneStartsLevelTwo) {
     Xvfb x;
     ASSERT_TRUE(x.ok());
     App app(&x, gameLaunch("eskarn"));
-    ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
-    app.waitForGrab(barFramed, kLong);
-    app.tap("n");
+    ASSERT_TRUE(startWithoutCollisions(app)) << app.err();
     // The green door comes into sight near the end of the level, not before.
     Grab end = app.waitForGrab([](const Grab& g) { return greenShare(g) > 0.005; }, Ms(90000));
     ASSERT_GT(greenShare(end), 0.005);
