@@ -18,6 +18,7 @@
 #include "Models.h"
 #include "Overlays.h"
 #include "PauseMenu.h"
+#include "Physics.h"
 #include "Scene.h"
 #include "Textures.h"
 

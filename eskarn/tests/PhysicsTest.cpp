@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Level.h"
+#include "Physics.h"
 #include "RecordingMusic.h"
 #include "RunSteps.h"
 

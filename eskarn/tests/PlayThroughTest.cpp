@@ -8,6 +8,7 @@
 #include "Frame.h"
 #include "Level.h"
 #include "RecordingMusic.h"
+#include "RunSteps.h"
 
 namespace {
 
@@ -41,12 +42,10 @@ Outcome play(bool normal, bool fast, bool slow) {
         const std::vector<float>& jumps = s.level == 1 ? kLevel1Jumps : kLevel2Jumps;
         now += kFrameTicks;
         const float dt = timeStep(s, now);
-        scrollWorld(s, dt);
-        if (s.collisionsOn && collisionStep(s, music)) {
+        if (stepRun(s, dt, music)) {
             ++o.deaths;
             next = 0;
         }
-        if (s.jumping) jumpStep(s, dt);
         chooseSpeed(s);
         updateProgress(s);
         o.highest = std::max(o.highest, s.playerHeight());
