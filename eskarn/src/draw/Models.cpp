@@ -6,6 +6,8 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 namespace {
@@ -47,8 +49,30 @@ ModelMesh importModel(const char* path) {
     return mesh;
 }
 
-unsigned compileModel(const ModelMesh& mesh) {
-    if (mesh.empty()) return 0;
+namespace {
+
+// The centre of the bounding box and the farthest vertex from it.
+void boundingSphere(const ModelMesh& mesh, CompiledModel& model) {
+    float lo[3] = {1e30f, 1e30f, 1e30f}, hi[3] = {-1e30f, -1e30f, -1e30f};
+    for (const SubMesh& sub : mesh)
+        for (const SubMesh::Vertex& v : sub.vertices)
+            for (int i = 0; i < 3; ++i) lo[i] = std::min(lo[i], v.position[i]), hi[i] = std::max(hi[i], v.position[i]);
+    if (lo[0] > hi[0]) return;
+    for (int i = 0; i < 3; ++i) model.centre[i] = (lo[i] + hi[i]) / 2;
+    for (const SubMesh& sub : mesh)
+        for (const SubMesh::Vertex& v : sub.vertices) {
+            const float dx = v.position[0] - model.centre[0], dy = v.position[1] - model.centre[1],
+                        dz = v.position[2] - model.centre[2];
+            model.radius = std::max(model.radius, std::sqrt(dx * dx + dy * dy + dz * dz));
+        }
+}
+
+}  // namespace
+
+CompiledModel compileModel(const ModelMesh& mesh) {
+    CompiledModel model;
+    if (mesh.empty()) return model;
+    boundingSphere(mesh, model);
     const unsigned list = glGenLists(1);
     glNewList(list, GL_COMPILE);
     glBegin(GL_TRIANGLES);
@@ -62,11 +86,14 @@ unsigned compileModel(const ModelMesh& mesh) {
             for (uint32_t i : face) {
                 glNormal3fv(sub.vertices[i].normal);
                 glVertex3fv(sub.vertices[i].position);
+                for (int k = 0; k < 3; ++k) model.lastNormal[k] = sub.vertices[i].normal[k];
+                model.setsNormal = true;
             }
         }
     glEnd();
     glEndList();
-    return list;
+    model.list = list;
+    return model;
 }
 
 ModelLists loadModels() {

@@ -1,5 +1,7 @@
 #include "Scene.h"
 
+#include "Frustum.h"
+
 #include <GL/gl.h>
 
 #include <cmath>
@@ -95,13 +97,22 @@ void drawPlayerCube(const PlayerRecord& p, const TextureNames& textures) {
     glPopMatrix();
 }
 
-void drawModel(unsigned list, const float lightColour[4], float x, float y, float z, float fr, float fg,
-               float fb) {
-    if (list == 0) return;
+void drawModel(const CompiledModel& model, const Frustum& view, const float lightColour[4], float x, float y,
+               float z, float fr, float fg, float fb) {
+    if (model.list == 0) {
+        glColor3f(1, 1, 1);
+        return;
+    }
+    if (!view.sees(model.centre[0] + x, model.centre[1] + y, model.centre[2] + z, model.radius)) {
+        // Left as drawing it would leave them: the next cone's apex takes this normal.
+        if (model.setsNormal) glNormal3fv(model.lastNormal);
+        glColor3f(1, 1, 1);
+        return;
+    }
     glColor3f(lightColour[0] * fr, lightColour[1] * fg, lightColour[2] * fb);
     glPushMatrix();
     glTranslatef(x, y, z);
-    glCallList(list);
+    glCallList(model.list);
     glPopMatrix();
     glColor3f(1, 1, 1);
 }
@@ -157,7 +168,13 @@ private:
     std::map<std::tuple<float, float, float, float>, unsigned> lists_;
 };
 
-void drawCone(const SpikeRecord& k) {
+void drawCone(const SpikeRecord& k, const Frustum& view) {
+    const float halfHeight = k.height / 2;
+    if (!view.sees(k.x, k.y + halfHeight, k.z, std::sqrt(k.radius * k.radius + halfHeight * halfHeight))) {
+        glNormal3f(0, -1, 0);  // as the base fan of a drawn cone leaves it
+        glColor3f(1, 1, 1);
+        return;
+    }
     static ConeLists lists;
     const unsigned list = lists.get(k.radius, k.height, k.colour[0], k.colour[1]);
     glPushMatrix();
@@ -172,10 +189,10 @@ constexpr float kBlueTones[3] = {0.275f, 0.51f, 0.706f};
 constexpr float kGreenTones[3] = {0.196f, 0.701f, 0.078f};
 constexpr float kOrangeTones[3] = {0.706f, 0.51f, 0.275f};
 
-void drawModels(const GameState& s, const ModelLists& models) {
+void drawModels(const GameState& s, const ModelLists& models, const Frustum& view) {
     const float* c = s.lightColour;
     auto model = [&](int slot, float x, float z, const float* f) {
-        drawModel(models[slot], c, x, 0, z, f[0], f[1], f[2]);
+        drawModel(models[slot], view, c, x, 0, z, f[0], f[1], f[2]);
     };
     model(kModelDoor, 0.9f, 0, kBlueTones);
     model(kModelDoor, s.levelLength, 0, kGreenTones);
@@ -212,7 +229,9 @@ void drawScene(const GameState& s, const TextureNames& textures, const ModelList
 
     glPushMatrix();
     glTranslatef(s.worldScroll, s.heightShift, 0);
-    drawModels(s, models);
-    for (const SpikeRecord& k : s.spikeDrawing) drawCone(k);
+    // Of the models and the cones, those out of sight are left out.
+    const Frustum view = Frustum::current();
+    drawModels(s, models, view);
+    for (const SpikeRecord& k : s.spikeDrawing) drawCone(k, view);
     glPopMatrix();
 }
