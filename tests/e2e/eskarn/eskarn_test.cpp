@@ -49,6 +49,17 @@ double greenShare(const Grab& g) {
 
 double blackShare(const Grab& g, int x, int y, int w, int h) { return g.shareNear({0, 0, 0}, 10, x, y, w, h); }
 
+// Share of the player cube's orange.
+double cubeShare(const Grab& g) {
+    int n = 0;
+    for (int y = 0; y < g.height(); ++y)
+        for (int x = 0; x < g.width(); ++x) {
+            const Rgb c = g.at(x, y);
+            n += c.r > 150 && c.g > 60 && c.g < 200 && c.b < 90 && c.r > c.g + 50;
+        }
+    return double(n) / (double(g.width()) * g.height());
+}
+
 std::string after(const std::string& text, const std::string& prefix) {
     const size_t at = text.find(prefix);
     if (at == std::string::npos) return "";
@@ -167,6 +178,34 @@ TEST(Eskarn, RunsPausesIntoThePanelAndResumesWithItsChanges) {
     saveShot(side, "eskarn_camera_start");
     saveShot(turned, "eskarn_camera_preset_2");
 
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(kLong), 0);
+}
+
+TEST(Eskarn, TheWheelZoomsAndTheRightButtonOrbits) {
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, gameLaunch("eskarn"));
+    ASSERT_TRUE(startWithoutCollisions(app)) << app.err();
+    app.tap("v");
+    sleepFor(Ms(500));
+    const Grab far = app.grab();
+    for (int i = 0; i < 8; ++i) app.click(320, 300, 4);  // six notches reach the nearest
+    Grab near = app.waitForGrab([&](const Grab& g) { return cubeShare(g) > 2.5 * cubeShare(far); }, Ms(5000));
+    EXPECT_GT(cubeShare(near), 2.5 * cubeShare(far)) << cubeShare(far) << " -> " << cubeShare(near);
+    saveShot(near, "eskarn_camera_near");
+
+    // Dragging with the right button held turns the orbit about the player.
+    app.mouseMove(200, 300);
+    app.mouseDown(3);
+    for (int step = 1; step <= 10; ++step) {
+        app.mouseMove(200 + step * 20, 300);
+        sleepFor(Ms(30));
+    }
+    app.mouseUp(3);
+    Grab turned = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(near) > 0.3; }, Ms(5000));
+    EXPECT_GT(turned.differenceFrom(near), 0.3);
+    saveShot(turned, "eskarn_camera_orbit");
     app.tap("q");
     EXPECT_EQ(app.waitExit(kLong), 0);
 }
