@@ -6,15 +6,15 @@
 
 #include <cstdio>
 
-#include "course.h"
-#include "frame_loop.h"
-#include "hud.h"
-#include "main_menu.h"
-#include "obj_loader.h"
-#include "runner.h"
-#include "scenery.h"
-#include "settings_menu.h"
-#include "texture.h"
+#include "Course.h"
+#include "LoopState.h"
+#include "Hud.h"
+#include "MainMenu.h"
+#include "ObjLoader.h"
+#include "Runner.h"
+#include "Scenery.h"
+#include "SettingsMenu.h"
+#include "Texture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "main_menu.h"
+#include "MainMenu.h"
 
 MainMenu::MainMenu(const TextureLoader& load)
     : logo(load("../texturas/hbze.png")),

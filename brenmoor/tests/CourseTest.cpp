@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "course.h"
-#include "test_support.h"
+#include "Course.h"
+#include "TestSupport.h"
 
 TEST(Course, LayoutHasTheFixedCountsAndCells) {
     Course c(noTextures());

@@ -2,7 +2,7 @@
 #include <GL/freeglut.h>
 #include <GL/gl.h>
 
-#include "hud.h"
+#include "Hud.h"
 
 void drawText(const std::string& text, float r, float g, float b, int x, int y, HudFont font) {
     glColor3f(r, g, b);

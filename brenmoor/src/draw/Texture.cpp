@@ -1,4 +1,4 @@
-#include "texture.h"
+#include "Texture.h"
 
 #include <FreeImage.h>
 #include <GL/gl.h>

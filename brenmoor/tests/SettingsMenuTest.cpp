@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "main_menu.h"
-#include "settings_menu.h"
-#include "test_support.h"
+#include "MainMenu.h"
+#include "SettingsMenu.h"
+#include "TestSupport.h"
 
 TEST(MainMenu, LoadsItsImagesAndShowsTheSelectedButtonActive) {
     RecordingLoader rec;

@@ -1,4 +1,4 @@
-#include "shapes.h"
+#include "Shapes.h"
 
 #include <GL/gl.h>
 

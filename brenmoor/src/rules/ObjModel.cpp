@@ -1,4 +1,4 @@
-#include "obj_model.h"
+#include "ObjModel.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,9 +1,9 @@
 // Drawing of the runner, the obstacles and the course.
 #include <GL/gl.h>
 
-#include "course.h"
-#include "runner.h"
-#include "shapes.h"
+#include "Course.h"
+#include "Runner.h"
+#include "Shapes.h"
 
 namespace {
 

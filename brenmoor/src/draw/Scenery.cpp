@@ -1,4 +1,4 @@
-#include "scenery.h"
+#include "Scenery.h"
 
 #include <GL/gl.h>
 

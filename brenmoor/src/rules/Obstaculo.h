@@ -1,7 +1,7 @@
 #pragma once
 // The four obstacle kinds of the course. Each draws itself through a painter, so the
 // shapes stay here while the GL calls live in the drawing layer.
-#include "texture_loader.h"
+#include "TextureLoader.h"
 
 class ObstaculoPainter {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The player's cube: its position, vertical speed and lives, one simulation step and
 // the fatal-hit test against the course.
-#include "texture_loader.h"
+#include "TextureLoader.h"
 
 class Course;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hud.h"
+#include "Hud.h"
 
 TEST(HudTimer, PausedTimeIsNotCounted) {
     HudTimer t;

@@ -4,8 +4,8 @@
 #include <array>
 #include <memory>
 
-#include "obstaculo.h"
-#include "texture_loader.h"
+#include "Obstaculo.h"
+#include "TextureLoader.h"
 
 class Course {
 public:

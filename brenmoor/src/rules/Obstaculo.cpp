@@ -1,4 +1,4 @@
-#include "obstaculo.h"
+#include "Obstaculo.h"
 
 namespace {
 const char* const kStone = "../texturas/stone.png";

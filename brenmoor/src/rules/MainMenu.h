@@ -2,8 +2,8 @@
 // The title screen: the logo and the play, settings and quit buttons.
 #include <vector>
 
-#include "menu_quad.h"
-#include "texture_loader.h"
+#include "MenuQuad.h"
+#include "TextureLoader.h"
 
 class MainMenu {
 public:

@@ -2,10 +2,10 @@
 // a playing frame (collision, step, keys), with a fixed schedule of jumps.
 #include <gtest/gtest.h>
 
-#include "course.h"
-#include "frame_loop.h"
-#include "runner.h"
-#include "test_support.h"
+#include "Course.h"
+#include "LoopState.h"
+#include "Runner.h"
+#include "TestSupport.h"
 
 TEST(Playthrough, AScheduleOfJumpsCarriesTheRunnerPastTheGoal) {
     // x from which the next jump key press is given (the runner is then on the ground).

@@ -2,8 +2,8 @@
 // The settings screen: seven rows, each a label and its value icon, and a back row.
 #include <vector>
 
-#include "menu_quad.h"
-#include "texture_loader.h"
+#include "MenuQuad.h"
+#include "TextureLoader.h"
 
 class SettingsMenu {
 public:

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "course.h"
-#include "frame_loop.h"
-#include "main_menu.h"
-#include "runner.h"
-#include "settings_menu.h"
-#include "test_support.h"
+#include "Course.h"
+#include "LoopState.h"
+#include "MainMenu.h"
+#include "Runner.h"
+#include "SettingsMenu.h"
+#include "TestSupport.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "obj_loader.h"
+#include "ObjLoader.h"
 
 #include <GL/gl.h>
 
-#include "obj_model.h"
-#include "texture.h"
+#include "ObjModel.h"
+#include "Texture.h"
 
 ObjLoader::~ObjLoader() { release(); }
 

@@ -3,7 +3,7 @@
 // collision and lives, win, jump, camera, lights and clear colour.
 #include <cstdint>
 
-#include "hud.h"
+#include "Hud.h"
 
 class Course;
 class MainMenu;

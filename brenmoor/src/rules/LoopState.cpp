@@ -1,9 +1,9 @@
-#include "frame_loop.h"
+#include "LoopState.h"
 
-#include "course.h"
-#include "main_menu.h"
-#include "runner.h"
-#include "settings_menu.h"
+#include "Course.h"
+#include "MainMenu.h"
+#include "Runner.h"
+#include "SettingsMenu.h"
 
 void mainMenuKeyUp(LoopState& s, MainMenu& menu, Key key) {
     switch (key) {

@@ -1,4 +1,4 @@
-#include "hud.h"
+#include "Hud.h"
 
 void HudTimer::update(int s, bool gameOver, bool paused) {
     if (frozen > 0) {

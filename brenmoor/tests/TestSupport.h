@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "texture_loader.h"
+#include "TextureLoader.h"
 
 struct RecordingLoader {
     std::vector<std::string> paths;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "texture_loader.h"
+#include "TextureLoader.h"
 
 struct ObjFace {
     int normalIndex = -1;  // the last corner's; stored, not used

@@ -1,4 +1,4 @@
-#include "settings_menu.h"
+#include "SettingsMenu.h"
 
 #include <string>
 

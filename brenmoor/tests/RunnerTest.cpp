@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "course.h"
-#include "frame_loop.h"
-#include "runner.h"
-#include "test_support.h"
+#include "Course.h"
+#include "LoopState.h"
+#include "Runner.h"
+#include "TestSupport.h"
 
 namespace {
 

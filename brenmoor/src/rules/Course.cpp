@@ -1,4 +1,4 @@
-#include "course.h"
+#include "Course.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // Drawing of the two image menus: textured quads in normalised device coordinates.
 #include <GL/gl.h>
 
-#include "main_menu.h"
-#include "menu_quad.h"
-#include "settings_menu.h"
+#include "MainMenu.h"
+#include "MenuQuad.h"
+#include "SettingsMenu.h"
 
 void drawMenuQuads(const std::vector<MenuQuad>& quads) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -1,8 +1,8 @@
-#include "runner.h"
+#include "Runner.h"
 
 #include <cmath>
 
-#include "course.h"
+#include "Course.h"
 
 Runner::Runner(const TextureLoader& load) : texture(load("../texturas/tessel.png")) {}
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "obj_model.h"
-#include "test_support.h"
+#include "ObjModel.h"
+#include "TestSupport.h"
 
 namespace fs = std::filesystem;
 
