@@ -65,3 +65,26 @@ TEST(Course, GroundUnderTakesTheHigherOfTheTwoCells) {
     };
     for (const auto& k : cases) EXPECT_EQ(c.groundUnder(k.x), k.ground) << "x = " << k.x;
 }
+
+TEST(Course, DrawPaintsEachFilledCellThenTheGroundThenTheGoal) {
+    struct Recorder : CoursePainter {
+        std::vector<std::string> calls;
+        void unitCube(int cell, unsigned, bool) override { calls.push_back("cube " + std::to_string(cell)); }
+        void column(int cell, int height, unsigned, bool) override {
+            calls.push_back("column" + std::to_string(height) + " " + std::to_string(cell));
+        }
+        void pyramid(int cell, unsigned, bool) override { calls.push_back("spike " + std::to_string(cell)); }
+        void ground(int length, unsigned, unsigned, bool) override { calls.push_back("ground " + std::to_string(length)); }
+        void goal(float x, unsigned, bool) override { calls.push_back("goal " + std::to_string(int(x))); }
+    } painter;
+    Course c(noTextures());
+    c.draw(true, painter);
+    ASSERT_EQ(painter.calls.size(), 65u + 2);
+    EXPECT_EQ(painter.calls[0], "spike 10");
+    EXPECT_EQ(painter.calls[3], "cube 20");
+    EXPECT_EQ(painter.calls[9], "column2 33");
+    EXPECT_EQ(painter.calls[12], "column3 36");
+    EXPECT_EQ(painter.calls[64], "spike 128");
+    EXPECT_EQ(painter.calls[65], "ground 256");
+    EXPECT_EQ(painter.calls[66], "goal 132");
+}

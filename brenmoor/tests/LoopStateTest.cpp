@@ -43,7 +43,7 @@ TEST(FrameLoop, HitWithNoLivesLeftEndsTheGameAndResetsLives) {
     EXPECT_EQ(g.s.timer.frozen, 42);
 
     // The run stays frozen; Space only clears game over.
-    g.runner.update(0.1f, g.s.gameOver, g.s.paused, g.s.speed, g.course, g.s.won);
+    stepRunner(g.s, g.runner, g.course, 0.1f);
     EXPECT_EQ(g.runner.x, 0);
     g.runner.vy = 0;
     playingKeyDown(g.s, g.runner, g.course, Key::Space);
@@ -63,7 +63,7 @@ TEST(FrameLoop, PassingTheGoalWinsAndSpaceRestarts) {
     EXPECT_TRUE(g.s.won);
     EXPECT_EQ(g.runner.lives, 5);
     float x = g.runner.x;
-    g.runner.update(0.1f, g.s.gameOver, g.s.paused, g.s.speed, g.course, g.s.won);
+    stepRunner(g.s, g.runner, g.course, 0.1f);
     EXPECT_EQ(g.runner.x, x) << "frozen once won";
 
     playingKeyDown(g.s, g.runner, g.course, Key::Space);
@@ -74,7 +74,7 @@ TEST(FrameLoop, PassingTheGoalWinsAndSpaceRestarts) {
 
 TEST(FrameLoop, JumpOnlyFromTheGroundAndStoredWhilePaused) {
     Game g;
-    g.runner.update(0.02f, false, false, 1, g.course, false);
+    g.runner.update(0.02f, false, false, Speed::Normal, g.course, false);
     g.runner.y = 0.5f;  // in the air
     float vy = g.runner.vy;
     playingKeyDown(g.s, g.runner, g.course, Key::W);
@@ -84,11 +84,11 @@ TEST(FrameLoop, JumpOnlyFromTheGroundAndStoredWhilePaused) {
     g.s.paused = true;
     playingKeyDown(g.s, g.runner, g.course, Key::Up);
     EXPECT_FLOAT_EQ(g.runner.vy, vy + 7);
-    g.runner.update(0.02f, g.s.gameOver, g.s.paused, g.s.speed, g.course, g.s.won);
+    stepRunner(g.s, g.runner, g.course, 0.02f);
     EXPECT_EQ(g.runner.y, 0) << "still frozen";
     playingKeyUp(g.s, Key::P);
     EXPECT_FALSE(g.s.paused);
-    g.runner.update(0.02f, g.s.gameOver, g.s.paused, g.s.speed, g.course, g.s.won);
+    stepRunner(g.s, g.runner, g.course, 0.02f);
     EXPECT_GT(g.runner.y, 0) << "leaves the ground when the run moves again";
 }
 
@@ -101,11 +101,12 @@ TEST(FrameLoop, MainMenuKeys) {
     mainMenuKeyUp(g.s, g.mainMenu, Key::Down);
     EXPECT_EQ(g.mainMenu.selection, 1);
     mainMenuKeyUp(g.s, g.mainMenu, Key::Return);
-    EXPECT_EQ(g.s.screen, int(Screen::Settings));
+    EXPECT_EQ(g.s.screen, Screen::Settings);
 
-    struct { int selection; Key key; int screen; bool quit; } cases[] = {
-        {0, Key::Return, 2, false}, {2, Key::Return, 0, true}, {0, Key::S, 1, false},
-        {0, Key::Escape, 0, true},  {0, Key::Q, 0, true},      {0, Key::P, 0, false},
+    struct { int selection; Key key; Screen screen; bool quit; } cases[] = {
+        {0, Key::Return, Screen::Playing, false},  {2, Key::Return, Screen::MainMenu, true},
+        {0, Key::S, Screen::Settings, false},      {0, Key::Escape, Screen::MainMenu, true},
+        {0, Key::Q, Screen::MainMenu, true},       {0, Key::P, Screen::MainMenu, false},
     };
     for (const auto& k : cases) {
         Game h;
@@ -119,60 +120,60 @@ TEST(FrameLoop, MainMenuKeys) {
 
 TEST(FrameLoop, SettingsKeys) {
     Game g;
-    g.s.screen = int(Screen::Settings);
+    g.s.screen = Screen::Settings;
     settingsKeyUp(g.s, g.settingsMenu, Key::Up);
     EXPECT_EQ(g.settingsMenu.selection, 7);
     settingsKeyUp(g.s, g.settingsMenu, Key::Down);
     EXPECT_EQ(g.settingsMenu.selection, 0);
     settingsKeyUp(g.s, g.settingsMenu, Key::Return);
-    EXPECT_EQ(g.s.speed, 2);
+    EXPECT_EQ(g.s.settings.speed, Speed::Fast);
     g.settingsMenu.selection = 7;
     settingsKeyUp(g.s, g.settingsMenu, Key::Return);
-    EXPECT_EQ(g.s.screen, int(Screen::MainMenu));
+    EXPECT_EQ(g.s.screen, Screen::MainMenu);
 
-    g.s.screen = int(Screen::Settings);
+    g.s.screen = Screen::Settings;
     settingsKeyUp(g.s, g.settingsMenu, Key::S);
-    EXPECT_EQ(g.s.screen, int(Screen::Playing));
+    EXPECT_EQ(g.s.screen, Screen::Playing);
     EXPECT_FALSE(g.s.paused);
-    g.s.screen = int(Screen::Settings);
+    g.s.screen = Screen::Settings;
     settingsKeyUp(g.s, g.settingsMenu, Key::Q);
-    EXPECT_EQ(g.s.screen, int(Screen::MainMenu));
+    EXPECT_EQ(g.s.screen, Screen::MainMenu);
     EXPECT_FALSE(g.s.quit);
 }
 
 TEST(FrameLoop, LeavingPlayPausesAndPTogglesPause) {
     Game g;
-    g.s.screen = int(Screen::Playing);
+    g.s.screen = Screen::Playing;
     playingKeyUp(g.s, Key::Escape);
-    EXPECT_EQ(g.s.screen, int(Screen::MainMenu));
+    EXPECT_EQ(g.s.screen, Screen::MainMenu);
     EXPECT_TRUE(g.s.paused);
     mainMenuKeyUp(g.s, g.mainMenu, Key::Return);  // play again: still paused
-    EXPECT_EQ(g.s.screen, int(Screen::Playing));
+    EXPECT_EQ(g.s.screen, Screen::Playing);
     EXPECT_TRUE(g.s.paused);
     playingKeyUp(g.s, Key::P);
     EXPECT_FALSE(g.s.paused);
     playingKeyUp(g.s, Key::S);
-    EXPECT_EQ(g.s.screen, int(Screen::Settings));
+    EXPECT_EQ(g.s.screen, Screen::Settings);
     EXPECT_TRUE(g.s.paused);
 }
 
 TEST(FrameLoop, ToggleKeysDuringPlay) {
     Game g;
     for (Key k : {Key::T, Key::Y, Key::L, Key::N, Key::X, Key::U, Key::C}) playingKeyDown(g.s, g.runner, g.course, k);
-    EXPECT_FALSE(g.s.textures);
-    EXPECT_TRUE(g.s.wireframe);
-    EXPECT_FALSE(g.s.lighting);
-    EXPECT_FALSE(g.s.smooth);
-    EXPECT_EQ(g.s.lightDirection, 1);
-    EXPECT_EQ(g.s.speed, 2);
-    EXPECT_EQ(g.s.lightColour, 1);
+    EXPECT_FALSE(g.s.settings.textures);
+    EXPECT_TRUE(g.s.settings.wireframe);
+    EXPECT_FALSE(g.s.settings.lighting);
+    EXPECT_FALSE(g.s.settings.smooth);
+    EXPECT_EQ(g.s.settings.lightDirection, LightDirection::B);
+    EXPECT_EQ(g.s.settings.speed, Speed::Fast);
+    EXPECT_EQ(g.s.settings.lightColour, LightColour::Cyan);
     playingKeyDown(g.s, g.runner, g.course, Key::U);
     playingKeyDown(g.s, g.runner, g.course, Key::C);
     playingKeyDown(g.s, g.runner, g.course, Key::C);
     playingKeyDown(g.s, g.runner, g.course, Key::X);
-    EXPECT_EQ(g.s.speed, 0);
-    EXPECT_EQ(g.s.lightColour, 0);
-    EXPECT_EQ(g.s.lightDirection, 0);
+    EXPECT_EQ(g.s.settings.speed, Speed::Slow);
+    EXPECT_EQ(g.s.settings.lightColour, LightColour::White);
+    EXPECT_EQ(g.s.settings.lightDirection, LightDirection::A);
 }
 
 TEST(FrameLoop, CameraModesAndMouseLook) {
@@ -205,14 +206,14 @@ TEST(FrameLoop, CameraModesAndMouseLook) {
     EXPECT_FLOAT_EQ(c.eye.z, 0.5f);
 
     playingKeyDown(g.s, g.runner, g.course, Key::V);
-    EXPECT_EQ(g.s.cameraMode, 0);
+    EXPECT_EQ(g.s.cameraMode, CameraMode::Follow);
     EXPECT_TRUE(g.s.mouseLook);
     EXPECT_EQ(g.s.mouseX, 0) << "mode 2's mouse values stay until the mouse moves";
     EXPECT_EQ(g.s.mouseY, 0);
 
     g.s.gameOver = true;
     playingKeyDown(g.s, g.runner, g.course, Key::V);
-    EXPECT_EQ(g.s.cameraMode, 0) << "v does nothing during game over";
+    EXPECT_EQ(g.s.cameraMode, CameraMode::Follow) << "v does nothing during game over";
 }
 
 TEST(FrameLoop, ClearColourAndLights) {
@@ -221,15 +222,15 @@ TEST(FrameLoop, ClearColourAndLights) {
     EXPECT_FLOAT_EQ(sky.r, 0.4f);
     EXPECT_FLOAT_EQ(sky.g, 0.6f);
     EXPECT_FLOAT_EQ(sky.b, 0.85f);
-    s.wireframe = true;
-    s.textures = false;
+    s.settings.wireframe = true;
+    s.settings.textures = false;
     EXPECT_EQ(clearColourFor(s).b, 0);
     s.gameOver = true;
     EXPECT_FLOAT_EQ(clearColourFor(s).r, 0.3f);
 
     LightSetup red = lightsFor(s);
-    s.lightDirection = 1;
-    s.lightColour = 2;
+    s.settings.lightDirection = LightDirection::B;
+    s.settings.lightColour = LightColour::Yellow;
     EXPECT_EQ(lightsFor(s).position[0], 0) << "game over keeps position A";
     EXPECT_EQ(red.diffuse[0], 1);
     EXPECT_EQ(red.diffuse[1], 0);

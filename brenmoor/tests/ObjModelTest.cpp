@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "ObjModel.h"
 #include "TestSupport.h"
@@ -120,6 +121,42 @@ TEST_F(ObjFixture, MissingFilesGiveFailureWithTheirMessages) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "connot open the material file\n");
     EXPECT_TRUE(model.vertices.empty());
     EXPECT_TRUE(model.lines.empty());
+}
+
+TEST_F(ObjFixture, APathThatIsNoFileIsReportedAsUnopenable) {
+    // A directory opens but reads as nothing; a device could be read without end.
+    fs::create_directory(dir + "folder.obj");
+    fs::create_directory(dir + "folder.mtl");
+    struct { std::string objPath, obj, message; } cases[] = {
+        {dir + "folder.obj", "", "Nor oepened\n"},
+        {"/dev/zero", "", "Nor oepened\n"},
+        {dir + "m.obj", "v 0 0 0\nmtllib folder.mtl\n", "connot open the material file\n"},
+        {dir + "m.obj", "v 0 0 0\nmtllib ../../../../../../../../dev/zero\n", "connot open the material file\n"},
+    };
+    for (const auto& k : cases) {
+        if (!k.obj.empty()) write("m.obj", k.obj);
+        testing::internal::CaptureStdout();
+        const bool read = readObjModel(k.objPath, rec.loader(), model, dir);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), k.message) << k.objPath << " " << k.obj;
+        EXPECT_FALSE(read) << k.objPath << " " << k.obj;
+        EXPECT_TRUE(model.lines.empty());
+    }
+}
+
+TEST_F(ObjFixture, StreamsAreReadLikeFiles) {
+    write("m.mtl", "newmtl a\nKa 0.5 0.5 0.5\nmap_Kd a.png\n");
+    std::istringstream obj(std::string("mtllib m.mtl\n") + kSquare + "usemtl a\nf 1/1/1 2/2/1 3/3/1 4/4/1\n");
+    ASSERT_TRUE(readObjModel(obj, rec.loader(), model, dir));
+    EXPECT_EQ(model.vertices.size(), 4u);
+    ASSERT_EQ(model.materials.size(), 1u);
+    EXPECT_EQ(count(ModelCommand::TexCoord), 4);
+
+    std::vector<ObjMaterial> materials;
+    std::istringstream mtl("newmtl b\r\nNs 7\r\n");
+    readMaterials(mtl, rec.loader(), dir, materials);
+    ASSERT_EQ(materials.size(), 1u);
+    EXPECT_EQ(materials[0].name, "b");
+    EXPECT_FLOAT_EQ(materials[0].shininess, 7);
 }
 
 TEST_F(ObjFixture, BadIndicesDropOnlyTheirFace) {

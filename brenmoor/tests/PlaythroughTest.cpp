@@ -16,14 +16,14 @@ TEST(Playthrough, AScheduleOfJumpsCarriesTheRunnerPastTheGoal) {
     Course course(noTextures());
     Runner runner(noTextures());
     LoopState s;
-    s.screen = int(Screen::Playing);
+    s.screen = Screen::Playing;
     const float dt = (1000.0f / 60) / 500;
     size_t next = 0;
     bool winTexts = false;
     for (int frame = 0; frame < 60 * 60 && !winTexts; ++frame) {
         winTexts = collide(s, runner, course);
         ASSERT_EQ(runner.lives, 5) << "hit at frame " << frame << " after jump " << next;
-        runner.update(dt, s.gameOver, s.paused, s.speed, course, s.won);
+        stepRunner(s, runner, course, dt);
         if (next < std::size(schedule) && runner.x >= schedule[next]) {
             float vy = runner.vy;
             playingKeyDown(s, runner, course, Key::Space);

@@ -26,16 +26,16 @@ TEST(Runner, StartsAtTheOriginWithFiveLivesAndItsTexture) {
 }
 
 TEST(Runner, UpdateMovesBySpeedFactorAndRestsOnTheGround) {
-    struct { int speed; float factor; } cases[] = {{0, 0.5f}, {1, 1.0f}, {2, 1.5f}};
+    struct { Speed speed; float factor; } cases[] = {{Speed::Slow, 0.5f}, {Speed::Normal, 1.0f}, {Speed::Fast, 1.5f}};
     for (const auto& k : cases) {
         World w;
         w.runner.update(0.1f, false, false, k.speed, w.course, false);
-        EXPECT_FLOAT_EQ(w.runner.x, 0.18f * k.factor) << k.speed;
-        EXPECT_EQ(w.runner.y, 0) << k.speed;
-        EXPECT_FLOAT_EQ(w.runner.vy, -0.63f * k.factor) << "resting vy, speed " << k.speed;
+        EXPECT_FLOAT_EQ(w.runner.x, 0.18f * k.factor) << k.factor;
+        EXPECT_EQ(w.runner.y, 0) << k.factor;
+        EXPECT_FLOAT_EQ(w.runner.vy, -0.63f * k.factor) << "resting vy, factor " << k.factor;
         // The jump test holds between steps, and a jump from rest is close to 7.
         jump(w.runner, w.course);
-        EXPECT_NEAR(w.runner.vy, 7, 1.0) << k.speed;
+        EXPECT_NEAR(w.runner.vy, 7, 1.0) << k.factor;
         EXPECT_GT(w.runner.vy, 6);
     }
 }
@@ -43,9 +43,9 @@ TEST(Runner, UpdateMovesBySpeedFactorAndRestsOnTheGround) {
 TEST(Runner, NothingMovesWhileOverPausedOrWon) {
     World w;
     w.runner.vy = 3;
-    w.runner.update(0.5f, true, false, 1, w.course, false);
-    w.runner.update(0.5f, false, true, 1, w.course, false);
-    w.runner.update(0.5f, false, false, 1, w.course, true);
+    w.runner.update(0.5f, true, false, Speed::Normal, w.course, false);
+    w.runner.update(0.5f, false, true, Speed::Normal, w.course, false);
+    w.runner.update(0.5f, false, false, Speed::Normal, w.course, true);
     EXPECT_EQ(w.runner.x, 0);
     EXPECT_EQ(w.runner.y, 0);
     EXPECT_EQ(w.runner.vy, 3);
@@ -55,10 +55,10 @@ TEST(Runner, CeilingAtEightTurnsTheRunnerDown) {
     World w;
     w.runner.y = 7.9f;
     w.runner.vy = 5;
-    w.runner.update(0.1f, false, false, 1, w.course, false);
+    w.runner.update(0.1f, false, false, Speed::Normal, w.course, false);
     EXPECT_FLOAT_EQ(w.runner.y, 8.4f);
     EXPECT_FLOAT_EQ(w.runner.vy, -0.1f - 0.63f);
-    w.runner.update(0.1f, false, false, 1, w.course, false);
+    w.runner.update(0.1f, false, false, Speed::Normal, w.course, false);
     EXPECT_LT(w.runner.y, 8.4f);
 }
 
@@ -67,17 +67,17 @@ TEST(Runner, LandsOnACubeAndFallsOffItsFarSide) {
     w.runner.x = 19.9f;
     w.runner.y = 1.05f;
     w.runner.vy = -2;
-    w.runner.update(0.1f, false, false, 1, w.course, false);
+    w.runner.update(0.1f, false, false, Speed::Normal, w.course, false);
     EXPECT_EQ(w.runner.y, 1) << "landed on the single cube at cell 20";
     EXPECT_FLOAT_EQ(w.runner.vy, -0.63f);
 
     w.runner.x = 21.0f;  // cells 21 and 22 are empty
-    for (int i = 0; i < 20 && w.runner.y > 0; ++i) w.runner.update(0.05f, false, false, 1, w.course, false);
+    for (int i = 0; i < 20 && w.runner.y > 0; ++i) w.runner.update(0.05f, false, false, Speed::Normal, w.course, false);
     EXPECT_EQ(w.runner.y, 0);
 }
 
 TEST(Runner, SlowSpeedJumpsAsFarInTwiceTheTime) {
-    auto flight = [](int speed, int& steps) {
+    auto flight = [](Speed speed, int& steps) {
         World w;
         w.runner.update(0.01f, false, false, speed, w.course, false);
         float start = w.runner.x;
@@ -90,7 +90,7 @@ TEST(Runner, SlowSpeedJumpsAsFarInTwiceTheTime) {
         return w.runner.x - start;
     };
     int slowSteps = 0, normalSteps = 0;
-    float slow = flight(0, slowSteps), normal = flight(1, normalSteps);
+    float slow = flight(Speed::Slow, slowSteps), normal = flight(Speed::Normal, normalSteps);
     EXPECT_NEAR(slow, normal, 0.05f);
     EXPECT_NEAR(normal, 4, 0.1f);
     EXPECT_NEAR(slowSteps, 2 * normalSteps, 3);
@@ -131,7 +131,7 @@ TEST(Runner, ComingDownOnTheFourSpikesIsFatal) {
     w.runner.y = 2;
     w.runner.vy = -3;
     EXPECT_FALSE(w.runner.hits(w.course));
-    for (int i = 0; i < 10 && w.runner.y > 1; ++i) w.runner.update(0.05f, false, false, 1, w.course, false);
+    for (int i = 0; i < 10 && w.runner.y > 1; ++i) w.runner.update(0.05f, false, false, Speed::Normal, w.course, false);
     EXPECT_EQ(w.runner.y, 1) << "landed on the spikes' top";
     EXPECT_TRUE(w.runner.hits(w.course));
 }

@@ -1,30 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "MainMenu.h"
+#include "LoopState.h"
 #include "SettingsMenu.h"
 #include "TestSupport.h"
-
-TEST(MainMenu, LoadsItsImagesAndShowsTheSelectedButtonActive) {
-    RecordingLoader rec;
-    MainMenu m(rec.loader());
-    std::vector<std::string> expected;
-    for (const char* n : {"hbze", "play", "settings", "quit", "playactive", "settingsactive", "quitactive"})
-        expected.push_back(std::string("../texturas/") + n + ".png");
-    EXPECT_EQ(rec.paths, expected);
-
-    auto q = m.quads();
-    ASSERT_EQ(q.size(), 4u);
-    EXPECT_EQ(q[0].texture, m.logo);
-    EXPECT_FLOAT_EQ(q[0].bottom, 0.1f);
-    EXPECT_EQ(q[1].texture, m.playActive);
-    EXPECT_EQ(q[2].texture, m.settings);
-    EXPECT_EQ(q[3].texture, m.quit);
-    EXPECT_FLOAT_EQ(q[3].bottom, -0.8f);
-    m.selection = 2;
-    q = m.quads();
-    EXPECT_EQ(q[1].texture, m.play);
-    EXPECT_EQ(q[3].texture, m.quitActive);
-}
 
 TEST(SettingsMenu, LoadsItsImagesInOrder) {
     RecordingLoader rec;
@@ -53,7 +31,7 @@ TEST(SettingsMenu, ShowsTheStartSettingsAndTheSelectedLabel) {
     m.backActive = 31;
     m.one = 1, m.two = 2, m.three = 3, m.on = 4, m.off = 5;
 
-    auto q = m.quads(1, false, true, true, true, 0, 0);
+    auto q = m.quads(Settings{});
     ASSERT_EQ(q.size(), 1u + 7 * 2 + 1);
     EXPECT_EQ(q[0].texture, 100u);
     std::vector<unsigned> values, labels;
@@ -63,7 +41,7 @@ TEST(SettingsMenu, ShowsTheStartSettingsAndTheSelectedLabel) {
     EXPECT_FLOAT_EQ(q.back().bottom, -0.7f);
 
     m.selection = 7;
-    auto q2 = m.quads(2, true, false, false, false, 1, 2);
+    auto q2 = m.quads({Speed::Fast, true, false, false, false, LightDirection::B, LightColour::Yellow});
     values.clear();
     labels.clear();
     for (size_t i = 1; i < q2.size(); ++i) (q2[i].left == 0.3f ? values : labels).push_back(q2[i].texture);
@@ -73,33 +51,33 @@ TEST(SettingsMenu, ShowsTheStartSettingsAndTheSelectedLabel) {
 
 TEST(SettingsMenu, ActivateCyclesEachRow) {
     SettingsMenu m(noTextures());
-    int screen = 1, speed = 1, direction = 0, colour = 0;
-    bool wire = false, tex = true, smooth = true, light = true;
+    Screen screen = Screen::Settings;
+    Settings s;
     auto press = [&](int row, int times) {
         m.selection = row;
-        for (int i = 0; i < times; ++i) m.activate(screen, speed, wire, tex, smooth, light, direction, colour);
+        for (int i = 0; i < times; ++i) m.activate(screen, s);
     };
     press(0, 1);
-    EXPECT_EQ(speed, 2);
+    EXPECT_EQ(s.speed, Speed::Fast);
     press(0, 2);
-    EXPECT_EQ(speed, 1) << "three presses bring speed back";
+    EXPECT_EQ(s.speed, Speed::Normal) << "three presses bring speed back";
     press(1, 1);
     press(2, 1);
     press(3, 1);
     press(4, 1);
-    EXPECT_TRUE(wire);
-    EXPECT_FALSE(tex);
-    EXPECT_FALSE(smooth);
-    EXPECT_FALSE(light);
+    EXPECT_TRUE(s.wireframe);
+    EXPECT_FALSE(s.textures);
+    EXPECT_FALSE(s.smooth);
+    EXPECT_FALSE(s.lighting);
     press(5, 1);
-    EXPECT_EQ(direction, 1);
+    EXPECT_EQ(s.lightDirection, LightDirection::B);
     press(5, 1);
-    EXPECT_EQ(direction, 0);
+    EXPECT_EQ(s.lightDirection, LightDirection::A);
     press(6, 2);
-    EXPECT_EQ(colour, 2);
+    EXPECT_EQ(s.lightColour, LightColour::Yellow);
     press(6, 1);
-    EXPECT_EQ(colour, 0);
-    EXPECT_EQ(screen, 1);
+    EXPECT_EQ(s.lightColour, LightColour::White);
+    EXPECT_EQ(screen, Screen::Settings);
     press(7, 1);
-    EXPECT_EQ(screen, 0);
+    EXPECT_EQ(screen, Screen::MainMenu);
 }

@@ -1,11 +1,9 @@
-// Drawing of the two image menus: textured quads in normalised device coordinates.
+#include "GlMenuPainter.h"
+
 #include <GL/gl.h>
 
-#include "MainMenu.h"
-#include "MenuQuad.h"
-#include "SettingsMenu.h"
-
-void drawMenuQuads(const std::vector<MenuQuad>& quads) {
+// The projection stays the identity: the quads are given in normalised device coordinates.
+void GlMenuPainter::quads(const std::vector<MenuQuad>& quads) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glClearColor(0, 0, 0, 0);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
@@ -36,11 +34,4 @@ void drawMenuQuads(const std::vector<MenuQuad>& quads) {
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
-}
-
-void MainMenu::draw() const { drawMenuQuads(quads()); }
-
-void SettingsMenu::draw(int speed, bool wireframe, bool textures, bool smooth, bool lighting,
-                        int lightDirection, int lightColour) const {
-    drawMenuQuads(quads(speed, wireframe, textures, smooth, lighting, lightDirection, lightColour));
 }

@@ -1,8 +1,7 @@
-// Drawing of the runner, the obstacles and the course.
+#include "GlScenePainter.h"
+
 #include <GL/gl.h>
 
-#include "Course.h"
-#include "Runner.h"
 #include "Shapes.h"
 
 namespace {
@@ -18,37 +17,16 @@ void repeatWrap() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
-class GlPainter : public ObstaculoPainter {
-public:
-    void unitCube(int cell, unsigned texture, bool textured) override {
-        begin(cell, texture, textured);
-        drawBox(1);
-        end();
-    }
-    void column(int cell, int height, unsigned texture, bool textured) override {
-        begin(cell, texture, textured);
-        repeatWrap();
-        drawBox(static_cast<float>(height));
-        end();
-    }
-    void pyramid(int cell, unsigned texture, bool textured) override {
-        begin(cell, texture, textured);
-        repeatWrap();
-        drawPyramid();
-        end();
-    }
+void beginCell(int cell, unsigned texture, bool textured) {
+    glPushMatrix();
+    glTranslatef(static_cast<float>(cell), 0, 0);
+    bindIf(textured, texture);
+}
 
-private:
-    static void begin(int cell, unsigned texture, bool textured) {
-        glPushMatrix();
-        glTranslatef(static_cast<float>(cell), 0, 0);
-        bindIf(textured, texture);
-    }
-    static void end() {
-        glDisable(GL_TEXTURE_2D);
-        glPopMatrix();
-    }
-};
+void endShape() {
+    glDisable(GL_TEXTURE_2D);
+    glPopMatrix();
+}
 
 void groundQuad(const float (&corners)[4][5]) {
     glBegin(GL_QUADS);
@@ -62,36 +40,52 @@ void groundQuad(const float (&corners)[4][5]) {
 
 }  // namespace
 
-void Runner::draw(bool textures) const {
-    glPushMatrix();
-    glTranslatef(x, y, 0);
-    bindIf(textures, texture);
+void GlScenePainter::unitCube(int cell, unsigned texture, bool textured) {
+    beginCell(cell, texture, textured);
     drawBox(1);
-    glDisable(GL_TEXTURE_2D);
-    glPopMatrix();
+    endShape();
 }
 
-void Course::draw(bool textures) const {
-    GlPainter painter;
-    for (int i = 0; i < length; ++i)
-        if (cells_[i]) cells_[i]->draw(i, textures, painter);
+void GlScenePainter::column(int cell, int height, unsigned texture, bool textured) {
+    beginCell(cell, texture, textured);
+    repeatWrap();
+    drawBox(static_cast<float>(height));
+    endShape();
+}
 
-    const float far = length + 10, farS = length + 9;
-    bindIf(textures, grass);
-    if (textures) repeatWrap();
+void GlScenePainter::pyramid(int cell, unsigned texture, bool textured) {
+    beginCell(cell, texture, textured);
+    repeatWrap();
+    drawPyramid();
+    endShape();
+}
+
+void GlScenePainter::ground(int length, unsigned grass, unsigned dirt, bool textured) {
+    const float far = static_cast<float>(length + 10), farS = static_cast<float>(length + 9);
+    bindIf(textured, grass);
+    if (textured) repeatWrap();
     const float top[4][5] = {{farS, 0, far, 0, 5}, {farS, 8, far, 0, -4}, {0, 0, -10, 0, -4}, {0, 8, -10, 0, 5}};
     groundQuad(top);
 
-    bindIf(textures, dirt);
-    if (textures) repeatWrap();
+    bindIf(textured, dirt);
+    if (textured) repeatWrap();
     const float wall[4][5] = {{farS, 0, far, 0, 5}, {0, 0, -10, 0, 5}, {0, 16, -10, -8, 5}, {farS, 16, far, -16, 5}};
     groundQuad(wall);
     glDisable(GL_TEXTURE_2D);
+}
 
+void GlScenePainter::goal(float x, unsigned texture, bool textured) {
     glPushMatrix();
-    glTranslatef(goalX, 0, 0);
-    bindIf(textures, goal);
+    glTranslatef(x, 0, 0);
+    bindIf(textured, texture);
     drawTexturedCube(3);
-    glDisable(GL_TEXTURE_2D);
-    glPopMatrix();
+    endShape();
+}
+
+void GlScenePainter::cube(float x, float y, unsigned texture, bool textured) {
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    bindIf(textured, texture);
+    drawBox(1);
+    endShape();
 }

@@ -1,8 +1,7 @@
-// The HUD texts, drawn with GLUT's bitmap fonts in window pixels.
+#include "HudDraw.h"
+
 #include <GL/freeglut.h>
 #include <GL/gl.h>
-
-#include "Hud.h"
 
 void drawText(const std::string& text, float r, float g, float b, int x, int y, HudFont font) {
     glColor3f(r, g, b);
@@ -28,8 +27,7 @@ void drawText(const std::string& text, float r, float g, float b, int x, int y, 
 
 void drawText(const HudText& t) { drawText(t.text, t.r, t.g, t.b, t.x, t.y, t.font); }
 
-void drawHud(int lives, bool gameOver, bool paused, HudTimer& timer, int clockSeconds) {
+void drawHud(int lives, bool gameOver, bool paused, int shownSeconds) {
     for (const HudText& t : statusTexts(lives, gameOver, paused)) drawText(t);
-    timer.update(clockSeconds, gameOver, paused);
-    drawText(timeText(timer.shownSeconds));
+    drawText(timeText(shownSeconds));
 }

@@ -4,9 +4,33 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
-unsigned loadTexture(const std::string& path) {
+#include <cstdio>
+
+namespace {
+
+// Reads only the header, so that a file claiming a huge picture costs nothing; true when
+// the picture may be decoded. A header that cannot be read is left to the full load.
+bool sizeAllowed(FREE_IMAGE_FORMAT format, const std::string& path) {
+    FIBITMAP* header = FreeImage_Load(format, path.c_str(), FIF_LOAD_NOPIXELS);
+    if (!header) return true;
+    const unsigned w = FreeImage_GetWidth(header), h = FreeImage_GetHeight(header);
+    FreeImage_Unload(header);
+    if (w <= kMaxImageSide && h <= kMaxImageSide) return true;
+    std::fprintf(stderr, "brenmoor: %s: the image is %u x %u pixels, more than %u on a side; not loaded\n",
+                 path.c_str(), w, h, kMaxImageSide);
+    return false;
+}
+
+FIBITMAP* loadImage(const std::string& path) {
     FREE_IMAGE_FORMAT format = FreeImage_GetFIFFromFilename(path.c_str());
-    FIBITMAP* image = format == FIF_UNKNOWN ? nullptr : FreeImage_Load(format, path.c_str(), 0);
+    if (format == FIF_UNKNOWN || !sizeAllowed(format, path)) return nullptr;
+    return FreeImage_Load(format, path.c_str(), 0);
+}
+
+}  // namespace
+
+unsigned loadTexture(const std::string& path) {
+    FIBITMAP* image = loadImage(path);
     FIBITMAP* rgb = image ? FreeImage_ConvertTo24Bits(image) : nullptr;
 
     GLuint name = 0;

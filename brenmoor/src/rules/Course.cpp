@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Assets.h"
+
 namespace {
 
 enum Kind { Spike, Single, Double, Triple };
@@ -33,9 +35,9 @@ Course::Course(const TextureLoader& load)
     const Obstaculo* byKind[] = {pincho_.get(), cubo_.get(), dobleCubo_.get(), tripleCubo_.get()};
     for (const Run& run : kLayout)
         for (int i = run.first; i <= run.last; ++i) cells_[i] = byKind[run.kind];
-    grass = load("../texturas/mcgrass.png");
-    goal = load("../texturas/zelk.jpg");
-    dirt = load("../texturas/dirt.png");
+    grass = load(assets::kGrassTexture);
+    goal = load(assets::kGoalTexture);
+    dirt = load(assets::kDirtTexture);
 }
 
 const Obstaculo* Course::cell(int i) const {
@@ -55,4 +57,11 @@ float Course::groundUnder(float x) const {
     if (!a) return b->height;
     if (!b) return a->height;
     return a->height > b->height ? a->height : b->height;
+}
+
+void Course::draw(bool textures, CoursePainter& painter) const {
+    for (int i = 0; i < length; ++i)
+        if (cells_[i]) cells_[i]->draw(i, textures, painter);
+    painter.ground(length, grass, dirt, textures);
+    painter.goal(goalX, goal, textures);
 }

@@ -7,6 +7,15 @@
 #include "Obstaculo.h"
 #include "TextureLoader.h"
 
+// Draws the course; implemented by the drawing layer.
+class CoursePainter : public ObstaculoPainter {
+public:
+    // The ground's top and its front wall, reaching 10 cells past both ends of the course.
+    virtual void ground(int length, unsigned grass, unsigned dirt, bool textured) = 0;
+    // The goal cube, 3 on a side, standing at x.
+    virtual void goal(float x, unsigned texture, bool textured) = 0;
+};
+
 class Course {
 public:
     static constexpr int length = 256;
@@ -23,7 +32,8 @@ public:
     // Height of the ground under a runner whose left edge is at x.
     float groundUnder(float x) const;
 
-    void draw(bool textures) const;  // drawing layer
+    // The obstacles in cell order, then the ground, then the goal.
+    void draw(bool textures, CoursePainter& painter) const;
 
     unsigned grass = 0;
     unsigned goal = 0;

@@ -25,12 +25,6 @@ struct HudTimer {
 void freezeTimer(HudTimer& timer);
 
 std::vector<HudText> winTexts();
-// The lives text and the game-over or pause texts, drawn before the timer update.
+// The lives text and the game-over or pause texts, drawn before the time text.
 std::vector<HudText> statusTexts(int lives, bool gameOver, bool paused);
 HudText timeText(int shownSeconds);
-
-// Draws one line of text with a GLUT bitmap font (drawing layer).
-void drawText(const std::string& text, float r, float g, float b, int x, int y, HudFont font);
-void drawText(const HudText& t);
-// The HUD step of the playing frame (drawing layer).
-void drawHud(int lives, bool gameOver, bool paused, HudTimer& timer, int clockSeconds);

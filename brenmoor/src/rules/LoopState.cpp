@@ -8,11 +8,11 @@
 void mainMenuKeyUp(LoopState& s, MainMenu& menu, Key key) {
     switch (key) {
         case Key::Return:
-            if (menu.selection == 0) s.screen = int(Screen::Playing);
-            else if (menu.selection == 1) s.screen = int(Screen::Settings);
+            if (menu.selection == 0) s.screen = Screen::Playing;
+            else if (menu.selection == 1) s.screen = Screen::Settings;
             else s.quit = true;
             break;
-        case Key::S: s.screen = int(Screen::Settings); break;
+        case Key::S: s.screen = Screen::Settings; break;
         case Key::Escape:
         case Key::Q: s.quit = true; break;
         case Key::Down: menu.selection = (menu.selection + 1) % MainMenu::rows; break;
@@ -24,12 +24,11 @@ void mainMenuKeyUp(LoopState& s, MainMenu& menu, Key key) {
 void settingsKeyUp(LoopState& s, SettingsMenu& menu, Key key) {
     switch (key) {
         case Key::Return:
-            menu.activate(s.screen, s.speed, s.wireframe, s.textures, s.smooth, s.lighting,
-                          s.lightDirection, s.lightColour);
+            menu.activate(s.screen, s.settings);
             break;
-        case Key::S: s.screen = int(Screen::Playing); break;
+        case Key::S: s.screen = Screen::Playing; break;
         case Key::Escape:
-        case Key::Q: s.screen = int(Screen::MainMenu); break;
+        case Key::Q: s.screen = Screen::MainMenu; break;
         case Key::Down: menu.selection = (menu.selection + 1) % SettingsMenu::rows; break;
         case Key::Up:
             menu.selection = menu.selection > 0 ? menu.selection - 1 : SettingsMenu::rows - 1;
@@ -59,28 +58,28 @@ void playingKeyDown(LoopState& s, Runner& runner, const Course& course, Key key)
         case Key::Up: jump(runner, course); break;
         case Key::V:
             if (s.gameOver) break;
-            if (s.cameraMode == 0) {
-                s.cameraMode = 1;
+            if (s.cameraMode == CameraMode::Follow) {
+                s.cameraMode = CameraMode::Side;
                 s.mouseX = 600;
                 s.mouseY = 120;
                 s.mouseLook = false;
-            } else if (s.cameraMode == 1) {
-                s.cameraMode = 2;
+            } else if (s.cameraMode == CameraMode::Side) {
+                s.cameraMode = CameraMode::Behind;
                 s.mouseX = 0;
                 s.mouseY = 0;
                 s.mouseLook = false;
             } else {
-                s.cameraMode = 0;
+                s.cameraMode = CameraMode::Follow;
                 s.mouseLook = true;
             }
             break;
-        case Key::T: s.textures = !s.textures; break;
-        case Key::Y: s.wireframe = !s.wireframe; break;
-        case Key::U: s.speed = (s.speed + 1) % 3; break;
-        case Key::L: s.lighting = !s.lighting; break;
-        case Key::C: s.lightColour = (s.lightColour + 1) % 3; break;
-        case Key::X: s.lightDirection = s.lightDirection == 0 ? 1 : 0; break;
-        case Key::N: s.smooth = !s.smooth; break;
+        case Key::T: s.settings.textures = !s.settings.textures; break;
+        case Key::Y: s.settings.wireframe = !s.settings.wireframe; break;
+        case Key::U: s.settings.speed = next(s.settings.speed); break;
+        case Key::L: s.settings.lighting = !s.settings.lighting; break;
+        case Key::C: s.settings.lightColour = next(s.settings.lightColour); break;
+        case Key::X: s.settings.lightDirection = next(s.settings.lightDirection); break;
+        case Key::N: s.settings.smooth = !s.settings.smooth; break;
         default: break;
     }
 }
@@ -89,11 +88,11 @@ void playingKeyUp(LoopState& s, Key key) {
     switch (key) {
         case Key::Escape:
         case Key::Q:
-            s.screen = int(Screen::MainMenu);
+            s.screen = Screen::MainMenu;
             s.paused = true;
             break;
         case Key::S:
-            s.screen = int(Screen::Settings);
+            s.screen = Screen::Settings;
             s.paused = true;
             break;
         case Key::P: s.paused = !s.paused; break;
@@ -132,26 +131,36 @@ bool collide(LoopState& s, Runner& runner, const Course& course) {
     return false;
 }
 
+void stepRunner(const LoopState& s, Runner& runner, const Course& course, float dt) {
+    runner.update(dt, s.gameOver, s.paused, s.settings.speed, course, s.won);
+}
+
+void stepTimer(LoopState& s, int clockSeconds) { s.timer.update(clockSeconds, s.gameOver, s.paused); }
+
 CameraPlacement cameraFor(const LoopState& s, const Runner& r) {
     float dx = (s.mouseX - 320) / 50, dy = (s.mouseY - 240) / 50;
     Vec3f centre{r.x + 3, 2, r.z + 0.5f};
     Vec3f up{0, 1, 0};
-    if (s.cameraMode == 2) return {{r.x + dx + 0.5f, 5.5f, 0.5f}, centre, up};
+    if (s.cameraMode == CameraMode::Behind) return {{r.x + dx + 0.5f, 5.5f, 0.5f}, centre, up};
     return {{r.x - 3 + dx, dy + 5, r.z + 10}, centre, up};
 }
 
 Rgba clearColourFor(const LoopState& s) {
     if (s.gameOver) return {0.3f, 0, 0, 0};
-    if (s.wireframe && !s.textures) return {0, 0, 0, 0};
+    if (s.settings.wireframe && !s.settings.textures) return {0, 0, 0, 0};
     return {0.4f, 0.6f, 0.85f, 0};
 }
 
 LightSetup lightsFor(const LoopState& s) {
     static const float kPositionA[4] = {0, 8, 5, 0.5f}, kPositionB[4] = {60, 5, 3, 0.5f};
-    static const float kColours[3][4] = {{1, 1, 1, 1}, {0, 1, 1, 1}, {1, 1, 0, 1}};
+    static const float kWhite[4] = {1, 1, 1, 1}, kCyan[4] = {0, 1, 1, 1}, kYellow[4] = {1, 1, 0, 1};
     static const float kRed[4] = {1, 0, 0, 1};
-    const float* position = !s.gameOver && s.lightDirection == 1 ? kPositionB : kPositionA;
-    const float* colour = s.gameOver ? kRed : kColours[s.lightColour >= 0 && s.lightColour < 3 ? s.lightColour : 0];
+    const Settings& set = s.settings;
+    const float* position = !s.gameOver && set.lightDirection == LightDirection::B ? kPositionB : kPositionA;
+    const float* colour = s.gameOver                              ? kRed
+                          : set.lightColour == LightColour::Cyan   ? kCyan
+                          : set.lightColour == LightColour::Yellow ? kYellow
+                                                                   : kWhite;
     LightSetup l;
     for (int i = 0; i < 4; ++i) {
         l.position[i] = position[i];

@@ -4,31 +4,32 @@
 #include <cstdint>
 
 #include "Hud.h"
+#include "Settings.h"
 
 class Course;
 class MainMenu;
 class Runner;
 class SettingsMenu;
 
-enum class Screen { MainMenu = 0, Settings = 1, Playing = 2 };
+enum class Screen { MainMenu, Settings, Playing };
+
+enum class CameraMode {
+    Follow,  // behind and above, the mouse moves the eye
+    Side,    // from the side and slightly ahead
+    Behind,  // low along the track
+};
 
 // Keys the screens react to; everything else is Other.
 enum class Key { Other, Return, Escape, Q, S, P, Up, Down, Space, W, V, T, Y, U, L, C, X, N };
 
 struct LoopState {
-    int screen = 0;  // a Screen value
+    Screen screen = Screen::MainMenu;
     bool quit = false;
     bool paused = false;
     bool gameOver = false;
     bool won = false;
-    bool wireframe = false;
-    bool textures = true;
-    bool lighting = true;
-    bool smooth = true;
-    int speed = 1;           // 0, 1, 2
-    int lightColour = 0;     // 0 white, 1 cyan, 2 yellow
-    int lightDirection = 0;  // 0 position A, 1 position B
-    int cameraMode = 0;      // 0 follow with mouse look, 1 side, 2 behind
+    Settings settings;
+    CameraMode cameraMode = CameraMode::Follow;
     bool mouseLook = true;
     float mouseX = 320, mouseY = 240;
     HudTimer timer;
@@ -47,6 +48,10 @@ void jump(Runner& runner, const Course& course);
 float stepTime(uint32_t previousTick, uint32_t tick);
 // Collision, lives and win of a playing frame; true when the win texts are to be drawn.
 bool collide(LoopState& s, Runner& runner, const Course& course);
+// Moves the runner by one step of the frame.
+void stepRunner(const LoopState& s, Runner& runner, const Course& course, float dt);
+// The HUD's timer, once per playing frame; clockSeconds counts whole seconds.
+void stepTimer(LoopState& s, int clockSeconds);
 
 struct Vec3f {
     float x, y, z;

@@ -1,13 +1,15 @@
 #include "MainMenu.h"
 
+#include "Assets.h"
+
 MainMenu::MainMenu(const TextureLoader& load)
-    : logo(load("../texturas/hbze.png")),
-      play(load("../texturas/play.png")),
-      settings(load("../texturas/settings.png")),
-      quit(load("../texturas/quit.png")),
-      playActive(load("../texturas/playactive.png")),
-      settingsActive(load("../texturas/settingsactive.png")),
-      quitActive(load("../texturas/quitactive.png")) {}
+    : logo(load(assets::kLogo)),
+      play(load(assets::kPlayButton)),
+      settings(load(assets::kSettingsButton)),
+      quit(load(assets::kQuitButton)),
+      playActive(load(assets::kPlayButtonActive)),
+      settingsActive(load(assets::kSettingsButtonActive)),
+      quitActive(load(assets::kQuitButtonActive)) {}
 
 std::vector<MenuQuad> MainMenu::quads() const {
     return {
@@ -17,3 +19,5 @@ std::vector<MenuQuad> MainMenu::quads() const {
         {selection == 2 ? quitActive : quit, -0.3f, 0.3f, -0.8f, -0.6f},
     };
 }
+
+void MainMenu::draw(MenuPainter& painter) const { painter.quads(quads()); }

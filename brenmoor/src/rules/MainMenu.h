@@ -11,7 +11,7 @@ public:
 
     explicit MainMenu(const TextureLoader& load);
     std::vector<MenuQuad> quads() const;  // what draw shows, in order
-    void draw() const;                    // drawing layer
+    void draw(MenuPainter& painter) const;
 
     unsigned logo, play, settings, quit, playActive, settingsActive, quitActive;
     int selection = 0;  // 0 play, 1 settings, 2 quit

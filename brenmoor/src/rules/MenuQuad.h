@@ -1,5 +1,6 @@
 #pragma once
-// A textured quad of a menu screen, in normalised device coordinates.
+// A textured quad of a menu screen, in normalised device coordinates, and the painter that
+// shows a screen of them.
 #include <vector>
 
 struct MenuQuad {
@@ -7,5 +8,10 @@ struct MenuQuad {
     float left, right, bottom, top;
 };
 
-// Draws the quads over the whole window, filled, after clearing it (drawing layer).
-void drawMenuQuads(const std::vector<MenuQuad>& quads);
+// Implemented by the drawing layer.
+class MenuPainter {
+public:
+    virtual ~MenuPainter() = default;
+    // Clears the window and draws the quads over it in order, filled.
+    virtual void quads(const std::vector<MenuQuad>& quads) = 0;
+};

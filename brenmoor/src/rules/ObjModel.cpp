@@ -3,20 +3,31 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
+namespace fs = std::filesystem;
+
 namespace {
 
-bool readLines(const std::string& path, std::vector<std::string>& lines) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) return false;
+// Only a regular file is read: a directory opens but reads as nothing, and a device or a
+// pipe named by a model could be read without end.
+bool openFile(const std::string& path, std::ifstream& in) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    in.open(path, std::ios::binary);
+    return in.is_open();
+}
+
+std::vector<std::string> readLines(std::istream& in) {
+    std::vector<std::string> lines;
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(line);
     }
-    return true;
+    return lines;
 }
 
 bool startsWith(const std::string& s, const char* prefix) {
@@ -81,8 +92,15 @@ void clearModel(ObjModel& m) { m = ObjModel(); }
 
 bool readMaterials(const std::string& path, const TextureLoader& load, const std::string& materialDir,
                    std::vector<ObjMaterial>& materials) {
-    std::vector<std::string> lines;
-    if (!readLines(path, lines)) return false;
+    std::ifstream in;
+    if (!openFile(path, in)) return false;
+    readMaterials(in, load, materialDir, materials);
+    return true;
+}
+
+void readMaterials(std::istream& in, const TextureLoader& load, const std::string& materialDir,
+                   std::vector<ObjMaterial>& materials) {
+    const std::vector<std::string> lines = readLines(in);
     bool started = false;
     ObjMaterial current;  // values carry over from one material to the next
     std::string imageName;
@@ -131,16 +149,22 @@ bool readMaterials(const std::string& path, const TextureLoader& load, const std
         }
     }
     if (started) finish();
-    return true;
 }
 
 bool readObjModel(const std::string& path, const TextureLoader& load, ObjModel& model,
                   const std::string& materialDir) {
-    clearModel(model);
-    if (!readLines(path, model.lines)) {
+    std::ifstream in;
+    if (!openFile(path, in)) {
+        clearModel(model);
         std::cout << "Nor oepened" << std::endl;
         return false;
     }
+    return readObjModel(in, load, model, materialDir);
+}
+
+bool readObjModel(std::istream& in, const TextureLoader& load, ObjModel& model, const std::string& materialDir) {
+    clearModel(model);
+    model.lines = readLines(in);
     int material = 0;
     float vx = 0, vy = 0, vz = 0, nx = 0, ny = 0, nz = 0, tu = 0, tv = 0;
     FaceScratch face;

@@ -2,9 +2,11 @@
 // Reading a Wavefront OBJ model with its MTL materials (the small subset the scenery
 // models use), and the drawing commands that compile it.
 #include <array>
+#include <istream>
 #include <string>
 #include <vector>
 
+#include "Assets.h"
 #include "TextureLoader.h"
 
 struct ObjFace {
@@ -41,12 +43,18 @@ struct ObjModel {
 };
 
 // Reads the OBJ file at path (and the MTL file it names, from materialDir) into model.
-// A file that cannot be opened gives false, a message on standard output and an empty
-// model. Material images are loaded from materialDir as they are read.
+// A file that cannot be opened, or is not a regular file, gives false, a message on
+// standard output and an empty model. Material images are loaded from materialDir as they
+// are read.
 bool readObjModel(const std::string& path, const TextureLoader& load, ObjModel& model,
-                  const std::string& materialDir = "../objects/");
-// Appends the materials of an MTL file; false when it cannot be opened.
+                  const std::string& materialDir = assets::kObjectsDir);
+// The same from a stream holding the OBJ text; false only when its MTL file cannot be opened.
+bool readObjModel(std::istream& in, const TextureLoader& load, ObjModel& model, const std::string& materialDir);
+// Appends the materials of an MTL file; false when it cannot be opened (as readObjModel).
 bool readMaterials(const std::string& path, const TextureLoader& load, const std::string& materialDir,
+                   std::vector<ObjMaterial>& materials);
+// The same from a stream holding the MTL text.
+void readMaterials(std::istream& in, const TextureLoader& load, const std::string& materialDir,
                    std::vector<ObjMaterial>& materials);
 
 // What compiling a model sends, in order. A face with an index outside the lists read

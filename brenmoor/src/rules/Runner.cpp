@@ -2,19 +2,21 @@
 
 #include <cmath>
 
+#include "Assets.h"
 #include "Course.h"
 
-Runner::Runner(const TextureLoader& load) : texture(load("../texturas/tessel.png")) {}
+Runner::Runner(const TextureLoader& load) : texture(load(assets::kRunnerTexture)) {}
 
-float speedFactor(int speed) {
+float speedFactor(Speed speed) {
     switch (speed) {
-        case 0: return 0.5f;
-        case 2: return 1.5f;
-        default: return 1.0f;
+        case Speed::Slow: return 0.5f;
+        case Speed::Normal: break;
+        case Speed::Fast: return 1.5f;
     }
+    return 1.0f;
 }
 
-void Runner::update(float dt, bool gameOver, bool paused, int speed, const Course& course, bool won) {
+void Runner::update(float dt, bool gameOver, bool paused, Speed speed, const Course& course, bool won) {
     if (gameOver || paused || won) return;
     float f = speedFactor(speed);
     x += dt * 1.8f * f;
@@ -44,3 +46,5 @@ bool Runner::hits(const Course& course) const {
     }
     return tested && (static_cast<double>(y) - 0.1) - tested->height < 0;
 }
+
+void Runner::draw(bool textures, RunnerPainter& painter) const { painter.cube(x, y, texture, textures); }

@@ -1,9 +1,18 @@
 #pragma once
 // The player's cube: its position, vertical speed and lives, one simulation step and
 // the fatal-hit test against the course.
+#include "Settings.h"
 #include "TextureLoader.h"
 
 class Course;
+
+// Draws the runner's cube; implemented by the drawing layer.
+class RunnerPainter {
+public:
+    virtual ~RunnerPainter() = default;
+    // The unit cube with its lower-left-back corner at (x, y, 0).
+    virtual void cube(float x, float y, unsigned texture, bool textured) = 0;
+};
 
 class Runner {
 public:
@@ -11,10 +20,10 @@ public:
 
     // One step; dt is the elapsed milliseconds divided by 500. Nothing moves while the
     // run is over, paused or won.
-    void update(float dt, bool gameOver, bool paused, int speed, const Course& course, bool won);
+    void update(float dt, bool gameOver, bool paused, Speed speed, const Course& course, bool won);
     // True when the runner runs into an obstacle's side or comes down on spikes.
     bool hits(const Course& course) const;
-    void draw(bool textures) const;  // drawing layer
+    void draw(bool textures, RunnerPainter& painter) const;
 
     float x = 0;   // left edge; the cube covers x to x + 1
     float y = 0;   // bottom
@@ -24,5 +33,5 @@ public:
     unsigned texture = 0;
 };
 
-// Game-speed index 0, 1, 2 to its factor.
-float speedFactor(int speed);
+// The factor of a game speed.
+float speedFactor(Speed speed);

@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "MenuQuad.h"
+#include "Settings.h"
 #include "TextureLoader.h"
+
+enum class Screen;
 
 class SettingsMenu {
 public:
@@ -11,13 +14,10 @@ public:
 
     explicit SettingsMenu(const TextureLoader& load);
 
-    std::vector<MenuQuad> quads(int speed, bool wireframe, bool textures, bool smooth,
-                                bool lighting, int lightDirection, int lightColour) const;
-    void draw(int speed, bool wireframe, bool textures, bool smooth, bool lighting,
-              int lightDirection, int lightColour) const;  // drawing layer
+    std::vector<MenuQuad> quads(const Settings& settings) const;  // what draw shows, in order
+    void draw(const Settings& settings, MenuPainter& painter) const;
     // Acts on the selected row: changes its setting, or goes back to the main menu.
-    void activate(int& screen, int& speed, bool& wireframe, bool& textures, bool& smooth,
-                  bool& lighting, int& lightDirection, int& lightColour) const;
+    void activate(Screen& screen, Settings& settings) const;
 
     unsigned title;
     unsigned labels[7];
