@@ -74,7 +74,9 @@ TEST(Course, DrawPaintsEachFilledCellThenTheGroundThenTheGoal) {
             calls.push_back("column" + std::to_string(height) + " " + std::to_string(cell));
         }
         void pyramid(int cell, unsigned, bool) override { calls.push_back("spike " + std::to_string(cell)); }
-        void ground(int length, unsigned, unsigned, bool) override { calls.push_back("ground " + std::to_string(length)); }
+        void ground(int length, unsigned, unsigned, bool) override {
+            calls.push_back("ground " + std::to_string(length));
+        }
         void goal(float x, unsigned, bool) override { calls.push_back("goal " + std::to_string(int(x))); }
     } painter;
     Course c(noTextures());
