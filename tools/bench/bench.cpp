@@ -149,7 +149,7 @@ double median(std::vector<double> v) {
 }
 
 struct Result {
-    std::vector<double> fps, cpu, first;
+    std::vector<double> fps, cpu, first, ratio;
     void add(const Sample& s) {
         if (!s.ok) return;
         fps.push_back(s.fps);
@@ -207,40 +207,40 @@ int main(int argc, char** argv) {
     }
 
     auto sizeOf = [](int w, int h) { return std::to_string(w) + "x" + std::to_string(h); };
+    // Each game is measured right after glxgears at its size, so that both see the machine
+    // alike; its ratio is the median of those pairs' ratios.
     std::map<std::string, Result> reference, measured;
     for (int run = 0; run < runs; ++run) {
         for (const e2e::GameDrive& d : games) {
             const std::string size = sizeOf(d.width, d.height);
-            if ((int)reference[size].cpu.size() <= run) {
-                e2e::LaunchOptions gearsOptions;
-                gearsOptions.executable = gears;
-                gearsOptions.runDir = "/";
-                gearsOptions.args = {"-geometry", size};
-                reference[size].add(measure("glxgears " + size, "glxgears_" + size, gearsOptions, "", seconds));
-            }
-            measured[d.game].add(measure(d.game, d.game, e2e::gameLaunch(d.game), d.intoPlay, seconds));
+            e2e::LaunchOptions gearsOptions;
+            gearsOptions.executable = gears;
+            gearsOptions.runDir = "/";
+            gearsOptions.args = {"-geometry", size};
+            const Sample ref = measure("glxgears " + size, "glxgears_" + size, gearsOptions, "", seconds);
+            const Sample game = measure(d.game, d.game, e2e::gameLaunch(d.game), d.intoPlay, seconds);
+            reference[size].add(ref);
+            measured[d.game].add(game);
+            if (ref.ok && game.ok && ref.cpuMsPerFrame > 0) measured[d.game].ratio.push_back(game.cpuMsPerFrame / ref.cpuMsPerFrame);
         }
     }
 
     std::printf("%-10s %-9s %8s %15s %15s %15s\n", "game", "size", "fps", "CPU ms/frame", "x glxgears", "first frame ms");
     bool allOk = true;
-    auto row = [&](const std::string& name, const std::string& size, const Result& r, double ref) {
+    auto row = [&](const std::string& name, const std::string& size, const Result& r, bool reference) {
         if (!r.ok()) {
             std::printf("%-10s %-9s %8s %15s %15s %15s\n", name.c_str(), size.c_str(), "-", "-", "-", "-");
             allOk = false;
             return;
         }
-        const double cpu = median(r.cpu);
         char ratio[32] = "-";
-        if (ref > 0) std::snprintf(ratio, sizeof ratio, "%.2f", cpu / ref);
-        std::printf("%-10s %-9s %8.0f %15.2f %15s %15.0f\n", name.c_str(), size.c_str(), median(r.fps), cpu, ratio,
-                    median(r.first));
+        if (reference) std::snprintf(ratio, sizeof ratio, "1.00");
+        else if (!r.ratio.empty()) std::snprintf(ratio, sizeof ratio, "%.2f", median(r.ratio));
+        std::printf("%-10s %-9s %8.0f %15.2f %15s %15.0f\n", name.c_str(), size.c_str(), median(r.fps), median(r.cpu),
+                    ratio, median(r.first));
     };
-    for (const auto& [size, r] : reference) row("glxgears", size, r, r.ok() ? median(r.cpu) : 0);
-    for (const e2e::GameDrive& d : games) {
-        const Result& ref = reference[sizeOf(d.width, d.height)];
-        row(d.game, sizeOf(d.width, d.height), measured[d.game], ref.ok() ? median(ref.cpu) : 0);
-    }
+    for (const auto& [size, r] : reference) row("glxgears", size, r, true);
+    for (const e2e::GameDrive& d : games) row(d.game, sizeOf(d.width, d.height), measured[d.game], false);
     std::printf("(median of %d run%s, %.1f s of play each; Mesa llvmpipe, LP_NUM_THREADS=0)\n", runs, runs > 1 ? "s" : "",
                 seconds);
     return allOk ? 0 : 1;
