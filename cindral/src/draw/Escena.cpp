@@ -1,5 +1,7 @@
 #include "Escena.h"
 
+#include <algorithm>
+
 namespace cindral {
 
 namespace {
@@ -10,51 +12,140 @@ void vertex(const Punto& texcoord, const Punto& normal, const Punto& v) {
     glVertex3f(float(v.x), float(v.y), float(v.z));
 }
 
-void drawShape(const Obstaculo& o, bool bindTextures, GLuint prismTexture, GLuint pyramidTexture) {
-    const Puntos vs = o.vertices({0, 0, 0}), ns = o.normales();
-    const bool prism = o.forma() == Forma::Prisma;
-    if (bindTextures) glBindTexture(GL_TEXTURE_2D, prism ? prismTexture : pyramidTexture);
-    const float a = float(o.ambiente());
-    const float ambient[4] = {a, a, a, 1};
-    glMaterialfv(GL_FRONT, GL_AMBIENT, ambient);
-    const bool covered = cubierto(o);
-    bool open = false;
-    for (size_t n = 0; n < vs.size(); ++n) {
-        const Primitiva start = o.comienzaEn(int(n));
-        if (start != Primitiva::Ninguna) {
-            if (open) glEnd();
-            glBegin(start == Primitiva::Cuadrilateros ? GL_QUADS : GL_TRIANGLES);
-            open = true;
+// Compiles shapes one after another into the open display list, leaving out a bind or a
+// material that repeats the one already set and running primitives of one kind together:
+// independent quads and triangles come out the same in one primitive or in many.
+class Compilador {
+public:
+    Compilador(bool bindTextures, GLuint prismTexture, GLuint pyramidTexture)
+        : bindTextures_(bindTextures), prismTexture_(prismTexture), pyramidTexture_(pyramidTexture) {}
+    ~Compilador() { close(); }
+    Compilador(const Compilador&) = delete;
+    Compilador& operator=(const Compilador&) = delete;
+
+    void shape(const Obstaculo& o) {
+        const bool prism = o.forma() == Forma::Prisma;
+        const GLuint texture = prism ? prismTexture_ : pyramidTexture_;
+        if (bindTextures_ && (!bound_ || texture != texture_)) {
+            close();
+            glBindTexture(GL_TEXTURE_2D, texture);
+            bound_ = true;
+            texture_ = texture;
         }
-        glColor4f(1, 1, 1, 1);
-        vertex(o.coordenadaTextura(int(n), covered), ns[n], vs[n]);
+        const float a = float(o.ambiente());
+        if (!materialSet_ || a != ambient_) {
+            close();
+            const float ambient[4] = {a, a, a, 1};
+            glMaterialfv(GL_FRONT, GL_AMBIENT, ambient);
+            materialSet_ = true;
+            ambient_ = a;
+        }
+        const Puntos vs = o.vertices({0, 0, 0}), ns = o.normales();
+        const bool covered = cubierto(o);
+        size_t n = 0;
+        while (n < vs.size() && o.comienzaEn(int(n)) == Primitiva::Ninguna) ++n;  // outside any primitive
+        while (n < vs.size()) {
+            const GLenum mode = o.comienzaEn(int(n)) == Primitiva::Cuadrilateros ? GL_QUADS : GL_TRIANGLES;
+            size_t end = n + 1;
+            while (end < vs.size() && o.comienzaEn(int(end)) == Primitiva::Ninguna) ++end;
+            // Only whole quads or triangles are drawn; the vertices left over make nothing.
+            const size_t corners = mode == GL_QUADS ? 4 : 3, whole = (end - n) / corners * corners;
+            if (whole > 0) {
+                if (!open_ || mode != mode_) {
+                    close();
+                    glBegin(mode);
+                    open_ = true;
+                    mode_ = mode;
+                }
+                for (size_t i = n; i < n + whole; ++i) {
+                    glColor4f(1, 1, 1, 1);
+                    vertex(o.coordenadaTextura(int(i), covered), ns[i], vs[i]);
+                }
+            }
+            n = end;
+        }
     }
-    if (open) glEnd();
+
+private:
+    void close() {
+        if (open_) glEnd();
+        open_ = false;
+    }
+
+    bool bindTextures_;
+    GLuint prismTexture_, pyramidTexture_;
+    bool bound_ = false, materialSet_ = false, open_ = false;
+    GLuint texture_ = 0;
+    float ambient_ = 0;
+    GLenum mode_ = GL_QUADS;
+};
+
+// Cells of one lane, small enough that the runs in sight are not many more than the cells.
+constexpr int kCeldasPorTramo = 4;
+
+GLuint compileCells(const Carril& carril, int first, int last, bool bindTextures, GLuint prismTexture,
+                    GLuint pyramidTexture) {
+    const GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    {
+        Compilador c(bindTextures, prismTexture, pyramidTexture);
+        for (int i = first; i < last; ++i)
+            for (const Obstaculo* o = carril[size_t(i)]; o; o = o->above) c.shape(*o);
+    }
+    glEndList();
+    return list;
+}
+
+Matriz matrix(GLenum which) {
+    float m[16];
+    glGetFloatv(which, m);
+    Matriz out;
+    for (size_t i = 0; i < 16; ++i) out[i] = m[i];
+    return out;
 }
 
 }  // namespace
 
 ListasNivel compilarNivel(const Nivel& nivel, GLuint prismTexture, GLuint pyramidTexture) {
     ListasNivel l;
-    l.lanes = nivel.numeroCarriles();
-    l.base = glGenLists(2 * l.lanes);
-    for (int pass = 0; pass < 2; ++pass)
-        for (int k = 0; k < l.lanes; ++k) {
-            glNewList(l.base + pass * l.lanes + k, GL_COMPILE);
-            for (const Prisma* cell : nivel.carriles[size_t(k)])
-                for (const Obstaculo* o = cell; o; o = o->above) drawShape(*o, pass == 0, prismTexture, pyramidTexture);
-            glEndList();
+    for (const Carril& carril : nivel.carriles) {
+        std::vector<TramoNivel> tramos;
+        for (int first = 0; first < int(carril.size()); first += kCeldasPorTramo) {
+            const int last = std::min(first + kCeldasPorTramo, int(carril.size()));
+            TramoNivel t;
+            t.caja = cajaCeldas(carril, first, last);
+            if (t.caja.vacia) continue;  // holes only
+            t.conTexturas = compileCells(carril, first, last, true, prismTexture, pyramidTexture);
+            t.sinTexturas = compileCells(carril, first, last, false, prismTexture, pyramidTexture);
+            tramos.push_back(t);
         }
+        l.carriles.push_back(std::move(tramos));
+        for (const Prisma* cell : carril)
+            for (const Obstaculo* o = cell; o; o = o->above) {
+                l.hayFormas = true;
+                l.ultimaTextura = o->forma() == Forma::Prisma ? prismTexture : pyramidTexture;
+                l.ultimoAmbiente = float(o->ambiente());
+            }
+    }
     return l;
 }
 
 void dibujarNivel(const ListasNivel& l, double progress, bool wireframe) {
-    for (int k = 0; k < l.lanes; ++k) {
+    const Matriz projection = matrix(GL_PROJECTION_MATRIX);
+    for (size_t k = 0; k < l.carriles.size(); ++k) {
         glPushMatrix();
-        glTranslatef(float(-progress), 0, float(-kSeparacionCarriles * k));
-        glCallList(l.base + (wireframe ? l.lanes : 0) + k);
+        glTranslatef(float(-progress), 0, float(-kSeparacionCarriles * double(k)));
+        const Matriz clip = multiplicar(projection, matrix(GL_MODELVIEW_MATRIX));
+        for (const TramoNivel& t : l.carriles[k])
+            if (!fueraDeVista(clip, t.caja)) glCallList(wireframe ? t.sinTexturas : t.conTexturas);
         glPopMatrix();
     }
+    // Leave bound and set what the last shape of the whole course would.
+    if (!l.hayFormas) return;
+    if (!wireframe) glBindTexture(GL_TEXTURE_2D, l.ultimaTextura);
+    const float ambient[4] = {l.ultimoAmbiente, l.ultimoAmbiente, l.ultimoAmbiente, 1};
+    glMaterialfv(GL_FRONT, GL_AMBIENT, ambient);
+    glColor4f(1, 1, 1, 1);
 }
 
 GLuint compilarModelo(const Modelo& modelo) {
