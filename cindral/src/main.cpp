@@ -109,7 +109,7 @@ struct Game {
     Partida& run;
     const Texturas& textures;
     GLuint heroList;
-    const ListasNivel& courseLists;
+    const DibujoNivel& courseDrawing;
 };
 
 void clearFrame() {
@@ -190,13 +190,13 @@ int main() {
     const std::unique_ptr<Modelo> hero = cargarModelo(assets::kHeroModel, 1.0);
     const Texturas textures = cargarTexturas();
     const GLuint heroList = compilarModelo(*hero);
-    const ListasNivel courseLists = compilarNivel(*course, textures.prismaTierra, textures.metal);
+    const DibujoNivel courseDrawing = compilarNivel(*course, textures.prismaTierra, textures.metal);
 
     Partida run = nuevaPartida(player);
     setLight();
     Clock::time_point previous = Clock::now();
 
-    const Game g{window, settings, *course, player, run, textures, heroList, courseLists};
+    const Game g{window, settings, *course, player, run, textures, heroList, courseDrawing};
     while (true) {
         clearFrame();
         applyRenderSettings(settings);
@@ -204,7 +204,7 @@ int main() {
         dibujarPuntaje(puntaje(run), settings, textures);
         placeCamera(g);
         drawHero(g);
-        dibujarNivel(courseLists, run.progress, settings.wireframe);
+        dibujarNivel(courseDrawing, run.progress, settings.wireframe);
         apuntarCarril(run, player, *course);
         actualizarJugador(run, player, *course);
         reiniciarSiCae(run, player, *course);

@@ -105,3 +105,91 @@ TEST(Vista, OnlyBoxesWhollyBeyondOnePlaneAreOutOfSight) {
     EXPECT_FALSE(fueraDeVista(back, box({20, 0, 0}, {24, 0.5, 1})));
     EXPECT_TRUE(fueraDeVista(back, box({60, 0, 0}, {64, 0.5, 1})));
 }
+
+TEST(Vista, EyeOfAModelViewAndReachOfTheNearPlane) {
+    // The game shifts the view down by one after looking: the eye ends up one unit higher.
+    Matriz down{};
+    down[0] = down[5] = down[10] = down[15] = 1;
+    down[13] = -1;
+    const Punto e = ojo(multiplicar(down, lookAt({2, 3, 10}, {2, 0, 0})));
+    const double up = 10 / std::hypot(10, 3), back = 3 / std::hypot(10, 3);  // the camera's up vector
+    EXPECT_NEAR(e.x, 2, 1e-12);
+    EXPECT_NEAR(e.y, 3 + up, 1e-12);
+    EXPECT_NEAR(e.z, 10 - back, 1e-12);
+
+    const double tanHalf = std::tan(22.5 * M_PI / 180);
+    EXPECT_NEAR(alcancePlanoCercano(perspective(45, 4.0 / 3.0, 0.1, 100)),
+                0.1 * std::sqrt(1 + tanHalf * tanHalf * (1 + 16.0 / 9.0)), 1e-12);
+    Matriz ortho{};
+    ortho[0] = ortho[5] = 2;
+    ortho[10] = -1;
+    ortho[15] = 1;
+    EXPECT_TRUE(std::isinf(alcancePlanoCercano(ortho)));
+}
+
+TEST(Vista, NeighboursThatShareAWholeFace) {
+    Nivel nivel(1.0);
+    const Carril& lane0 = nivel.carriles[0];
+    const Prisma* ground7 = lane0[7];
+    const Obstaculo* upper7 = ground7->above;
+    const struct {
+        int cell;
+        const Obstaculo* block;
+        Vecinos expected;
+        const char* what;
+    } cases[] = {
+        {3, lane0[3], {nullptr, nullptr, nullptr, nullptr, lane0[2], lane0[4]}, "ground between ground"},
+        {0, lane0[0], {nullptr, nullptr, nullptr, nullptr, nullptr, lane0[1]}, "the first cell"},
+        {16, lane0[16], {nullptr, nullptr, nullptr, nullptr, lane0[15], nullptr}, "before a hole"},
+        {7, ground7, {nullptr, nullptr, nullptr, upper7, lane0[6], lane0[8]}, "ground under a block"},
+        {7, upper7, {nullptr, ground7, nullptr, nullptr, nullptr, lane0[8]->above}, "a block beside a lower cell"},
+        {12, lane0[12], {nullptr, nullptr, nullptr, nullptr, lane0[11], lane0[13]}, "ground under a pyramid"},
+        {12, lane0[12]->above, {}, "a pyramid shares nothing"},
+        {60, lane0[60]->above, {nullptr, lane0[60], nullptr, nullptr, nullptr, nullptr}, "a tall block alone"},
+    };
+    for (const auto& c : cases) {
+        const Vecinos v = vecinosCompartidos(lane0, c.cell, *c.block);
+        for (size_t f = 0; f < 6; ++f) EXPECT_EQ(v[f], c.expected[f]) << c.what << ", face " << f;
+    }
+}
+
+TEST(Vista, FacesHiddenFromAnEyeOutsideTheBlocksThatHideThem) {
+    Nivel nivel(1.0);
+    const Carril& lane0 = nivel.carriles[0];
+    const double reach = alcancePlanoCercano(perspective(45, 4.0 / 3.0, 0.1, 100));
+    const double nan = std::nan("");
+    auto bits = [](std::initializer_list<int> faces) {
+        unsigned b = 0;
+        for (int f : faces) b |= 1u << f;
+        return b;
+    };
+    const struct {
+        int cell;
+        Punto eye;
+        unsigned hidden;
+        const char* what;
+    } cases[] = {
+        {3, {3.5, 5, 10}, bits({0, 1, 4, 5}), "from above and in front: the back, bottom and both sides"},
+        {3, {10, 5, 10}, bits({0, 1, 4, 5}), "from the right: the right side is shared with the next cell"},
+        {3, {-10, -5, -10}, bits({2, 3, 4, 5}), "from below, behind and left"},
+        {16, {30, 0.25, 0.5}, bits({0, 1, 2, 3, 4}), "from beyond the hole: only the end face shows"},
+        {3, {3.5, 0.25, 0.5}, 0, "from inside the block"},
+        {3, {3.5, 0.55, 0.5}, 0, "from just above the top, where the near plane cuts it"},
+        {3, {3.5, 0.5 + 1.3 * reach, 0.5}, bits({0, 1, 2, 4, 5}), "from just beyond the near plane's reach"},
+        {3, {4.5, 0.25, 0.5}, bits({0, 1, 2, 3, 4}), "from inside the next block: only the shared face shows"},
+        {3, {4.05, 0.25, 0.5}, 0, "from just inside the next block, within the near plane's reach of this one"},
+        {3, {nan, 1, 1}, 0, "from nowhere"},
+    };
+    for (const auto& c : cases) {
+        const Obstaculo& block = *lane0[size_t(c.cell)];
+        EXPECT_EQ(carasOcultas(block, vecinosCompartidos(lane0, c.cell, block), c.eye, reach), c.hidden) << c.what;
+    }
+    // The pyramid on cell 12 hides nothing from anywhere: it is not closed.
+    const Obstaculo& pyramid = *lane0[12]->above;
+    EXPECT_EQ(carasOcultas(pyramid, vecinosCompartidos(lane0, 12, pyramid), {12.5, 5, 10}, reach), 0u);
+    // The block below a block: its top is shared, and hidden whenever the eye is outside the upper one.
+    const Obstaculo& ground7 = *lane0[7];
+    const Vecinos v7 = vecinosCompartidos(lane0, 7, ground7);
+    EXPECT_TRUE(carasOcultas(ground7, v7, {7.5, 5, 10}, reach) & bits({3}));
+    EXPECT_FALSE(carasOcultas(ground7, v7, {7.5, 0.75, 0.5}, reach) & bits({3}));
+}

@@ -12,89 +12,79 @@ void vertex(const Punto& texcoord, const Punto& normal, const Punto& v) {
     glVertex3f(float(v.x), float(v.y), float(v.z));
 }
 
-// Compiles shapes one after another into the open display list, leaving out a bind or a
-// material that repeats the one already set and running primitives of one kind together:
-// independent quads and triangles come out the same in one primitive or in many.
-class Compilador {
-public:
-    Compilador(bool bindTextures, GLuint prismTexture, GLuint pyramidTexture)
-        : bindTextures_(bindTextures), prismTexture_(prismTexture), pyramidTexture_(pyramidTexture) {}
-    ~Compilador() { close(); }
-    Compilador(const Compilador&) = delete;
-    Compilador& operator=(const Compilador&) = delete;
+// Cells of one lane, few enough that a run in sight brings little out of sight with it.
+constexpr int kCeldasPorTramo = 4;
 
-    void shape(const Obstaculo& o) {
-        const bool prism = o.forma() == Forma::Prisma;
-        const GLuint texture = prism ? prismTexture_ : pyramidTexture_;
+// A shape's whole primitives, in the order its vertices start them; the vertices left over at
+// the end of a primitive make nothing and are left out.
+void addShape(CarrilNivel& lane, const Obstaculo& o, const Vecinos& vecinos, GLuint texture) {
+    FormaNivel shape;
+    shape.forma = &o;
+    shape.vecinos = vecinos;
+    shape.texture = texture;
+    shape.ambient = float(o.ambiente());
+    const Puntos vs = o.vertices({0, 0, 0}), ns = o.normales();
+    const bool covered = cubierto(o), block = o.forma() == Forma::Prisma;
+    size_t n = 0;
+    while (n < vs.size() && o.comienzaEn(int(n)) == Primitiva::Ninguna) ++n;  // outside any primitive
+    while (n < vs.size()) {
+        const GLenum mode = o.comienzaEn(int(n)) == Primitiva::Cuadrilateros ? GL_QUADS : GL_TRIANGLES;
+        size_t end = n + 1;
+        while (end < vs.size() && o.comienzaEn(int(end)) == Primitiva::Ninguna) ++end;
+        const size_t corners = mode == GL_QUADS ? 4 : 3;
+        for (size_t first = n; first + corners <= end; first += corners) {
+            // A block's quads are its faces, four vertices each.
+            shape.primitivas.push_back({mode, GLuint(lane.posiciones.size() / 3), block ? int(first / 4) : -1});
+            for (size_t i = first; i < first + corners; ++i) {
+                const Punto t = o.coordenadaTextura(int(i), covered);
+                lane.posiciones.insert(lane.posiciones.end(), {float(vs[i].x), float(vs[i].y), float(vs[i].z)});
+                lane.normales.insert(lane.normales.end(), {float(ns[i].x), float(ns[i].y), float(ns[i].z)});
+                lane.texturas.insert(lane.texturas.end(), {float(t.x), float(t.y)});
+            }
+        }
+        n = end;
+    }
+    lane.formas.push_back(std::move(shape));
+}
+
+// Draws primitives of one kind together, setting a texture or material only where it changes:
+// independent quads and triangles come out the same in one call or in many.
+class Lote {
+public:
+    explicit Lote(bool bindTextures) : bindTextures_(bindTextures) {}
+
+    void state(GLuint texture, float ambient) {
         if (bindTextures_ && (!bound_ || texture != texture_)) {
-            close();
+            flush();
             glBindTexture(GL_TEXTURE_2D, texture);
             bound_ = true;
             texture_ = texture;
         }
-        const float a = float(o.ambiente());
-        if (!materialSet_ || a != ambient_) {
-            close();
-            const float ambient[4] = {a, a, a, 1};
-            glMaterialfv(GL_FRONT, GL_AMBIENT, ambient);
+        if (!materialSet_ || ambient != ambient_) {
+            flush();
+            const float a[4] = {ambient, ambient, ambient, 1};
+            glMaterialfv(GL_FRONT, GL_AMBIENT, a);
             materialSet_ = true;
-            ambient_ = a;
+            ambient_ = ambient;
         }
-        const Puntos vs = o.vertices({0, 0, 0}), ns = o.normales();
-        const bool covered = cubierto(o);
-        size_t n = 0;
-        while (n < vs.size() && o.comienzaEn(int(n)) == Primitiva::Ninguna) ++n;  // outside any primitive
-        while (n < vs.size()) {
-            const GLenum mode = o.comienzaEn(int(n)) == Primitiva::Cuadrilateros ? GL_QUADS : GL_TRIANGLES;
-            size_t end = n + 1;
-            while (end < vs.size() && o.comienzaEn(int(end)) == Primitiva::Ninguna) ++end;
-            // Only whole quads or triangles are drawn; the vertices left over make nothing.
-            const size_t corners = mode == GL_QUADS ? 4 : 3, whole = (end - n) / corners * corners;
-            if (whole > 0) {
-                if (!open_ || mode != mode_) {
-                    close();
-                    glBegin(mode);
-                    open_ = true;
-                    mode_ = mode;
-                }
-                for (size_t i = n; i < n + whole; ++i) {
-                    glColor4f(1, 1, 1, 1);
-                    vertex(o.coordenadaTextura(int(i), covered), ns[i], vs[i]);
-                }
-            }
-            n = end;
-        }
+    }
+    void primitive(const PrimitivaNivel& p) {
+        if (!indices_.empty() && p.mode != mode_) flush();
+        mode_ = p.mode;
+        for (GLuint i = 0, n = p.mode == GL_QUADS ? 4 : 3; i < n; ++i) indices_.push_back(p.first + i);
+    }
+    void flush() {
+        if (!indices_.empty()) glDrawElements(mode_, GLsizei(indices_.size()), GL_UNSIGNED_INT, indices_.data());
+        indices_.clear();
     }
 
 private:
-    void close() {
-        if (open_) glEnd();
-        open_ = false;
-    }
-
-    bool bindTextures_;
-    GLuint prismTexture_, pyramidTexture_;
-    bool bound_ = false, materialSet_ = false, open_ = false;
+    bool bindTextures_, bound_ = false, materialSet_ = false;
     GLuint texture_ = 0;
     float ambient_ = 0;
     GLenum mode_ = GL_QUADS;
+    std::vector<GLuint> indices_;
 };
-
-// Cells of one lane, small enough that the runs in sight are not many more than the cells.
-constexpr int kCeldasPorTramo = 4;
-
-GLuint compileCells(const Carril& carril, int first, int last, bool bindTextures, GLuint prismTexture,
-                    GLuint pyramidTexture) {
-    const GLuint list = glGenLists(1);
-    glNewList(list, GL_COMPILE);
-    {
-        Compilador c(bindTextures, prismTexture, pyramidTexture);
-        for (int i = first; i < last; ++i)
-            for (const Obstaculo* o = carril[size_t(i)]; o; o = o->above) c.shape(*o);
-    }
-    glEndList();
-    return list;
-}
 
 Matriz matrix(GLenum which) {
     float m[16];
@@ -106,46 +96,67 @@ Matriz matrix(GLenum which) {
 
 }  // namespace
 
-ListasNivel compilarNivel(const Nivel& nivel, GLuint prismTexture, GLuint pyramidTexture) {
-    ListasNivel l;
+DibujoNivel compilarNivel(const Nivel& nivel, GLuint prismTexture, GLuint pyramidTexture) {
+    DibujoNivel d;
     for (const Carril& carril : nivel.carriles) {
-        std::vector<TramoNivel> tramos;
+        CarrilNivel lane;
         for (int first = 0; first < int(carril.size()); first += kCeldasPorTramo) {
             const int last = std::min(first + kCeldasPorTramo, int(carril.size()));
-            TramoNivel t;
-            t.caja = cajaCeldas(carril, first, last);
-            if (t.caja.vacia) continue;  // holes only
-            t.conTexturas = compileCells(carril, first, last, true, prismTexture, pyramidTexture);
-            t.sinTexturas = compileCells(carril, first, last, false, prismTexture, pyramidTexture);
-            tramos.push_back(t);
+            TramoNivel t{cajaCeldas(carril, first, last), lane.formas.size(), 0};
+            for (int i = first; i < last; ++i)
+                for (const Obstaculo* o = carril[size_t(i)]; o; o = o->above)
+                    addShape(lane, *o, vecinosCompartidos(carril, i, *o),
+                             o->forma() == Forma::Prisma ? prismTexture : pyramidTexture);
+            t.hasta = lane.formas.size();
+            if (t.hasta > t.desde) lane.tramos.push_back(t);
         }
-        l.carriles.push_back(std::move(tramos));
-        for (const Prisma* cell : carril)
-            for (const Obstaculo* o = cell; o; o = o->above) {
-                l.hayFormas = true;
-                l.ultimaTextura = o->forma() == Forma::Prisma ? prismTexture : pyramidTexture;
-                l.ultimoAmbiente = float(o->ambiente());
-            }
+        d.carriles.push_back(std::move(lane));
     }
-    return l;
+    for (const CarrilNivel& lane : d.carriles)
+        if (!lane.formas.empty()) d.ultima = &lane.formas.back();
+    return d;
 }
 
-void dibujarNivel(const ListasNivel& l, double progress, bool wireframe) {
+void dibujarNivel(const DibujoNivel& d, double progress, bool wireframe) {
     const Matriz projection = matrix(GL_PROJECTION_MATRIX);
-    for (size_t k = 0; k < l.carriles.size(); ++k) {
+    const double reach = alcancePlanoCercano(projection);
+    glColor4f(1, 1, 1, 1);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    Lote lote(!wireframe);
+    for (size_t k = 0; k < d.carriles.size(); ++k) {
+        const CarrilNivel& lane = d.carriles[k];
         glPushMatrix();
         glTranslatef(float(-progress), 0, float(-kSeparacionCarriles * double(k)));
-        const Matriz clip = multiplicar(projection, matrix(GL_MODELVIEW_MATRIX));
-        for (const TramoNivel& t : l.carriles[k])
-            if (!fueraDeVista(clip, t.caja)) glCallList(wireframe ? t.sinTexturas : t.conTexturas);
+        const Matriz modelview = matrix(GL_MODELVIEW_MATRIX);
+        const Matriz clip = multiplicar(projection, modelview);
+        const Punto eye = ojo(modelview);
+        glVertexPointer(3, GL_FLOAT, 0, lane.posiciones.data());
+        glNormalPointer(GL_FLOAT, 0, lane.normales.data());
+        glTexCoordPointer(2, GL_FLOAT, 0, lane.texturas.data());
+        for (const TramoNivel& t : lane.tramos) {
+            if (fueraDeVista(clip, t.caja)) continue;
+            for (size_t s = t.desde; s < t.hasta; ++s) {
+                const FormaNivel& shape = lane.formas[s];
+                // Lines show every edge, hidden or not.
+                const unsigned hidden = wireframe ? 0 : carasOcultas(*shape.forma, shape.vecinos, eye, reach);
+                lote.state(shape.texture, shape.ambient);
+                for (const PrimitivaNivel& p : shape.primitivas)
+                    if (p.face < 0 || !(hidden & (1u << p.face))) lote.primitive(p);
+            }
+        }
+        lote.flush();
         glPopMatrix();
     }
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     // Leave bound and set what the last shape of the whole course would.
-    if (!l.hayFormas) return;
-    if (!wireframe) glBindTexture(GL_TEXTURE_2D, l.ultimaTextura);
-    const float ambient[4] = {l.ultimoAmbiente, l.ultimoAmbiente, l.ultimoAmbiente, 1};
+    if (!d.ultima) return;
+    if (!wireframe) glBindTexture(GL_TEXTURE_2D, d.ultima->texture);
+    const float ambient[4] = {d.ultima->ambient, d.ultima->ambient, d.ultima->ambient, 1};
     glMaterialfv(GL_FRONT, GL_AMBIENT, ambient);
-    glColor4f(1, 1, 1, 1);
 }
 
 GLuint compilarModelo(const Modelo& modelo) {

@@ -12,22 +12,36 @@
 
 namespace cindral {
 
-// The course never changes: each run of a few cells of a lane is compiled once, with its
-// texture binds and without them (wireframe keeps the texture bound before), and a run wholly
-// out of sight is not drawn.
+// The course never changes: each lane's shapes are laid out once in vertex arrays, in drawing
+// order. Each frame draws only the runs of cells in sight, and of their blocks only the faces
+// the eye can see (all of them in wireframe, where hidden edges show).
+struct PrimitivaNivel {
+    GLenum mode;  // GL_QUADS or GL_TRIANGLES
+    GLuint first;  // its first vertex in the lane's arrays
+    int face;      // the block face it is, or -1
+};
+struct FormaNivel {
+    const Obstaculo* forma;
+    Vecinos vecinos;
+    GLuint texture;
+    float ambient;
+    std::vector<PrimitivaNivel> primitivas;
+};
 struct TramoNivel {
-    Caja caja;  // in the lane's own coordinates
-    GLuint conTexturas = 0, sinTexturas = 0;
+    Caja caja;            // in the lane's own coordinates
+    size_t desde, hasta;  // its shapes in the lane's list
 };
-struct ListasNivel {
-    std::vector<std::vector<TramoNivel>> carriles;
-    // What drawing the whole course leaves bound and set: the last shape's texture and material.
-    bool hayFormas = false;
-    GLuint ultimaTextura = 0;
-    float ultimoAmbiente = 0;
+struct CarrilNivel {
+    std::vector<float> posiciones, normales, texturas;
+    std::vector<FormaNivel> formas;
+    std::vector<TramoNivel> tramos;
 };
-ListasNivel compilarNivel(const Nivel& nivel, GLuint prismTexture, GLuint pyramidTexture);
-void dibujarNivel(const ListasNivel& listas, double progress, bool wireframe);
+struct DibujoNivel {
+    std::vector<CarrilNivel> carriles;
+    const FormaNivel* ultima = nullptr;  // whose texture and material drawing the course leaves
+};
+DibujoNivel compilarNivel(const Nivel& nivel, GLuint prismTexture, GLuint pyramidTexture);
+void dibujarNivel(const DibujoNivel& dibujo, double progress, bool wireframe);
 
 GLuint compilarModelo(const Modelo& modelo);
 void dibujarModelo(GLuint lista, double progress);

@@ -1,6 +1,8 @@
 #include "Vista.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace cindral {
 
@@ -10,6 +12,21 @@ namespace {
 // pixels), in depth by a few units at the far plane and a hair at the near one, so that a box
 // beyond it is out of sight whatever rounding the drawing does.
 constexpr double kHolgura[3] = {1.02, 1.02, 1.0001};
+
+// An eye this close to a face's plane may see it edge-on either way.
+constexpr double kFilo = 1e-6;
+// The near plane's reach, with room for the rounding of the eye read back from the drawing.
+constexpr double kMargenCercano = 1.25;
+
+bool sameLevel(const Obstaculo& a, const Obstaculo& b) { return a.y == b.y && a.size == b.size; }
+
+// The prism of a cell's stack that spans the same heights as o, if any.
+const Obstaculo* prismLevelWith(const Carril& carril, int celda, const Obstaculo& o) {
+    if (celda < 0 || celda >= int(carril.size())) return nullptr;
+    for (const Obstaculo* n = carril[size_t(celda)]; n; n = n->above)
+        if (n->forma() == Forma::Prisma && sameLevel(*n, o) && n->tile == o.tile && n->z == o.z) return n;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -35,11 +52,19 @@ Matriz multiplicar(const Matriz& a, const Matriz& b) {
     return m;
 }
 
+Caja cajaForma(const Obstaculo& o) {
+    Caja caja;
+    caja.incluir(o.posicion(), {o.x + o.tile, o.y + o.size, o.z + o.tile});
+    return caja;
+}
+
 Caja cajaCeldas(const Carril& carril, int desde, int hasta) {
     Caja caja;
     for (int i = std::max(desde, 0); i < std::min(hasta, int(carril.size())); ++i)
-        for (const Obstaculo* o = carril[size_t(i)]; o; o = o->above)
-            caja.incluir(o->posicion(), {o->x + o->tile, o->y + o->size, o->z + o->tile});
+        for (const Obstaculo* o = carril[size_t(i)]; o; o = o->above) {
+            const Caja c = cajaForma(*o);
+            caja.incluir(c.min, c.max);
+        }
     return caja;
 }
 
@@ -62,6 +87,69 @@ bool fueraDeVista(const Matriz& clip, const Caja& caja) {
         beyondAll &= beyond;
     }
     return beyondAll != 0;
+}
+
+Punto ojo(const Matriz& m) {
+    // The eye is the point the model-view sends to the origin: solve R·p = -t.
+    const double a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
+    const double det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+    if (det == 0) return {std::numeric_limits<double>::quiet_NaN(), 0, 0};
+    const double tx = -m[12], ty = -m[13], tz = -m[14];
+    return {(tx * (e * i - f * h) - b * (ty * i - f * tz) + c * (ty * h - e * tz)) / det,
+            (a * (ty * i - f * tz) - tx * (d * i - f * g) + c * (d * tz - ty * g)) / det,
+            (a * (e * tz - ty * h) - b * (d * tz - ty * g) + tx * (d * h - e * g)) / det};
+}
+
+double alcancePlanoCercano(const Matriz& p) {
+    const double unbounded = std::numeric_limits<double>::infinity();
+    if (p[11] != -1 || p[15] != 0 || p[10] == 1 || p[0] == 0 || p[5] == 0) return unbounded;
+    const double near = p[14] / (p[10] - 1);
+    const double halfWidth = near * (1 + std::fabs(p[8])) / std::fabs(p[0]);
+    const double halfHeight = near * (1 + std::fabs(p[9])) / std::fabs(p[5]);
+    const double reach = std::sqrt(near * near + halfWidth * halfWidth + halfHeight * halfHeight);
+    return std::isfinite(reach) && near > 0 ? reach : unbounded;
+}
+
+bool lejos(const Caja& c, const Punto& eye, double margen) {
+    if (std::isnan(eye.x) || std::isnan(eye.y) || std::isnan(eye.z)) return false;
+    return eye.x < c.min.x - margen || eye.x > c.max.x + margen || eye.y < c.min.y - margen ||
+           eye.y > c.max.y + margen || eye.z < c.min.z - margen || eye.z > c.max.z + margen;
+}
+
+Vecinos vecinosCompartidos(const Carril& carril, int celda, const Obstaculo& o) {
+    Vecinos v{};
+    if (o.forma() != Forma::Prisma) return v;
+    // Below and above in the stack: the whole footprint is shared.
+    const Obstaculo* below = nullptr;
+    for (const Obstaculo* n = celda >= 0 && celda < int(carril.size()) ? carril[size_t(celda)] : nullptr; n && n != &o;
+         n = n->above)
+        below = n;
+    if (below && below->forma() == Forma::Prisma) v[1] = below;
+    if (o.above && o.above->forma() == Forma::Prisma) v[3] = o.above;
+    // Beside it along the lane: only a block of the same heights shares the whole face.
+    v[4] = prismLevelWith(carril, celda - 1, o);
+    v[5] = prismLevelWith(carril, celda + 1, o);
+    return v;
+}
+
+unsigned carasOcultas(const Obstaculo& o, const Vecinos& vecinos, const Punto& eye, double alcance) {
+    if (o.forma() != Forma::Prisma) return 0;
+    const Caja box = cajaForma(o);
+    // Strictly on one side of each face's plane, by more than rounding could move the eye.
+    const bool inner[6] = {eye.z > box.min.z + kFilo, eye.y > box.min.y + kFilo, eye.z < box.max.z - kFilo,
+                           eye.y < box.max.y - kFilo, eye.x > box.min.x + kFilo, eye.x < box.max.x - kFilo};
+    const bool outer[6] = {eye.z < box.min.z - kFilo, eye.y < box.min.y - kFilo, eye.z > box.max.z + kFilo,
+                           eye.y > box.max.y + kFilo, eye.x < box.min.x - kFilo, eye.x > box.max.x + kFilo};
+    const double margen = alcance * kMargenCercano;
+    const bool farFromIt = lejos(box, eye, margen);
+    unsigned hidden = 0;
+    for (int f = 0; f < 6; ++f) {
+        // Turned away: the block's own nearer faces cover it. Shared and seen from outside: the
+        // neighbour, standing on the eye's side, covers it.
+        const Obstaculo* n = vecinos[size_t(f)];
+        if ((inner[f] && farFromIt) || (outer[f] && n && lejos(cajaForma(*n), eye, margen))) hidden |= 1u << f;
+    }
+    return hidden;
 }
 
 }  // namespace cindral
