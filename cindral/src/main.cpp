@@ -108,7 +108,7 @@ struct Game {
     Jugador& player;
     Partida& run;
     const Texturas& textures;
-    GLuint heroList;
+    const DibujoModelo& heroDrawing;
     const DibujoNivel& courseDrawing;
 };
 
@@ -138,7 +138,7 @@ void placeCamera(const Game& g) {
 
 void drawHero(const Game& g) {
     glBindTexture(GL_TEXTURE_2D, g.textures.player);
-    dibujarModelo(g.heroList, g.run.progress);
+    dibujarModelo(g.heroDrawing, g.run.progress, g.settings.wireframe);
 }
 
 void handleOneEvent(const Game& g) {
@@ -189,26 +189,29 @@ int main() {
 
     const std::unique_ptr<Modelo> hero = cargarModelo(assets::kHeroModel, 1.0);
     const Texturas textures = cargarTexturas();
-    const GLuint heroList = compilarModelo(*hero);
+    const DibujoModelo heroDrawing = compilarModelo(*hero);
     const DibujoNivel courseDrawing = compilarNivel(*course, textures.prismaTierra, textures.metal);
 
     Partida run = nuevaPartida(player);
     setLight();
     Clock::time_point previous = Clock::now();
 
-    const Game g{window, settings, *course, player, run, textures, heroList, courseDrawing};
+    const Game g{window, settings, *course, player, run, textures, heroDrawing, courseDrawing};
     while (true) {
         clearFrame();
         applyRenderSettings(settings);
         drawPauseMenu(g);
-        dibujarPuntaje(puntaje(run), settings, textures);
+        static const bool noScore = std::getenv("CX_NOSCORE"), noHero = std::getenv("CX_NOHERO"), noCourse = std::getenv("CX_NOCOURSE"), noTex = std::getenv("CX_NOTEX"), noPlayer = std::getenv("CX_NOPLAYER");
+        if (!noScore) dibujarPuntaje(puntaje(run), settings, textures);
         placeCamera(g);
-        drawHero(g);
-        dibujarNivel(courseDrawing, run.progress, settings.wireframe);
+        if (!noHero) drawHero(g);
+        if (noTex) glDisable(GL_TEXTURE_2D);
+        if (!noCourse) dibujarNivel(courseDrawing, run.progress, settings.wireframe);
+        if (noTex) glEnable(GL_TEXTURE_2D);
         apuntarCarril(run, player, *course);
         actualizarJugador(run, player, *course);
         reiniciarSiCae(run, player, *course);
-        dibujarJugador(player, run.rotation, settings.cameraMode, textures.jugador);
+        if (!noPlayer) dibujarJugador(player, run.rotation, settings.cameraMode, textures.jugador);
         handleOneEvent(g);
         SDL_GL_SwapWindow(window);
         avanzarReloj(run, settings, microsecondsSince(previous));

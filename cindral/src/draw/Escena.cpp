@@ -1,4 +1,8 @@
+// glMultiDrawArrays, which every OpenGL since 1.4 has.
+#define GL_GLEXT_PROTOTYPES 1
 #include "Escena.h"
+
+#include <GL/glext.h>
 
 #include <algorithm>
 
@@ -132,6 +136,7 @@ void dibujarNivel(const DibujoNivel& d, double progress, bool wireframe) {
         const Matriz modelview = matrix(GL_MODELVIEW_MATRIX);
         const Matriz clip = multiplicar(projection, modelview);
         const Punto eye = ojo(modelview);
+        const double laneReach = reach / escalaMinima(modelview);
         glVertexPointer(3, GL_FLOAT, 0, lane.posiciones.data());
         glNormalPointer(GL_FLOAT, 0, lane.normales.data());
         glTexCoordPointer(2, GL_FLOAT, 0, lane.texturas.data());
@@ -140,7 +145,7 @@ void dibujarNivel(const DibujoNivel& d, double progress, bool wireframe) {
             for (size_t s = t.desde; s < t.hasta; ++s) {
                 const FormaNivel& shape = lane.formas[s];
                 // Lines show every edge, hidden or not.
-                const unsigned hidden = wireframe ? 0 : carasOcultas(*shape.forma, shape.vecinos, eye, reach);
+                const unsigned hidden = wireframe ? 0 : carasOcultas(*shape.forma, shape.vecinos, eye, laneReach);
                 lote.state(shape.texture, shape.ambient);
                 for (const PrimitivaNivel& p : shape.primitivas)
                     if (p.face < 0 || !(hidden & (1u << p.face))) lote.primitive(p);
@@ -159,9 +164,10 @@ void dibujarNivel(const DibujoNivel& d, double progress, bool wireframe) {
     glMaterialfv(GL_FRONT, GL_AMBIENT, ambient);
 }
 
-GLuint compilarModelo(const Modelo& modelo) {
-    const GLuint list = glGenLists(1);
-    glNewList(list, GL_COMPILE);
+DibujoModelo compilarModelo(const Modelo& modelo) {
+    DibujoModelo d;
+    d.lista = glGenLists(1);
+    glNewList(d.lista, GL_COMPILE);
     for (const Cara& cara : modelo.caras) {
         if (cara.posiciones.empty()) continue;
         glBegin(GL_POLYGON);
@@ -172,14 +178,55 @@ GLuint compilarModelo(const Modelo& modelo) {
         glEnd();
     }
     glEndList();
-    return list;
+    for (const Cara& cara : modelo.caras) {
+        d.primeros.push_back(GLint(d.posiciones.size() / 3));
+        d.cuentas.push_back(GLsizei(cara.posiciones.size()));
+        for (size_t i = 0; i < cara.posiciones.size(); ++i) {
+            const Punto &p = cara.posiciones[i], &n = cara.normales[i], &t = cara.texturas[i];
+            d.posiciones.insert(d.posiciones.end(), {float(p.x), float(p.y), float(p.z)});
+            d.normales.insert(d.normales.end(), {float(n.x), float(n.y), float(n.z)});
+            d.texturas.insert(d.texturas.end(), {float(t.x), float(t.y)});
+            d.caja.incluir(p, p);
+        }
+    }
+    d.solidos = buscarSolidos(modelo);
+    return d;
 }
 
-void dibujarModelo(GLuint lista, double progress) {
+void dibujarModelo(const DibujoModelo& d, double progress, bool wireframe) {
+    glColor4f(1, 1, 1, 1);
     glPushMatrix();
     glTranslatef(float(-progress), 3, -3);
     glScalef(1.5f, 1.5f, 1.5f);
-    glCallList(lista);
+    const Matriz projection = matrix(GL_PROJECTION_MATRIX), modelview = matrix(GL_MODELVIEW_MATRIX);
+    if (fueraDeVista(multiplicar(projection, modelview), d.caja)) {
+        glPopMatrix();
+        return;
+    }
+    if (wireframe) {  // lines show every edge, hidden or not
+        glCallList(d.lista);
+        glPopMatrix();
+        return;
+    }
+    std::vector<bool> hidden;
+    carasOcultasModelo(d.solidos, ojo(modelview), alcancePlanoCercano(projection) / escalaMinima(modelview), hidden);
+    std::vector<GLint> firsts;
+    std::vector<GLsizei> counts;
+    for (size_t f = 0; f < d.cuentas.size(); ++f)
+        if (d.cuentas[f] > 0 && !hidden[f]) {
+            firsts.push_back(d.primeros[f]);
+            counts.push_back(d.cuentas[f]);
+        }
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, d.posiciones.data());
+    glNormalPointer(GL_FLOAT, 0, d.normales.data());
+    glTexCoordPointer(2, GL_FLOAT, 0, d.texturas.data());
+    glMultiDrawArrays(GL_POLYGON, firsts.data(), counts.data(), GLsizei(firsts.size()));
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glPopMatrix();
 }
 

@@ -8,6 +8,7 @@
 #include "Jugador.h"
 #include "Modelo.h"
 #include "Nivel.h"
+#include "Solidos.h"
 #include "Vista.h"
 
 namespace cindral {
@@ -43,8 +44,18 @@ struct DibujoNivel {
 DibujoNivel compilarNivel(const Nivel& nivel, GLuint prismTexture, GLuint pyramidTexture);
 void dibujarNivel(const DibujoNivel& dibujo, double progress, bool wireframe);
 
-GLuint compilarModelo(const Modelo& modelo);
-void dibujarModelo(GLuint lista, double progress);
+// The hero: every face in a display list for wireframe; in vertex arrays, one polygon per face,
+// for the filled looks, which draw only the faces the eye can see.
+struct DibujoModelo {
+    GLuint lista = 0;
+    std::vector<float> posiciones, normales, texturas;
+    std::vector<GLint> primeros;   // per face: its first vertex in the arrays
+    std::vector<GLsizei> cuentas;  // per face: its corners
+    Solidos solidos;
+    Caja caja;  // around every corner
+};
+DibujoModelo compilarModelo(const Modelo& modelo);
+void dibujarModelo(const DibujoModelo& dibujo, double progress, bool wireframe);
 
 void dibujarJugador(const Jugador& jugador, double rotation, ModoCamara modo, GLuint texture);
 

@@ -18,6 +18,11 @@ constexpr double kFilo = 1e-6;
 // The near plane's reach, with room for the rounding of the eye read back from the drawing.
 constexpr double kMargenCercano = 1.25;
 
+// Of the model-view's linear part.
+double determinant(const Matriz& m) {
+    return m[0] * (m[5] * m[10] - m[9] * m[6]) - m[4] * (m[1] * m[10] - m[9] * m[2]) + m[8] * (m[1] * m[6] - m[5] * m[2]);
+}
+
 bool sameLevel(const Obstaculo& a, const Obstaculo& b) { return a.y == b.y && a.size == b.size; }
 
 // The prism of a cell's stack that spans the same heights as o, if any.
@@ -92,7 +97,7 @@ bool fueraDeVista(const Matriz& clip, const Caja& caja) {
 Punto ojo(const Matriz& m) {
     // The eye is the point the model-view sends to the origin: solve R·p = -t.
     const double a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
-    const double det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+    const double det = determinant(m);
     if (det == 0) return {std::numeric_limits<double>::quiet_NaN(), 0, 0};
     const double tx = -m[12], ty = -m[13], tz = -m[14];
     return {(tx * (e * i - f * h) - b * (ty * i - f * tz) + c * (ty * h - e * tz)) / det,
@@ -114,6 +119,19 @@ bool lejos(const Caja& c, const Punto& eye, double margen) {
     if (std::isnan(eye.x) || std::isnan(eye.y) || std::isnan(eye.z)) return false;
     return eye.x < c.min.x - margen || eye.x > c.max.x + margen || eye.y < c.min.y - margen ||
            eye.y > c.max.y + margen || eye.z < c.min.z - margen || eye.z > c.max.z + margen;
+}
+
+bool fueraDeAlcance(const Caja& caja, const Punto& eye, double alcance) {
+    return lejos(caja, eye, alcance * kMargenCercano);
+}
+
+double escalaMinima(const Matriz& m) {
+    // The smallest singular value is at least |det| over the square of the largest, which the
+    // sum of squares bounds.
+    double squares = 0;
+    for (size_t col = 0; col < 3; ++col)
+        for (size_t row = 0; row < 3; ++row) squares += m[col * 4 + row] * m[col * 4 + row];
+    return squares > 0 ? std::fabs(determinant(m)) / squares : 0;
 }
 
 Vecinos vecinosCompartidos(const Carril& carril, int celda, const Obstaculo& o) {
@@ -140,14 +158,13 @@ unsigned carasOcultas(const Obstaculo& o, const Vecinos& vecinos, const Punto& e
                            eye.y < box.max.y - kFilo, eye.x > box.min.x + kFilo, eye.x < box.max.x - kFilo};
     const bool outer[6] = {eye.z < box.min.z - kFilo, eye.y < box.min.y - kFilo, eye.z > box.max.z + kFilo,
                            eye.y > box.max.y + kFilo, eye.x < box.min.x - kFilo, eye.x > box.max.x + kFilo};
-    const double margen = alcance * kMargenCercano;
-    const bool farFromIt = lejos(box, eye, margen);
+    const bool farFromIt = fueraDeAlcance(box, eye, alcance);
     unsigned hidden = 0;
     for (int f = 0; f < 6; ++f) {
         // Turned away: the block's own nearer faces cover it. Shared and seen from outside: the
         // neighbour, standing on the eye's side, covers it.
         const Obstaculo* n = vecinos[size_t(f)];
-        if ((inner[f] && farFromIt) || (outer[f] && n && lejos(cajaForma(*n), eye, margen))) hidden |= 1u << f;
+        if ((inner[f] && farFromIt) || (outer[f] && n && fueraDeAlcance(cajaForma(*n), eye, alcance))) hidden |= 1u << f;
     }
     return hidden;
 }

@@ -34,6 +34,12 @@ Punto ojo(const Matriz& modelview);
 double alcancePlanoCercano(const Matriz& projection);
 // The eye lies outside the box widened by margen on every side.
 bool lejos(const Caja& caja, const Punto& eye, double margen);
+// The eye is far enough from the box that a near plane of that reach cannot cut into it, with
+// room for the rounding of an eye read back from the drawing.
+bool fueraDeAlcance(const Caja& caja, const Punto& eye, double alcance);
+// A lower bound of how much the model-view can shrink a length: a reach in the eye's units is
+// at most reach / escalaMinima in the model's.
+double escalaMinima(const Matriz& modelview);
 
 // The faces of a block as its box draws them: 0 z-, 1 y-, 2 z+, 3 y+, 4 x-, 5 x+. A face shared
 // with a neighbour is the same rectangle as a face of the block beside, above or below it.
