@@ -230,7 +230,7 @@ void dibujarModelo(const DibujoModelo& d, double progress, bool wireframe) {
     glPopMatrix();
 }
 
-void dibujarJugador(const Jugador& j, double rotation, ModoCamara modo, GLuint texture) {
+void dibujarJugador(const Jugador& j, double rotation, ModoCamara modo, bool wireframe, GLuint texture) {
     const float cx = float(j.tile * 0.5 + j.x), cy = float(j.size * 0.5 + j.y);
     glTranslatef(cx, cy, 0);
     glRotatef(float(rotation), 0, 0, -1);
@@ -238,8 +238,17 @@ void dibujarJugador(const Jugador& j, double rotation, ModoCamara modo, GLuint t
     if (modo == ModoCamara::PrimeraPersona) return;
     glBindTexture(GL_TEXTURE_2D, texture);
     const Puntos vs = j.vertices(j.posicion()), ns = j.normales();
+    unsigned hidden = 0;
+    if (!wireframe) {  // lines show every edge, hidden or not
+        const Matriz modelview = matrix(GL_MODELVIEW_MATRIX);
+        Caja box;
+        box.incluir(j.posicion(), {j.x + j.tile, j.y + j.size, j.z + j.tile});
+        hidden = carasOcultas(box, {}, ojo(modelview),
+                              alcancePlanoCercano(matrix(GL_PROJECTION_MATRIX)) / escalaMinima(modelview));
+    }
     glBegin(GL_QUADS);
     for (size_t n = 0; n < vs.size(); ++n) {
+        if (hidden & (1u << (n / 4))) continue;
         glColor3f(1, 0, 0);
         vertex(Jugador::coordenadaTextura(int(n)), ns[n], vs[n]);
     }

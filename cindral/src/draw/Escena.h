@@ -57,6 +57,7 @@ struct DibujoModelo {
 DibujoModelo compilarModelo(const Modelo& modelo);
 void dibujarModelo(const DibujoModelo& dibujo, double progress, bool wireframe);
 
-void dibujarJugador(const Jugador& jugador, double rotation, ModoCamara modo, GLuint texture);
+// Of the cube, seen from outside, only the faces turned to the eye (all of them in wireframe).
+void dibujarJugador(const Jugador& jugador, double rotation, ModoCamara modo, bool wireframe, GLuint texture);
 
 }  // namespace cindral

@@ -150,9 +150,7 @@ Vecinos vecinosCompartidos(const Carril& carril, int celda, const Obstaculo& o) 
     return v;
 }
 
-unsigned carasOcultas(const Obstaculo& o, const Vecinos& vecinos, const Punto& eye, double alcance) {
-    if (o.forma() != Forma::Prisma) return 0;
-    const Caja box = cajaForma(o);
+unsigned carasOcultas(const Caja& box, const std::array<Caja, 6>& vecinos, const Punto& eye, double alcance) {
     // Strictly on one side of each face's plane, by more than rounding could move the eye.
     const bool inner[6] = {eye.z > box.min.z + kFilo, eye.y > box.min.y + kFilo, eye.z < box.max.z - kFilo,
                            eye.y < box.max.y - kFilo, eye.x > box.min.x + kFilo, eye.x < box.max.x - kFilo};
@@ -160,13 +158,21 @@ unsigned carasOcultas(const Obstaculo& o, const Vecinos& vecinos, const Punto& e
                            eye.y > box.max.y + kFilo, eye.x < box.min.x - kFilo, eye.x > box.max.x + kFilo};
     const bool farFromIt = fueraDeAlcance(box, eye, alcance);
     unsigned hidden = 0;
-    for (int f = 0; f < 6; ++f) {
-        // Turned away: the block's own nearer faces cover it. Shared and seen from outside: the
+    for (size_t f = 0; f < 6; ++f) {
+        // Turned away: the box's own nearer faces cover it. Shared and seen from outside: the
         // neighbour, standing on the eye's side, covers it.
-        const Obstaculo* n = vecinos[size_t(f)];
-        if ((inner[f] && farFromIt) || (outer[f] && n && fueraDeAlcance(cajaForma(*n), eye, alcance))) hidden |= 1u << f;
+        const Caja& n = vecinos[f];
+        if ((inner[f] && farFromIt) || (outer[f] && !n.vacia && fueraDeAlcance(n, eye, alcance))) hidden |= 1u << f;
     }
     return hidden;
+}
+
+unsigned carasOcultas(const Obstaculo& o, const Vecinos& vecinos, const Punto& eye, double alcance) {
+    if (o.forma() != Forma::Prisma) return 0;
+    std::array<Caja, 6> boxes;
+    for (size_t f = 0; f < 6; ++f)
+        if (vecinos[f]) boxes[f] = cajaForma(*vecinos[f]);
+    return carasOcultas(cajaForma(o), boxes, eye, alcance);
 }
 
 }  // namespace cindral

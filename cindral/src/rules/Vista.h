@@ -52,5 +52,7 @@ Vecinos vecinosCompartidos(const Carril& carril, int celda, const Obstaculo& o);
 // than alcance from the block that hides it, so that the near plane cannot cut that block
 // open. Pyramids, which are not closed, hide nothing.
 unsigned carasOcultas(const Obstaculo& o, const Vecinos& vecinos, const Punto& eye, double alcance);
+// The same for any closed box drawn as a block is, with the boxes beside it (empty for none).
+unsigned carasOcultas(const Caja& caja, const std::array<Caja, 6>& vecinos, const Punto& eye, double alcance);
 
 }  // namespace cindral
