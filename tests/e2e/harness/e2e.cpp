@@ -1,5 +1,8 @@
 #include "e2e.h"
 
+// Before Xlib, whose macros (None, Bool) would break it.
+#include <gtest/gtest.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -62,6 +65,16 @@ void installXErrorHandler() {
 }
 
 }  // namespace
+
+std::string sanitizerReport(const std::string& err) {
+    size_t at = std::string::npos;
+    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", ": runtime error: "})
+        at = std::min(at, err.find(mark));
+    if (at == std::string::npos) return {};
+    at = err.rfind('\n', at);
+    at = at == std::string::npos ? 0 : at + 1;
+    return err.substr(at, 8000);
+}
 
 std::string playRoot() {
     const char* env = std::getenv("HEXABOUND_PLAY_ROOT");
@@ -376,6 +389,9 @@ App::App(const Xvfb* x, LaunchOptions options) : impl_(new Impl) {
 
 App::~App() {
     kill();
+    // Found by a sanitizer, a fault fails the test whether or not it looks at the exit status.
+    std::string report = sanitizerReport(err());
+    if (!report.empty()) ADD_FAILURE() << impl_->options.executable << " reported:\n" << report;
     if (impl_->dpy) XCloseDisplay(impl_->dpy);
     std::error_code ec;
     if (!impl_->tempDir.empty()) fs::remove_all(impl_->tempDir, ec);

@@ -131,6 +131,10 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// The first AddressSanitizer, LeakSanitizer or UndefinedBehaviorSanitizer report in a program's
+// standard error, from its first line on; empty when there is none.
+std::string sanitizerReport(const std::string& err);
+
 void sleepFor(Ms d);
 // Screenshots for people to look at: build/e2e-shots/<name>.png.
 void saveShot(const Grab& g, const std::string& name);
