@@ -45,6 +45,7 @@ if(HEXABOUND_FUZZ)
   ]] HEXABOUND_HAVE_LIBFUZZER)
   unset(CMAKE_REQUIRED_LINK_OPTIONS)
   if(NOT HEXABOUND_HAVE_LIBFUZZER)
+    unset(HEXABOUND_HAVE_LIBFUZZER CACHE)  # checked again once the package is there
     message(FATAL_ERROR "clang cannot link -fsanitize=fuzzer: install the Debian package libclang-rt-14-dev")
   endif()
   # Everything a fuzz target links is instrumented for coverage and checked by the sanitizers.
