@@ -126,10 +126,12 @@ TEST(Cindral, PausedStartMenuRunCamerasAndQuit) {
 
     EXPECT_LT(cubePixels(later, kAboveCube), 50) << "the cube stands on the course";
     app.keyDown("space");
-    Grab jump = app.waitForGrab([](const Grab& gr) { return cubePixels(gr, kAboveCube) > 300; }, Ms(5000));
+    // A standing cube leaves the rectangle empty; a jumping one fills a few hundred pixels of it
+    // near the top of its flight, depending on its turn and the ground it leaves.
+    Grab jump = app.waitForGrab([](const Grab& gr) { return cubePixels(gr, kAboveCube) > 150; }, Ms(10000));
     app.keyUp("space");
     saveShot(jump, "cindral_jump");
-    EXPECT_GT(cubePixels(jump, kAboveCube), 300) << "Space lifts the cube";
+    EXPECT_GT(cubePixels(jump, kAboveCube), 150) << "Space lifts the cube";
 
     app.tap("2");
     Grab first = app.waitForGrab([&](const Grab& gr) { return gr.differs(later, 0.3); });

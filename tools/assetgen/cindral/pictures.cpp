@@ -15,22 +15,24 @@ namespace {
 using namespace ag;
 
 // The font texture: 13 columns by 4 rows, from the top: a to m, n to z, the digits, and the
-// colon in column 11 of the last row. White glyphs with a dark rim on transparent ground.
+// colon in column 11 of the last row. White glyphs with a dark rim on transparent ground, all
+// at one height; a glyph wider than its cell is narrowed to fit, so that the letters fill their
+// cells as a line of text does instead of all shrinking to the widest one.
 Image fontGrid(const Font& font) {
-    const int w = 512, h = 256, cols = 13, rows = 4;
+    const int w = 512, h = 256, cols = 13, rows = 4, cellH = h / rows, rim = 3;
+    const float height = 52;
     Image img(w, h, 4, rgb(0, 0, 0, 0));
     const std::vector<std::string> lines = {"abcdefghijklm", "nopqrstuvwxyz", "0123456789", "           :"};
-    float height = 54;
-    for (const std::string& line : lines)
-        for (char ch : line)
-            if (ch != ' ') height = std::min(height, font.fitHeight(std::string(1, ch), w / cols - 6, 54));
     for (int r = 0; r < rows; ++r)
         for (int k = 0; k < int(lines[size_t(r)].size()); ++k) {
-            const char ch = lines[size_t(r)][size_t(k)];
-            if (ch == ' ') continue;
-            const int x0 = k * w / cols, x1 = (k + 1) * w / cols;
-            font.drawCentered(img, std::string(1, ch), x0, r * h / rows, x1 - x0, h / rows, height,
-                              rgb(255, 255, 255), 3, rgb(20, 20, 40));
+            const std::string glyph(1, lines[size_t(r)][size_t(k)]);
+            if (glyph == " ") continue;
+            const int x0 = k * w / cols, cellW = (k + 1) * w / cols - x0;
+            const int glyphW = font.measure(glyph, height) + 2 * rim + 2;
+            Image drawn(glyphW, cellH, 4, rgb(0, 0, 0, 0));
+            font.drawCentered(drawn, glyph, 0, 0, glyphW, cellH, height, rgb(255, 255, 255), rim, rgb(20, 20, 40));
+            const int fitW = std::min(glyphW, cellW - 2);
+            img.drawImage(drawn.scaled(fitW, cellH), x0 + (cellW - fitW) / 2, r * cellH);
         }
     return img;
 }
