@@ -58,13 +58,13 @@ Mesh heroMesh() {
     add(box({-0.10f, 0.98f, 0.12f}, {0.10f, 1.16f, 0.14f}), kEmblem);
     // The left arm hangs, the right one is raised in a fist.
     add(box({-0.38f, 0.82f, -0.07f}, {-0.26f, 1.28f, 0.07f}), kSuit);
-    add(sphere({-0.32f, 0.76f, 0.0f}, 0.08f, 8, 5), kSkin);
+    add(sphere({-0.32f, 0.76f, 0.0f}, 0.08f, 6, 4), kSkin);
     add(box({0.26f, 1.18f, -0.07f}, {0.38f, 1.74f, 0.07f}), kSuit);
-    add(sphere({0.32f, 1.80f, 0.0f}, 0.09f, 8, 5), kSkin);
+    add(sphere({0.32f, 1.80f, 0.0f}, 0.09f, 6, 4), kSkin);
     // Neck, head, hair and eyes.
-    add(cylinder({0.0f, 1.28f, 0.0f}, 0.07f, 0.08f, 8), kSkin);
-    add(sphere({0.0f, 1.50f, 0.0f}, 0.17f, 12, 8), kSkin);
-    add(sphere({0.0f, 1.56f, -0.03f}, 0.165f, 12, 8), kHair);
+    add(cylinder({0.0f, 1.28f, 0.0f}, 0.07f, 0.08f, 6), kSkin);
+    add(sphere({0.0f, 1.50f, 0.0f}, 0.17f, 8, 6), kSkin);
+    add(sphere({0.0f, 1.56f, -0.03f}, 0.165f, 8, 6), kHair);
     add(box({-0.09f, 1.50f, 0.15f}, {-0.03f, 1.55f, 0.17f}), kEyes);
     add(box({0.03f, 1.50f, 0.15f}, {0.09f, 1.55f, 0.17f}), kEyes);
     // The cape falls from the shoulders and flares behind the legs.
