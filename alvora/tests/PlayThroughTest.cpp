@@ -1,3 +1,64 @@
+// The shipped level can be finished: the real rules, stepped as the game steps them, with
+// Space pressed at each of these distances, reach "LEVEL COMPLETED" at every game speed a
+// person is likely to play, and still do with every press a little early or late.
 #include <gtest/gtest.h>
 
-TEST(PlayThrough, Placeholder) {}
+#include "Assets.h"
+#include "FrameStep.h"
+#include "Level.h"
+#include "TestSupport.h"
+
+namespace {
+
+const float kJumpAt[] = {13.8f,  23.7f,  33.7f,  44.3f,  53.8f,  62.8f,  65.8f,  75.1f,  84.8f,  100.8f, 106.1f,
+                         112.0f, 117.6f, 121.5f, 132.0f, 140.8f, 146.8f, 156.3f, 162.8f, 168.8f, 179.8f, 183.3f,
+                         190.0f, 198.8f, 204.7f, 208.0f, 216.3f, 219.5f, 223.9f, 233.7f, 248.2f, 254.8f, 267.8f,
+                         274.2f, 280.8f, 286.8f, 296.2f, 302.8f, 307.8f, 318.3f, 324.7f, 330.3f};
+
+struct Outcome {
+    bool completed = false;
+    float x = 0;
+    int32_t score = 0;
+};
+
+// Space goes down at the first frame past each distance, and is held until the cube jumps,
+// as a person holding the key would (with key repeat, the jump comes on landing).
+Outcome play(uint32_t frameMs, float speed, float early) {
+    Settings settings;
+    settings.gameSpeed = speed;
+    FakeClock clock;
+    CountingLoader loader;
+    MenuActions actions;
+    Level level(LevelContext{settings, clock, loader, actions, Viewport{}, std::string(RUN_DIR) + "/" + assets::kLevelPath});
+    Frame frame;
+    frame.frameTime = frameTiming(frameMs, speed).frameTime;
+    size_t next = 0;
+    for (int i = 0; i < 100000 && !level.ended; ++i) {
+        if (next < std::size(kJumpAt) && level.player->position.x >= kJumpAt[next] - early) {
+            const bool standing = !level.player->airborne;
+            level.handleEvent(keyDown(Key::Space));
+            if (standing && level.player->airborne) ++next;
+        }
+        level.update(frame);
+        clock.now += frameMs;
+    }
+    return {level.ended && level.resultMenu->title.text() == "LEVEL COMPLETED", level.player->position.x, level.score};
+}
+
+}  // namespace
+
+TEST(PlayThrough, TheShippedLevelCanBeFinished) {
+    struct Case {
+        uint32_t frameMs;
+        float speed;
+    } cases[] = {{16, 1}, {16, 2}, {33, 1}, {16, 0.5f}};
+    for (const Case& c : cases)
+        for (float early : {0.0f, 0.25f, -0.25f}) {
+            const Outcome o = play(c.frameMs, c.speed, early);
+            EXPECT_TRUE(o.completed) << "stopped at x = " << o.x << " with " << c.frameMs << " ms frames at x" << c.speed
+                                     << ", pressing " << early << " early";
+            if (o.completed) {
+                EXPECT_GE(o.score, 3480);
+            }
+        }
+}

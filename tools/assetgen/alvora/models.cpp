@@ -107,13 +107,21 @@ constexpr float kHalfWidth = 3;
 constexpr float kDepth = 6.75f;
 constexpr float kSideLean = 1.6f;
 
+// The light is given per vertex: long faces are cut into pieces a tile long, so that
+// the pool of the spot light follows the player along the track.
+template <class Piece>
+void alongX(float x0, float x1, Piece piece) {
+    for (float a = x0; a < x1 - 0.001f; a += kTile) piece(a, std::fmin(a + kTile, x1));
+}
+
 void groundTop(ag::Mesh& m, float x0, float x1, float z, float halfWidth, Band band) {
-    for (float y0 : {-halfWidth, 0.0f}) {
-        const float y1 = y0 + halfWidth;
-        face(m, {{x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}},
-             {{x0 / kTile, band.v0}, {x1 / kTile, band.v0}, {x1 / kTile, band.v1}, {x0 / kTile, band.v1}}, {0, 0, -1},
-             0);
-    }
+    alongX(x0, x1, [&](float a, float b) {
+        for (float y0 : {-halfWidth, 0.0f}) {
+            const float y1 = y0 + halfWidth;
+            face(m, {{a, y0, z}, {b, y0, z}, {b, y1, z}, {a, y1, z}},
+                 {{a / kTile, band.v0}, {b / kTile, band.v0}, {b / kTile, band.v1}, {a / kTile, band.v1}}, {0, 0, -1}, 0);
+        }
+    });
 }
 
 // Both long sides: a grass lip, then bands of earth.
@@ -128,11 +136,12 @@ void groundSides(ag::Mesh& m, float x0, float x1, float top, float halfWidth, fl
         rows.push_back({z, std::fmin(z + 1.5f, depth), kEarth, 1.5f});
     for (const Row& r : rows) {
         const float v1 = r.band.v0 + (r.band.v1 - r.band.v0) * (r.z1 - r.z0) / r.span;
-        for (float y : {halfWidth, -halfWidth}) {
-            face(m, {{x0, y, r.z0}, {x1, y, r.z0}, {x1, y, r.z1}, {x0, y, r.z1}},
-                 {{x0 / kTile, r.band.v0}, {x1 / kTile, r.band.v0}, {x1 / kTile, v1}, {x0 / kTile, v1}},
-                 {0, y > 0 ? 1.0f : -1.0f, 0}, kSideLean);
-        }
+        for (float y : {halfWidth, -halfWidth})
+            alongX(x0, x1, [&](float a, float b) {
+                face(m, {{a, y, r.z0}, {b, y, r.z0}, {b, y, r.z1}, {a, y, r.z1}},
+                     {{a / kTile, r.band.v0}, {b / kTile, r.band.v0}, {b / kTile, v1}, {a / kTile, v1}},
+                     {0, y > 0 ? 1.0f : -1.0f, 0}, kSideLean);
+            });
     }
 }
 

@@ -33,9 +33,10 @@ Image brightened(const Image& img, float factor) {
 // 320-447 earth, 448-511 black and white squares. Every band tiles across.
 Image groundAtlas() {
     Image img(256, 512, 3);
-    tileAcross(img, brightened(ag::grassTexture(256, 41), 1.15f), 0);
-    tileAcross(img, brightened(ag::grassSideTexture(64, 0.5f, 42), 1.25f), 256);
-    tileAcross(img, brightened(ag::dirtTexture(128, 43), 1.3f), 320);
+    // Bright on purpose: the scene is lit by one spot light and a low ambient.
+    tileAcross(img, brightened(ag::grassTexture(256, 41), 1.7f), 0);
+    tileAcross(img, brightened(ag::grassSideTexture(64, 0.5f, 42), 1.8f), 256);
+    tileAcross(img, brightened(ag::dirtTexture(128, 43), 1.8f), 320);
     for (int y = 448; y < 512; ++y)
         for (int x = 0; x < 256; ++x) {
             const bool dark = ((x / 32) + ((y - 448) / 32)) % 2 == 0;
@@ -46,11 +47,11 @@ Image groundAtlas() {
 
 Image cubeImage() { return ag::cubeFaceTexture(256, rgb(255, 136, 24), rgb(255, 230, 80), 44); }
 
-Image spikeImage() { return ag::spikeTexture(256, rgb(190, 200, 225), 45); }
+Image spikeImage() { return ag::spikeTexture(256, rgb(225, 232, 255), 45); }
 
 // Brushed steel with a bright cyan rim, so that a row of platforms reads as a lit bridge.
 Image platformImage() {
-    Image img = brightened(ag::metalTexture(256, 46), 1.1f);
+    Image img = brightened(ag::metalTexture(256, 46), 1.35f);
     img.strokeRect(0, 0, 256, 256, 18, rgb(40, 200, 230));
     img.strokeRect(18, 18, 220, 220, 4, rgb(200, 250, 255));
     return img;
