@@ -10,9 +10,9 @@
 
 namespace {
 
-const float kJumpAt[] = {13.8f,  23.7f,  33.7f,  44.3f,  53.8f,  62.8f,  65.8f,  75.1f,  84.8f,  100.8f, 106.1f,
-                         112.0f, 117.6f, 121.5f, 132.0f, 140.8f, 146.8f, 156.3f, 162.8f, 168.8f, 179.8f, 183.3f,
-                         190.0f, 198.8f, 204.7f, 208.0f, 216.3f, 219.5f, 223.9f, 233.7f, 248.2f, 254.8f, 267.8f,
+const float kJumpAt[] = {13.8f,  23.7f,  33.7f,  44.3f,  53.8f,  62.8f,  69.4f,  77.0f,  84.8f,  100.8f, 106.0f,
+                         112.0f, 117.6f, 123.7f, 134.3f, 140.8f, 146.8f, 156.3f, 162.8f, 168.8f, 179.8f, 185.4f,
+                         190.4f, 198.8f, 204.7f, 210.1f, 215.3f, 221.3f, 226.6f, 233.7f, 248.3f, 254.8f, 267.8f,
                          274.2f, 280.8f, 286.8f, 296.2f, 302.8f, 307.8f, 318.3f, 324.7f, 330.3f};
 
 struct Outcome {
@@ -21,8 +21,7 @@ struct Outcome {
     int32_t score = 0;
 };
 
-// Space goes down at the first frame past each distance, and is held until the cube jumps,
-// as a person holding the key would (with key repeat, the jump comes on landing).
+// Space is tapped once at the first frame past each distance: a tap while in the air is lost.
 Outcome play(uint32_t frameMs, float speed, float early) {
     Settings settings;
     settings.gameSpeed = speed;
@@ -35,9 +34,9 @@ Outcome play(uint32_t frameMs, float speed, float early) {
     size_t next = 0;
     for (int i = 0; i < 100000 && !level.ended; ++i) {
         if (next < std::size(kJumpAt) && level.player->position.x >= kJumpAt[next] - early) {
-            const bool standing = !level.player->airborne;
             level.handleEvent(keyDown(Key::Space));
-            if (standing && level.player->airborne) ++next;
+            level.handleEvent(keyUp(Key::Space));
+            ++next;
         }
         level.update(frame);
         clock.now += frameMs;

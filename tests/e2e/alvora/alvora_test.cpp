@@ -132,6 +132,89 @@ TEST(Alvora, MenusRunPauseViewsAndQuit) {
     EXPECT_EQ(g.app.waitExit(Ms(20000)), 0) << g.app.err();
 }
 
+// Wireframe on: the ground's sides, filled in the side view, become lines on black.
+TEST(Alvora, WireframeSettingDrawsTheSceneAsOutlines) {
+    Game g;
+    g.start();
+    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    g.key("Return");
+    Grab filled = g.waitFor(showsLevel, Ms(30000));
+    ASSERT_TRUE(showsLevel(filled));
+    const double filledBlack = filled.shareNear({0, 0, 0}, 10, 0, 450, 1280, 270);
+    EXPECT_LT(filledBlack, 0.05);
+    g.key("p");
+    ASSERT_TRUE(showsPause(g.waitFor(showsPause)));
+    g.key("Down");
+    g.key("Return");  // Menu
+    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    g.key("Down");
+    g.key("Return");  // Settings
+    g.key("Down");
+    g.key("Down");
+    g.key("Return");  // Wireframe (ON)
+    g.key("Up");
+    g.key("Up");
+    g.key("Up");
+    g.key("Return");  // Back
+    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    g.key("Return");
+    // The HUD lines are outlined quads too, so the level is known by its scene alone.
+    Grab lines = g.app.waitForGrab(
+        [](const Grab& s) { return !hasColour(s, kYellow, kTitle) && s.distinctColours() > 10; }, Ms(30000));
+    sleepFor(Ms(500));
+    lines = g.app.grab();
+    saveShot(lines, "alvora-level-wireframe");
+    EXPECT_FALSE(hasColour(lines, kYellow, kTitle)) << "not a menu";
+    EXPECT_GT(lines.distinctColours(), 10) << "lines drawn";
+    EXPECT_GT(lines.shareNear({0, 0, 0}, 10, 0, 450, 1280, 270), 0.5) << "outlines on black";
+    g.app.tap("q");
+    EXPECT_EQ(g.app.waitExit(Ms(20000)), 0);
+}
+
+// Platforms with spikes on them right after the start, high enough to run under, and
+// spikes on the ground further on, seen in the three views.
+TEST(Alvora, PlatformsAndSpikesAreDrawnInEveryView) {
+    TempTree tree("alvora");
+    std::string level = "<Level><Obstacles>";
+    for (int x : {8, 11}) level += "<Obstacle x='" + std::to_string(x) + "' y='2'/>";
+    level += "<Obstacle x='40'/><Obstacle x='44'/><Obstacle x='45'/></Obstacles><Platforms>";
+    for (int x = 5; x < 14; ++x) level += "<Platform x='" + std::to_string(x) + "' y='2'/>";
+    for (int x = 16; x < 19; ++x) level += "<Platform x='" + std::to_string(x) + "' y='3'/>";
+    level += "</Platforms></Level>";
+    tree.replace("assets/levels/level_1.xml", level);
+    Game g(tree.root());
+    g.start();
+    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    g.key("Return");
+    ASSERT_TRUE(showsLevel(g.waitFor(showsLevel, Ms(30000))));
+    // The platforms' cyan rims, seen from the side and at an angle.
+    auto cyan = [](const Grab& s) {
+        int n = 0;
+        for (int y = 0; y < s.height(); y += 2)
+            for (int x = 0; x < s.width(); x += 2) {
+                const Rgb c = s.at(x, y);
+                n += c.g > c.r + 40 && c.b > c.r + 40;
+            }
+        return n > 200;
+    };
+    Grab side = g.app.grab();
+    saveShot(side, "alvora-platforms-side");
+    EXPECT_TRUE(cyan(side));
+    g.key("v");
+    sleepFor(Ms(300));
+    Grab behind = g.app.grab();
+    saveShot(behind, "alvora-platforms-behind");
+    g.key("v");
+    sleepFor(Ms(300));
+    Grab oblique = g.app.grab();
+    saveShot(oblique, "alvora-platforms-oblique");
+    EXPECT_TRUE(cyan(oblique));
+    EXPECT_GT(behind.differenceFrom(side), 0.2);
+    EXPECT_GT(oblique.differenceFrom(behind), 0.2);
+    g.app.tap("q");
+    EXPECT_EQ(g.app.waitExit(Ms(20000)), 0);
+}
+
 TEST(Alvora, QuitButtonEndsWithStatusOne) {
     Game g;
     g.start();

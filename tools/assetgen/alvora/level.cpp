@@ -35,8 +35,8 @@ Design design() {
     d.spike(56);
     // Platforms.
     d.platform(66, 1);
-    d.run(70, 1, 6);
-    d.spike(78);
+    d.run(72, 1, 6);
+    d.spike(80);
     d.run(88, 2, 7);
     for (int x : {89, 91, 93}) d.spike(x);
     // Stairs.
@@ -46,7 +46,7 @@ Design design() {
     d.run(122, 2, 3);
     d.run(128, 1, 3);
     for (int x : {108, 114, 120, 126}) d.spike(x);
-    d.spike(134), d.spike(135);
+    d.spike(136), d.spike(137);
     // Spikes on platforms.
     d.run(144, 1, 10);
     d.spike(149, 1);
