@@ -39,24 +39,22 @@ TEST(Camera, FollowsTheTargetFromTheEyeVector) {
 }
 
 TEST(Camera, ZoomStopsAtItsLimits) {
-    Camera in({0, 10, 0});
-    int acted = 0;
-    for (int i = 0; i < 30; ++i) {
-        const float before = in.zoom;
-        in.zoomIn();
-        acted += in.zoom != before;
+    struct Case {
+        void (Camera::*zoom)();
+        int acts;
+        float last;
+    } cases[] = {{&Camera::zoomIn, 9, 0.1f}, {&Camera::zoomOut, 21, 3.1f}};
+    for (const Case& c : cases) {
+        Camera camera({0, 10, 0});
+        int acted = 0;
+        for (int i = 0; i < 40; ++i) {
+            const float before = camera.zoom;
+            (camera.*c.zoom)();
+            acted += camera.zoom != before;
+        }
+        EXPECT_EQ(acted, c.acts);
+        EXPECT_NEAR(camera.zoom, c.last, 1e-5f);
     }
-    EXPECT_EQ(acted, 9);
-    EXPECT_NEAR(in.zoom, 0.1f, 1e-6f);
-    Camera out({0, 10, 0});
-    acted = 0;
-    for (int i = 0; i < 40; ++i) {
-        const float before = out.zoom;
-        out.zoomOut();
-        acted += out.zoom != before;
-    }
-    EXPECT_EQ(acted, 21);
-    EXPECT_NEAR(out.zoom, 3.1f, 1e-5f);
 }
 
 TEST(Camera, ViewsCycleAndResetTheAngles) {

@@ -71,6 +71,16 @@ struct Game {
         ASSERT_TRUE(x.ok());
         ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
     }
+    // Started and showing the main menu with "Play" selected.
+    void startAtMenu() {
+        start();
+        ASSERT_TRUE(showsMainMenu(waitFor(showsMainMenu))) << app.err();
+    }
+    // q ends the program with status 0 from anywhere.
+    void quit() {
+        app.tap("q");
+        EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
+    }
     Grab waitFor(bool (*pred)(const Grab&), Ms timeout = Ms(20000)) { return app.waitForGrab(pred, timeout); }
     // A menu holds the loop 100 ms after every key-down: leave it time.
     void key(const std::string& k) {
@@ -128,15 +138,13 @@ TEST(Alvora, MenusRunPauseViewsAndQuit) {
     EXPECT_FALSE(cornersDark(oblique));
     EXPECT_GT(oblique.differenceFrom(side), 0.2);
 
-    g.app.tap("q");
-    EXPECT_EQ(g.app.waitExit(Ms(20000)), 0) << g.app.err();
+    g.quit();
 }
 
 // Wireframe on: the ground's sides, filled in the side view, become lines on black.
 TEST(Alvora, WireframeSettingDrawsTheSceneAsOutlines) {
     Game g;
-    g.start();
-    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    g.startAtMenu();
     g.key("Return");
     Grab filled = g.waitFor(showsLevel, Ms(30000));
     ASSERT_TRUE(showsLevel(filled));
@@ -167,8 +175,7 @@ TEST(Alvora, WireframeSettingDrawsTheSceneAsOutlines) {
     EXPECT_FALSE(hasColour(lines, kYellow, kTitle)) << "not a menu";
     EXPECT_GT(lines.distinctColours(), 10) << "lines drawn";
     EXPECT_GT(lines.shareNear({0, 0, 0}, 10, 0, 450, 1280, 270), 0.5) << "outlines on black";
-    g.app.tap("q");
-    EXPECT_EQ(g.app.waitExit(Ms(20000)), 0);
+    g.quit();
 }
 
 // Platforms with spikes on them right after the start, high enough to run under, and
@@ -183,8 +190,7 @@ TEST(Alvora, PlatformsAndSpikesAreDrawnInEveryView) {
     level += "</Platforms></Level>";
     tree.replace("assets/levels/level_1.xml", level);
     Game g(tree.root());
-    g.start();
-    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    g.startAtMenu();
     g.key("Return");
     ASSERT_TRUE(showsLevel(g.waitFor(showsLevel, Ms(30000))));
     // The platforms' cyan rims, seen from the side and at an angle.
@@ -211,14 +217,12 @@ TEST(Alvora, PlatformsAndSpikesAreDrawnInEveryView) {
     EXPECT_TRUE(cyan(oblique));
     EXPECT_GT(behind.differenceFrom(side), 0.2);
     EXPECT_GT(oblique.differenceFrom(behind), 0.2);
-    g.app.tap("q");
-    EXPECT_EQ(g.app.waitExit(Ms(20000)), 0);
+    g.quit();
 }
 
 TEST(Alvora, QuitButtonEndsWithStatusOne) {
     Game g;
-    g.start();
-    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    g.startAtMenu();
     g.key("Up");  // wraps to Quit
     g.app.tap("Return");
     EXPECT_EQ(g.app.waitExit(Ms(20000)), 1) << g.app.err();
@@ -226,8 +230,7 @@ TEST(Alvora, QuitButtonEndsWithStatusOne) {
 
 TEST(Alvora, SettingsScreensChangeTheValuesShown) {
     Game g;
-    g.start();
-    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    g.startAtMenu();
     g.key("Down");
     g.key("Return");
     Grab settings = g.app.waitForGrab([](const Grab& s) { return hasColour(s, kWhite, buttonRow(3)); });
@@ -255,14 +258,12 @@ TEST(Alvora, SettingsScreensChangeTheValuesShown) {
     g.key("Return");
     Grab red = g.app.waitForGrab([&](const Grab& s) { return changedIn(s, white, buttonRow(6)) > 30; }, Ms(10000));
     EXPECT_GT(changedIn(red, white, buttonRow(6)), 30) << "Light Color (WHITE) became (RED)";
-    g.app.tap("q");
-    EXPECT_EQ(g.app.waitExit(Ms(20000)), 0);
+    g.quit();
 }
 
 TEST(Alvora, ACrashShowsGameOverAndMenuLeadsBack) {
     Game g;
-    g.start();
-    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    g.startAtMenu();
     g.key("Return");
     ASSERT_TRUE(showsLevel(g.waitFor(showsLevel, Ms(30000))));
     // No jump: the first spike ends the run within seconds.
@@ -276,8 +277,7 @@ TEST(Alvora, ACrashShowsGameOverAndMenuLeadsBack) {
     Grab back = g.waitFor(showsMainMenu);
     EXPECT_TRUE(showsMainMenu(back)) << "back on the main menu, Play selected";
     EXPECT_NE(g.app.out().find("Main\n"), std::string::npos);
-    g.app.tap("q");
-    EXPECT_EQ(g.app.waitExit(Ms(20000)), 0);
+    g.quit();
 }
 
 TEST(Alvora, WithoutADisplaySdlFailsToStart) {
@@ -303,8 +303,7 @@ TEST(Alvora, ABrokenLevelFilePlaysTheBuiltInLevelToItsEnd) {
     TempTree tree("alvora");
     tree.replace("assets/levels/level_1.xml", "<Level><Obstacles><Obstacle x='5'");
     Game g(tree.root());
-    g.start();
-    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    g.startAtMenu();
     g.key("Down");
     g.key("Return");
     g.key("Down");
@@ -320,8 +319,7 @@ TEST(Alvora, ABrokenLevelFilePlaysTheBuiltInLevelToItsEnd) {
     saveShot(result, "alvora-level-completed");
     ASSERT_TRUE(showsResult(result));
     EXPECT_GT(yellowWidth(result, kTitle), 750) << "LEVEL COMPLETED";
-    g.app.tap("q");
-    EXPECT_EQ(g.app.waitExit(Ms(20000)), 0);
+    g.quit();
 }
 
 TEST(Alvora, MissingTextureOrFontsStillPlay) {
@@ -345,8 +343,7 @@ TEST(Alvora, MissingTextureOrFontsStillPlay) {
         }
         sleepFor(Ms(500));
         ASSERT_TRUE(g.app.running()) << g.app.err();
-        g.app.tap("q");
-        EXPECT_EQ(g.app.waitExit(Ms(20000)), 0) << g.app.err();
+        g.quit();
         if (!fonts) {
             EXPECT_NE(g.app.out().find("Failed to load texture\n"), std::string::npos) << g.app.out();
             EXPECT_NE(g.app.err().find("platform.jpg: 9000 x 9000 pixels"), std::string::npos) << g.app.err();
@@ -358,8 +355,7 @@ TEST(Alvora, AMissingModelEndsWithTheLoadersMessage) {
     TempTree tree("alvora");
     tree.remove("assets/objects/cono.obj");
     Game g(tree.root());
-    g.start();
-    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    g.startAtMenu();
     g.app.tap("Return");
     EXPECT_EQ(g.app.waitExit(Ms(30000)), 1);
     EXPECT_NE(g.app.err().find("Cannot open file [assets/objects/cono.obj]"), std::string::npos) << g.app.err();
