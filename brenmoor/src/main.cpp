@@ -5,18 +5,38 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 
-#include "course.h"
-#include "frame_loop.h"
-#include "hud.h"
-#include "main_menu.h"
-#include "obj_loader.h"
-#include "runner.h"
-#include "scenery.h"
-#include "settings_menu.h"
-#include "texture.h"
+#include "Assets.h"
+#include "Course.h"
+#include "GlMenuPainter.h"
+#include "GlScenePainter.h"
+#include "HudDraw.h"
+#include "LoopState.h"
+#include "MainMenu.h"
+#include "ObjLoader.h"
+#include "Runner.h"
+#include "Scenery.h"
+#include "SettingsMenu.h"
+#include "Texture.h"
 
 namespace {
+
+// Everything the loop works on, built once at start-up.
+struct Game {
+    Game(SDL_Window* window, int treeList, int rockList) : window(window), treeList(treeList), rockList(rockList) {}
+
+    SDL_Window* window;
+    int treeList, rockList;
+    Runner runner{loadTexture};
+    Course course{loadTexture};
+    LoopState s;
+    Uint32 lastTick = SDL_GetTicks();
+    MainMenu mainMenu{loadTexture};
+    SettingsMenu settingsMenu{loadTexture};
+    GlMenuPainter menuPainter;
+    GlScenePainter scenePainter;
+};
 
 Key keyOf(SDL_Keycode k) {
     switch (k) {
@@ -44,20 +64,76 @@ Key keyOf(SDL_Keycode k) {
 // Held keys repeat; only the jump keys act on repeats, the toggles once per press.
 bool actsOnRepeat(Key k) { return k == Key::Space || k == Key::W || k == Key::Up; }
 
+// Unless the person chose a driver, only drivers that show a real window are tried: without
+// a display SDL would otherwise start its offscreen driver and the game would play unseen.
+void chooseVideoDrivers() {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (!chosen || !*chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+}
+
 void toggleFullscreen(SDL_Window* window) {
     bool fs = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(window, fs ? 0 : SDL_WINDOW_FULLSCREEN);
     SDL_ShowCursor(fs ? 1 : 0);
 }
 
-void placeCamera(const LoopState& s, const Runner& runner) {
+void setProjection() {
+    glMatrixMode(GL_PROJECTION);
+    glClearColor(0, 0, 0, 1);
+    gluPerspective(45, 640.0f / 480.0f, 0.1, 100);
+    glEnable(GL_DEPTH_TEST);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void handleMainMenuEvents(Game& g) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) g.s.quit = true;
+        else if (e.type == SDL_KEYUP) mainMenuKeyUp(g.s, g.mainMenu, keyOf(e.key.keysym.sym));
+    }
+}
+
+void handleSettingsEvents(Game& g) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) g.s.quit = true;
+        else if (e.type == SDL_KEYUP) settingsKeyUp(g.s, g.settingsMenu, keyOf(e.key.keysym.sym));
+    }
+}
+
+void handlePlayingEvents(Game& g) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            g.s.quit = true;
+        } else if (e.type == SDL_KEYDOWN) {
+            if (e.key.keysym.sym == SDLK_F11) {
+                if (!e.key.repeat) toggleFullscreen(g.window);
+                continue;
+            }
+            Key k = keyOf(e.key.keysym.sym);
+            if (!e.key.repeat || actsOnRepeat(k)) playingKeyDown(g.s, g.runner, g.course, k);
+        } else if (e.type == SDL_KEYUP) {
+            playingKeyUp(g.s, keyOf(e.key.keysym.sym));
+        } else if (e.type == SDL_MOUSEMOTION) {
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            mouseMoved(g.s, static_cast<float>(mx), static_cast<float>(my));
+        }
+    }
+}
+
+void clearFrame() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
+
+// The colour the next frame's clear will use.
+void setClearColour(const Rgba& c) { glClearColor(c.r, c.g, c.b, c.a); }
+
+void placeCamera(const CameraPlacement& c) {
     glLoadIdentity();
-    CameraPlacement c = cameraFor(s, runner);
     gluLookAt(c.eye.x, c.eye.y, c.eye.z, c.centre.x, c.centre.y, c.centre.z, c.up.x, c.up.y, c.up.z);
 }
 
-void setLights(const LoopState& s) {
-    LightSetup l = lightsFor(s);
+void setLights(const LightSetup& l) {
     for (GLenum light : {GL_LIGHT0, GL_LIGHT1}) {
         glEnable(light);
         glLightfv(light, GL_POSITION, l.position);
@@ -65,11 +141,57 @@ void setLights(const LoopState& s) {
     }
 }
 
+float stepClock(Game& g) {
+    Uint32 prevTick = g.lastTick;
+    g.lastTick = SDL_GetTicks();
+    return stepTime(prevTick, g.lastTick);
+}
+
+void drawTexts(const std::vector<HudText>& texts) {
+    for (const HudText& t : texts) drawText(t);
+}
+
+void applyRenderSettings(const Settings& s) {
+    glPolygonMode(GL_FRONT_AND_BACK, s.wireframe ? GL_LINE : GL_FILL);
+    if (s.lighting) glEnable(GL_LIGHTING);
+    glShadeModel(s.smooth ? GL_SMOOTH : GL_FLAT);
+}
+
+void drawScene(Game& g) {
+    g.runner.draw(g.s.settings.textures, g.scenePainter);
+    g.course.draw(g.s.settings.textures, g.scenePainter);
+    drawScenery(g.treeList, g.rockList);
+}
+
+void endScene() {
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);  // the models' lists may leave it on
+}
+
+int clockSeconds() { return static_cast<int>(SDL_GetTicks() / 1000); }
+
+void playingFrame(Game& g) {
+    clearFrame();
+    setClearColour(clearColourFor(g.s));
+    placeCamera(cameraFor(g.s, g.runner));
+    setLights(lightsFor(g.s));
+    const float dt = stepClock(g);
+    if (collide(g.s, g.runner, g.course)) drawTexts(winTexts());
+    stepRunner(g.s, g.runner, g.course, dt);
+    applyRenderSettings(g.s.settings);
+    drawScene(g);
+    endScene();
+    stepTimer(g.s, clockSeconds());
+    drawHud(g.runner.lives, g.s.gameOver, g.s.paused, g.s.timer.shownSeconds);
+    handlePlayingEvents(g);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // SDL first: without a display it reports its own failure, before GLUT would stop
     // the program with a message of its own.
+    chooseVideoDrivers();
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
         std::fprintf(stderr, "No se pudo iniciar SDL: %s\n", SDL_GetError());
         return 1;
@@ -89,92 +211,34 @@ int main(int argc, char** argv) {
         SDL_Quit();
         return 1;
     }
-
-    glMatrixMode(GL_PROJECTION);
-    glClearColor(0, 0, 0, 1);
-    gluPerspective(45, 640.0f / 480.0f, 0.1, 100);
-    glEnable(GL_DEPTH_TEST);
-    glMatrixMode(GL_MODELVIEW);
+    setProjection();
 
     ObjLoader models;
-    const int treeList = models.load("../objects/arbolito.obj");
-    const int rockList = models.load("../objects/rock.obj");
-
-    Runner runner(loadTexture);
-    Course course(loadTexture);
-    LoopState s;
-    Uint32 lastTick = SDL_GetTicks();
-    MainMenu mainMenu(loadTexture);
-    SettingsMenu settingsMenu(loadTexture);
-
-    int previousScreen = s.screen;
-    while (!s.quit) {
-        const int screen = s.screen;
-        SDL_Event e;
-        if (screen == int(Screen::MainMenu)) {
-            mainMenu.draw();
-            while (SDL_PollEvent(&e)) {
-                if (e.type == SDL_QUIT) s.quit = true;
-                else if (e.type == SDL_KEYUP) mainMenuKeyUp(s, mainMenu, keyOf(e.key.keysym.sym));
+    const int treeList = models.load(assets::kTreeModel);
+    const int rockList = models.load(assets::kRockModel);
+    {
+        Game g(window, treeList, rockList);
+        Screen previousScreen = g.s.screen;
+        while (!g.s.quit) {
+            const Screen screen = g.s.screen;
+            switch (screen) {
+                case Screen::MainMenu:
+                    g.mainMenu.draw(g.menuPainter);
+                    handleMainMenuEvents(g);
+                    break;
+                case Screen::Settings:
+                    g.settingsMenu.draw(g.s.settings, g.menuPainter);
+                    handleSettingsEvents(g);
+                    break;
+                case Screen::Playing:
+                    // Time spent in the menus does not count as a step of the run.
+                    if (previousScreen != Screen::Playing) g.lastTick = SDL_GetTicks();
+                    playingFrame(g);
+                    break;
             }
-        } else if (screen == int(Screen::Settings)) {
-            settingsMenu.draw(s.speed, s.wireframe, s.textures, s.smooth, s.lighting, s.lightDirection,
-                              s.lightColour);
-            while (SDL_PollEvent(&e)) {
-                if (e.type == SDL_QUIT) s.quit = true;
-                else if (e.type == SDL_KEYUP) settingsKeyUp(s, settingsMenu, keyOf(e.key.keysym.sym));
-            }
-        } else {
-            // Time spent in the menus does not count as a step of the run.
-            if (previousScreen != int(Screen::Playing)) lastTick = SDL_GetTicks();
-
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            Rgba clear = clearColourFor(s);
-            glClearColor(clear.r, clear.g, clear.b, clear.a);
-            placeCamera(s, runner);
-            setLights(s);
-
-            Uint32 prevTick = lastTick;
-            lastTick = SDL_GetTicks();
-            float dt = stepTime(prevTick, lastTick);
-
-            if (collide(s, runner, course))
-                for (const HudText& t : winTexts()) drawText(t);
-            runner.update(dt, s.gameOver, s.paused, s.speed, course, s.won);
-
-            glPolygonMode(GL_FRONT_AND_BACK, s.wireframe ? GL_LINE : GL_FILL);
-            if (s.lighting) glEnable(GL_LIGHTING);
-            glShadeModel(s.smooth ? GL_SMOOTH : GL_FLAT);
-
-            runner.draw(s.textures);
-            course.draw(s.textures);
-            drawScenery(treeList, rockList);
-
-            glDisable(GL_LIGHTING);
-            glDisable(GL_TEXTURE_2D);  // the models' lists may leave it on
-            drawHud(runner.lives, s.gameOver, s.paused, s.timer, static_cast<int>(SDL_GetTicks() / 1000));
-
-            while (SDL_PollEvent(&e)) {
-                if (e.type == SDL_QUIT) {
-                    s.quit = true;
-                } else if (e.type == SDL_KEYDOWN) {
-                    if (e.key.keysym.sym == SDLK_F11) {
-                        if (!e.key.repeat) toggleFullscreen(window);
-                        continue;
-                    }
-                    Key k = keyOf(e.key.keysym.sym);
-                    if (!e.key.repeat || actsOnRepeat(k)) playingKeyDown(s, runner, course, k);
-                } else if (e.type == SDL_KEYUP) {
-                    playingKeyUp(s, keyOf(e.key.keysym.sym));
-                } else if (e.type == SDL_MOUSEMOTION) {
-                    int mx = 0, my = 0;
-                    SDL_GetMouseState(&mx, &my);
-                    mouseMoved(s, static_cast<float>(mx), static_cast<float>(my));
-                }
-            }
+            previousScreen = screen;
+            SDL_GL_SwapWindow(window);
         }
-        previousScreen = screen;
-        SDL_GL_SwapWindow(window);
     }
 
     models.release();  // while the context that owns the lists is still there

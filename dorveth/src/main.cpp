@@ -1,6 +1,5 @@
 // Entry point: the window, the music, the start menu and the game loop, wiring SDL
 // events into the frame loop's rules and the drawing.
-#include <GL/gl.h>
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -8,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Assets.h"
 #include "FrameLoop.h"
 #include "Overlays.h"
 #include "Scene.h"
@@ -54,39 +54,59 @@ int64_t nowNanoseconds() {
         .count();
 }
 
+Event eventOf(const SDL_Event& e) {
+    Event event;
+    switch (e.type) {
+    case SDL_QUIT: event.kind = EventKind::Close; break;
+    case SDL_KEYDOWN: event.kind = EventKind::KeyDown; break;
+    case SDL_KEYUP: event.kind = EventKind::KeyUp; break;
+    case SDL_MOUSEMOTION:
+        event.kind = EventKind::MouseMotion;
+        event.xrel = e.motion.xrel;
+        event.yrel = e.motion.yrel;
+        break;
+    default: break;
+    }
+    if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) event.key = keyOf(e.key.keysym.sym);
+    return event;
+}
+
 int fail(const char* message) {
     std::fprintf(stderr, "%s%s\n", message, SDL_GetError());
     return 1;
 }
 
-// Until a Return key event; every other event, closing the window included, is dropped.
+// Without a display SDL 1.2 falls through to a text-terminal driver that starts but has no
+// OpenGL, so the failure would surface at the video mode and take over the terminal. Held to
+// X11 it fails at the start, where the message says why. A driver the person chose is kept.
+void chooseVideoDriver() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || !*driver) setenv("SDL_VIDEODRIVER", "x11", 1);
+}
+
+// Until a Return key event; the events queued behind it are left to the first game frame.
 void runMenu() {
     for (;;) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        clearScreen();
         drawMenu();
         SDL_Event e;
         while (SDL_PollEvent(&e))
-            if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && endsMenu(keyOf(e.key.keysym.sym))) return;
+            if (endsMenu(eventOf(e))) return;
         SDL_GL_SwapBuffers();
     }
 }
 
 void handleEvents(FrameLoop& loop, World& world, MusicControl& music) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-        case SDL_QUIT: loop.closeRequested(); break;
-        case SDL_KEYDOWN: loop.keyDown(keyOf(e.key.keysym.sym), world, music); break;
-        case SDL_KEYUP: loop.keyUp(keyOf(e.key.keysym.sym)); break;
-        case SDL_MOUSEMOTION: loop.mouseMotion(e.motion.xrel, e.motion.yrel); break;
-        default: break;
-        }
-    }
+    while (SDL_PollEvent(&e)) loop.handle(eventOf(e), world, music);
 }
+
+void swap() { SDL_GL_SwapBuffers(); }
 
 }  // namespace
 
 int main(int, char**) {
+    chooseVideoDriver();
     if (SDL_Init(SDL_INIT_VIDEO) < 0) return fail("No se pudo iniciar SDL: ");
     std::atexit(SDL_Quit);
     if (!SDL_SetVideoMode(640, 480, 32, SDL_HWSURFACE | SDL_OPENGL | SDL_DOUBLEBUF))
@@ -96,12 +116,12 @@ int main(int, char**) {
     startGl();
     // Without an audio device or the music file the game runs silently.
     Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024);
-    SdlMusic music(Mix_LoadMUS("../assets/bgtrack.ogg"));
+    SdlMusic music(Mix_LoadMUS(assets::kMusic));
     FrameLoop loop;
 
     runMenu();
     music.play();  // loaded but silent until the first running frame resumes it
-    glEnable(GL_DEPTH_TEST);
+    startDepthTest();
 
     setLookLoader(makeLook);
     World& world = World::instance();
@@ -110,8 +130,8 @@ int main(int, char**) {
         handleEvents(loop, world, music);
         if (world.won()) {
             drawWin();
-            SDL_GL_SwapBuffers();
-            music.pause();
+            swap();
+            loop.holdWon(music);
             continue;
         }
         const int64_t t0 = nowNanoseconds();
@@ -123,9 +143,8 @@ int main(int, char**) {
         if (loop.paused)
             drawPausePanel(loop.wireframe, loop.textures, loop.speedIndex, loop.smoothShading, loop.lightIndex,
                            loop.cameraMode);
-        glDepthMask(GL_TRUE);
-        glEnable(GL_DEPTH_TEST);
-        SDL_GL_SwapBuffers();
+        endOverlays();
+        swap();
         world.dt = frameSeconds(nowNanoseconds() - t0);
     }
     World::release();

@@ -6,30 +6,98 @@
 #include <iostream>
 #include <memory>
 
+#include "Assets.h"
 #include "Game.h"
 #include "Model.h"
 #include "PieceSet.h"
-#include "SceneDraw.h"
+#include "Scene.h"
 #include "Screens.h"
 #include "SoundEngine.h"
+#include "Textures.h"
 
 namespace {
 
-const char* const kMusicPath = "../audio/audio_partida.mp3";
-const float kLightPosition[4] = {0, 2, 1, 1};
-const float kAmbientShare = 0.5f;
-
-struct Textures {
-    unsigned galaxy, floor, bar, cube, wall, block, mainMenu, slow, fast, wireOff, wireOn,
-        texOn, texOff, smooth, flat, win;
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
 };
 
-Textures loadTextures() {
-    auto t = [](const char* file) { return loadTexture(std::string("../texturas/") + file); };
-    return {t("galaxy.jpg"), t("piso.jpg"), t("barra.png"), t("cubo.png"), t("pared.png"),
-            t("bloque.png"), t("menuPrincipal.png"), t("velLenta.png"), t("velRapida.png"),
-            t("wireOff.png"), t("wireOn.png"), t("texOn.png"), t("texOff.png"),
-            t("luzInterpolado.png"), t("luzFacetado.png"), t("victoria.png")};
+// The window system and a 640 x 480 window with its GL context; false after writing why.
+bool openWindow(Window& w) {
+    // Without a chosen driver SDL would fall back to an offscreen one and play to nobody
+    // when there is no display; only drivers that show a window are asked for.
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    if (!chosen || !*chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+        std::cerr << "No se pudo iniciar SDL: " << SDL_GetError() << std::endl;
+        return false;
+    }
+    w.window = SDL_CreateWindow("Hexabound 3D", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                640, 480, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    w.context = w.window ? SDL_GL_CreateContext(w.window) : nullptr;
+    if (!w.context) {
+        std::cerr << "No se pudo crear la ventana: " << SDL_GetError() << std::endl;
+        if (w.window) SDL_DestroyWindow(w.window);
+        w.window = nullptr;
+        return false;
+    }
+    return true;
+}
+
+// The window first, then the music, then the window system.
+void shutDown(Window& w, std::unique_ptr<SoundEngine>& sound) {
+    if (w.context) SDL_GL_DeleteContext(w.context);
+    if (w.window) SDL_DestroyWindow(w.window);
+    sound.reset();
+    SDL_Quit();
+}
+
+void setProjection() {
+    glClearColor(0, 0, 0, 1);
+    glMatrixMode(GL_PROJECTION);
+    gluPerspective(45, 640.0f / 480.0f, 0.1, 100);
+    glEnable(GL_DEPTH_TEST);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void clearFrame() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+}
+
+// Everything the playing frame needs to draw.
+struct PlayScene {
+    PieceSet& pieces;
+    const Textures& textures;
+    unsigned modelList;
+    GlPainter painter;
+};
+
+void playFrame(Game& game, PlayScene& scene) {
+    Settings& s = game.settings;
+    const Runner& r = game.runner;
+    playStep(game, scene.pieces);
+    setRenderModes(s);
+    turnCamera(game);
+    lookAt(placeCamera(game));
+    setLight(s);
+    const SceneTextures t = sceneTextures(texturesThisFrame(s), scene.textures);
+    enableLighting(s);
+    scene.pieces.draw(scene.painter, t.galaxy, t.floor, t.block, s.textures);
+    rollRunner(game);
+    drawRunner(r.spin, s.textures, t.cube, t.wall, r.x, r.y);
+    drawModel(scene.modelList);
+    endScene(s);
+    drawProgressBar(scene.textures.bar, scene.textures.cube, r.x);
+}
+
+void runState(Game& game, PlayScene& scene) {
+    if (game.state == Screen::Playing) {
+        playFrame(game, scene);
+        return;
+    }
+    if (game.state == Screen::Win) winFrame(game);
+    showScreen(game.state, game.settings, scene.textures);
 }
 
 Key keyOf(SDL_Keycode k) {
@@ -50,68 +118,37 @@ Key keyOf(SDL_Keycode k) {
 
 // The event as the game sees it; false for events it ignores.
 bool toInput(const SDL_Event& e, Input& in) {
+    using Kind = Input::Kind;
     switch (e.type) {
-    case SDL_QUIT: in = {Input::Quit}; return true;
-    case SDL_KEYDOWN: in = {Input::KeyDown, keyOf(e.key.keysym.sym)}; return true;
-    case SDL_KEYUP: in = {Input::KeyUp, keyOf(e.key.keysym.sym)}; return true;
+    case SDL_QUIT: in = {Kind::Quit}; return true;
+    case SDL_KEYDOWN: in = {Kind::KeyDown, keyOf(e.key.keysym.sym)}; return true;
+    case SDL_KEYUP: in = {Kind::KeyUp, keyOf(e.key.keysym.sym)}; return true;
     case SDL_MOUSEBUTTONDOWN:
-        in = {Input::MouseDown, Key::Other, float(e.button.x), float(e.button.y)};
+        in = {Kind::MouseDown, Key::Other, float(e.button.x), float(e.button.y)};
         return true;
-    case SDL_MOUSEBUTTONUP: in = {Input::MouseUp}; return true;
+    case SDL_MOUSEBUTTONUP: in = {Kind::MouseUp}; return true;
     default: return false;
     }
 }
 
-void drawPlaying(Game& game, PieceSet& pieces, const Textures& tx, unsigned modelList) {
-    Settings& s = game.settings;
-    playStep(game, pieces);
-
-    glPolygonMode(GL_FRONT_AND_BACK, s.wireframe ? GL_LINE : GL_FILL);
-    glShadeModel(s.smooth ? GL_SMOOTH : GL_FLAT);
-    Camera c = placeCamera(game);
-    gluLookAt(c.eye[0], c.eye[1], c.eye[2], c.centre[0], c.centre[1], c.centre[2], c.up[0],
-              c.up[1], c.up[2]);
-    if (s.lighting) {
-        glEnable(GL_LIGHT0);
-        glLightfv(GL_LIGHT0, GL_POSITION, kLightPosition);
-        const float* colour = lightDiffuse(s.lightColour);
-        glLightfv(GL_LIGHT0, GL_DIFFUSE, colour);
-        // The light stands near the start; a share of its colour everywhere keeps the far
-        // end of the course readable, in the light's colour.
-        const float ambient[4] = {colour[0] * kAmbientShare, colour[1] * kAmbientShare,
-                                  colour[2] * kAmbientShare, 1};
-        glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
-        glEnable(GL_COLOR_MATERIAL);
-    }
-    bool textured = texturesThisFrame(s);
-    unsigned galaxy = textured ? tx.galaxy : 0, floor = textured ? tx.floor : 0,
-             cube = textured ? tx.cube : 0, wall = textured ? tx.wall : 0,
-             block = textured ? tx.block : 0;
-    if (s.lighting) glEnable(GL_LIGHTING);
-
-    pieces.draw(galaxy, floor, block, s.textures);
-    Runner& r = game.runner;
-    drawRunner(r.spin, r.jumpState, s.fast, s.textures, cube, wall, r.x, r.y);
-    glScaled(0.05, 0.05, 0.05);
-    glCallList(modelList);
-
-    if (s.lighting) glDisable(GL_LIGHTING);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    glDisable(GL_LIGHT0);
-    drawProgressBar(tx.bar, tx.cube, r.x);
+void playMusic(SoundEngine* sound, Music music) {
+    if (!sound) return;
+    if (music == Music::PlayLoop) sound->playLooped(assets::kMusicFile);
+    if (music == Music::StopAll) sound->stopAll();
 }
 
-void drawScreen(Game& game, const Textures& tx) {
-    gluLookAt(0, 0, 40, 0, 0, 0, 0, 1, 0);
-    glDisable(GL_LIGHT0);
-    const Settings& s = game.settings;
-    switch (game.state) {
-    case kWin: drawImageScreen(tx.win); break;
-    case kMainMenu: drawImageScreen(tx.mainMenu); break;
-    default:
-        drawSettingsScreen(s.fast ? tx.fast : tx.slow, s.wireframe ? tx.wireOn : tx.wireOff,
-                           s.textures ? tx.texOn : tx.texOff, s.smooth ? tx.smooth : tx.flat);
+void handleEvents(Game& game, SoundEngine* sound) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        Input input{Input::Kind::Quit};
+        if (toInput(event, input)) playMusic(sound, handleEvent(game, input));
     }
+}
+
+// Sleeps out the rest of a frame of at least 16 ms.
+void pace(Uint32 frameStart) {
+    const Uint32 elapsed = SDL_GetTicks() - frameStart;
+    if (elapsed < 16) SDL_Delay(16 - elapsed);
 }
 
 }  // namespace
@@ -120,71 +157,34 @@ int main() {
     // The music engine comes first; without an audio device the game runs silently.
     std::unique_ptr<SoundEngine> sound = SoundEngine::create();
 
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
-        std::cerr << "No se pudo iniciar SDL: " << SDL_GetError() << std::endl;
+    Window window;
+    if (!openWindow(window)) {
+        shutDown(window, sound);
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Hexabound 3D", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, 640, 480,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        std::cerr << "No se pudo crear la ventana: " << SDL_GetError() << std::endl;
-        if (window) SDL_DestroyWindow(window);
-        sound.reset();
-        SDL_Quit();
-        return 1;
-    }
-
-    glClearColor(0, 0, 0, 1);
-    glMatrixMode(GL_PROJECTION);
-    gluPerspective(45, 640.0f / 480.0f, 0.1, 100);
-    glEnable(GL_DEPTH_TEST);
-    glMatrixMode(GL_MODELVIEW);
-
+    setProjection();
     const Textures textures = loadTextures();
-    auto pieces = std::make_unique<PieceSet>("../posicion_obstaculos.txt");
+    auto pieces = std::make_unique<PieceSet>(assets::kObstacleFile);
     if (!pieces->ok()) {
-        SDL_GL_DeleteContext(context);
-        SDL_DestroyWindow(window);
-        sound.reset();
-        SDL_Quit();
+        shutDown(window, sound);
         return 1;
     }
-    unsigned modelList = glGenLists(1);
+    const unsigned modelList = glGenLists(1);
     buildModelList(modelList);
 
     Game game;
+    PlayScene scene{*pieces, textures, modelList, {}};
     while (!game.quit) {
-        Uint32 start = SDL_GetTicks();
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glLoadIdentity();
+        const Uint32 frameStart = SDL_GetTicks();
+        clearFrame();
         checkWin(game);
-        if (game.state == kPlaying) {
-            drawPlaying(game, *pieces, textures, modelList);
-        } else {
-            if (game.state == kWin) winFrame(game);
-            drawScreen(game, textures);
-        }
-
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            Input input{Input::Quit};
-            if (!toInput(event, input)) continue;
-            Music music = handleEvent(game, input);
-            if (sound && music == Music::PlayLoop) sound->playLooped(kMusicPath);
-            if (sound && music == Music::StopAll) sound->stopAll();
-        }
-        SDL_GL_SwapWindow(window);
-
-        Uint32 elapsed = SDL_GetTicks() - start;
-        if (elapsed < 16) SDL_Delay(16 - elapsed);
+        runState(game, scene);
+        handleEvents(game, sound.get());
+        SDL_GL_SwapWindow(window.window);
+        pace(frameStart);
     }
 
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    sound.reset();
-    SDL_Quit();
+    shutDown(window, sound);
     pieces.reset();
     return 0;
 }

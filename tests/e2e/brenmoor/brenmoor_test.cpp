@@ -1,6 +1,9 @@
 // brenmoor started from its play tree under a private X server and driven with keys.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "e2e.h"
 
 using namespace e2e;
@@ -35,6 +38,33 @@ bool mainMenuWithPlaySelected(const Grab& g) {
     return !g.empty() && share(g, kActiveFill, kPlayButton) > 0.2 && share(g, kActiveFill, kSettingsButton) < 0.05;
 }
 
+bool playing(const Grab& g) { return g.shareNear(kSky, 30, 0, 0, 640, 120) > 0.4; }
+
+uint32_t crc32(const std::string& bytes) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1)));
+    }
+    return ~c;
+}
+
+std::string bigEndian(uint32_t v) {
+    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    return bigEndian(uint32_t(data.size())) + type + data + bigEndian(crc32(type + data));
+}
+
+// A well-formed PNG of a few dozen bytes whose header claims width x height RGB pixels.
+std::string pngClaiming(uint32_t width, uint32_t height) {
+    const std::string ihdr = bigEndian(width) + bigEndian(height) + std::string("\x08\x02\x00\x00\x00", 5);
+    const std::string idat("\x78\x9c\x03\x00\x00\x00\x00\x01", 8);  // an empty zlib stream
+    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", idat) +
+           pngChunk("IEND", "");
+}
+
 }  // namespace
 
 TEST(Brenmoor, MenusPlayPauseAndQuit) {
@@ -59,7 +89,6 @@ TEST(Brenmoor, MenusPlayPauseAndQuit) {
     ASSERT_TRUE(mainMenuWithPlaySelected(app.waitForGrab(mainMenuWithPlaySelected)));
 
     app.tap("Return");
-    auto playing = [](const Grab& g) { return g.shareNear(kSky, 30, 0, 0, 640, 120) > 0.4; };
     Grab course = app.waitForGrab(playing);
     saveShot(course, "brenmoor_course");
     ASSERT_TRUE(playing(course)) << toString(course.mean(0, 0, 640, 120));
@@ -101,6 +130,16 @@ TEST(Brenmoor, SettingsScreenShowsAChangedSetting) {
     EXPECT_EQ(app.waitExit(), 0) << app.err();
 }
 
+TEST(Brenmoor, WithoutADisplayOrAChosenDriverTheStartFails) {
+    LaunchOptions o = gameLaunch("brenmoor");
+    o.useDisplay = false;
+    o.unsetEnv = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    App app(nullptr, o);
+    EXPECT_EQ(app.waitExit(Ms(20000)), 1) << "ran on without a window";
+    EXPECT_NE(app.err().find("No se pudo iniciar SDL: "), std::string::npos) << app.err();
+}
+
+// A driver the person chose is used as given, even where it cannot work.
 TEST(Brenmoor, WithoutADisplayTheStartFails) {
     LaunchOptions o = gameLaunch("brenmoor");
     o.useDisplay = false;
@@ -124,7 +163,6 @@ TEST(Brenmoor, MissingTexturesAndDamagedModelsStillPlay) {
     auto whiteLogo = [](const Grab& g) { return g.shareNear({255, 255, 255}, 10, 0, 0, 640, 200) > 0.9; };
     EXPECT_TRUE(whiteLogo(app.waitForGrab(whiteLogo)));
     app.tap("Return");
-    auto playing = [](const Grab& g) { return g.shareNear(kSky, 30, 0, 0, 640, 120) > 0.4; };
     Grab course = app.waitForGrab(playing);
     saveShot(course, "brenmoor_course_untextured");
     EXPECT_TRUE(playing(course));
@@ -133,4 +171,35 @@ TEST(Brenmoor, MissingTexturesAndDamagedModelsStillPlay) {
     app.tap("q");
     EXPECT_EQ(app.waitExit(), 0) << app.err();
     EXPECT_NE(app.out().find("connot open the material file"), std::string::npos) << app.out();
+}
+
+TEST(Brenmoor, ImagesClaimingHugeSizesAreRefusedAndTheGamePlays) {
+    TempTree tree("brenmoor");
+    const std::string huge = pngClaiming(60000, 60000);
+    ASSERT_LT(huge.size(), 100u);
+    tree.replace("texturas/tessel.png", huge);  // the runner's cube
+    tree.replace("objects/bark.png", huge);     // named by a model's material file
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, gameLaunch("brenmoor", tree.root()));
+    ASSERT_TRUE(app.waitForWindow()) << app.err();
+    EXPECT_TRUE(mainMenuWithPlaySelected(app.waitForGrab(mainMenuWithPlaySelected)));
+    app.tap("Return");
+    Grab course = app.waitForGrab(playing);
+    saveShot(course, "brenmoor_course_huge_images");
+    EXPECT_TRUE(playing(course));
+    EXPECT_GT(course.distinctColours(), 20);
+    app.tap("q");
+    app.waitForGrab(mainMenuWithPlaySelected);
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
+    for (const char* name : {"tessel.png", "bark.png"}) {
+        const std::string err = app.err();
+        size_t at = err.find(name);
+        ASSERT_NE(at, std::string::npos) << name << " not named in: " << err;
+        size_t lineStart = err.rfind('\n', at) + 1, lineEnd = err.find('\n', at);
+        const std::string line = err.substr(lineStart, lineEnd - lineStart);
+        EXPECT_NE(line.find("60000 x 60000"), std::string::npos) << line;
+        EXPECT_EQ(err.find(name, lineEnd), std::string::npos) << name << " reported more than once: " << err;
+    }
 }

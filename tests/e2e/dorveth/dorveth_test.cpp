@@ -1,6 +1,11 @@
 // dorveth started from its play tree as a person runs it, under a private X server.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
 #include "e2e.h"
 
 using namespace e2e;
@@ -8,13 +13,101 @@ using namespace e2e;
 namespace {
 
 const Rgb kSky{150, 181, 255};
+const Rgb kWhite{255, 255, 255};
+// Colours of the pause panel's pictures: the yes tick, the no cross, the title letters.
+const Rgb kYes{48, 192, 80};
+const Rgb kNo{208, 48, 48};
+const Rgb kTitle{240, 208, 48};
+
+struct Rect {
+    int x, y, w, h;
+};
+// Where the panel shows the textures and wireframe settings (window pixels, y down).
+const Rect kTexturesIndicator{195, 410, 26, 26};
+const Rect kWireframeIndicator{195, 448, 26, 26};
+const Rect kTitleArea{230, 135, 180, 50};
+
+double share(const Grab& g, Rgb c, const Rect& r, int tolerance = 40) {
+    return g.shareNear(c, tolerance, r.x, r.y, r.w, r.h);
+}
 
 bool showsRun(const Grab& g) { return !g.empty() && g.shareNear(kSky, 8) > 0.25; }
 
-// The pause panel dims the view and lays a dark settings strip along the bottom.
+// The pause panel dims the view, lays a dark settings strip along the bottom and puts its
+// title and indicators on top.
 bool showsPausePanel(const Grab& g) {
     return !g.empty() && g.shareNear(kSky, 8) < 0.05 && g.mean(0, 400, 640, 70).b < 90 &&
-           g.mean(0, 400, 640, 70).r < 60;
+           g.mean(0, 400, 640, 70).r < 60 && share(g, kTitle, kTitleArea) > 0.15;
+}
+
+bool indicatorShows(const Grab& g, const Rect& indicator, Rgb colour) { return share(g, colour, indicator) > 0.2; }
+
+size_t count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// How many lines of the text mention the part.
+size_t linesNaming(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        n += text.substr(start, end - start).find(part) != std::string::npos;
+        start = end + 1;
+    }
+    return n;
+}
+
+uint32_t crc32(const std::string& bytes) {
+    uint32_t crc = 0xffffffffu;
+    for (unsigned char b : bytes) {
+        crc ^= b;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+std::string bigEndian(uint32_t v) {
+    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    return bigEndian(static_cast<uint32_t>(data.size())) + type + data + bigEndian(crc32(type + data));
+}
+
+// A small, well-formed PNG whose header claims width x height RGB pixels.
+std::string pngClaiming(uint32_t width, uint32_t height) {
+    const std::string header = bigEndian(width) + bigEndian(height) + std::string("\x08\x02\x00\x00\x00", 5);
+    const std::string pixels("\x78\x9c\x63\x60\x00\x00\x00\x02\x00\x01", 10);  // one zlib'd row start
+    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", pixels) +
+           pngChunk("IEND", "");
+}
+
+// Menu, Return, and the run under way: the picture changes as the world goes by.
+void startRun(App& app) {
+    ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
+    sleepFor(Ms(500));
+    app.tap("Return");
+    Grab run = app.waitForGrab(showsRun, Ms(30000));
+    ASSERT_TRUE(showsRun(run)) << app.err();
+    Grab later = app.waitForGrab([&](const Grab& g) { return g.differs(run, 0.01); }, Ms(15000));
+    ASSERT_TRUE(later.differs(run, 0.01)) << "the world stands still: " << app.err();
+}
+
+// Plays a damaged copy of the play tree: the run starts, `during` acts on it, Escape ends it
+// with status 0. Returns what the game wrote on standard error.
+std::string playDamaged(const TempTree& tree, const std::function<void(App&)>& during = {}) {
+    Xvfb x;
+    EXPECT_TRUE(x.ok());
+    App app(&x, gameLaunch("dorveth", tree.root()));
+    startRun(app);
+    if (::testing::Test::HasFatalFailure()) return app.err();
+    if (during) during(app);
+    app.tap("Escape");
+    EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
+    return app.err();
 }
 
 }  // namespace
@@ -49,28 +142,56 @@ TEST(Dorveth, MenuRunPauseAndQuit) {
     app.tap("p");
     Grab paused = app.waitForGrab(showsPausePanel, Ms(15000));
     saveShot(paused, "dorveth-pause");
-    ASSERT_TRUE(showsPausePanel(paused)) << "strip " << toString(paused.mean(0, 400, 640, 70));
+    ASSERT_TRUE(showsPausePanel(paused)) << "strip " << toString(paused.mean(0, 400, 640, 70)) << " title "
+                                         << toString(paused.mean(kTitleArea.x, kTitleArea.y, kTitleArea.w,
+                                                                 kTitleArea.h));
+    EXPECT_TRUE(indicatorShows(paused, kTexturesIndicator, kYes));
+    EXPECT_TRUE(indicatorShows(paused, kWireframeIndicator, kNo));
     sleepFor(Ms(800));
     Grab a = app.grab();
     sleepFor(Ms(1200));
     Grab b = app.grab();
     EXPECT_LT(b.differenceFrom(a), 0.002) << "the world moves while paused";
 
+    // The panel follows the settings: t turns textures off.
+    app.tap("t");
+    Grab changed = app.waitForGrab([](const Grab& g) { return indicatorShows(g, kTexturesIndicator, kNo); },
+                                   Ms(15000));
+    EXPECT_TRUE(indicatorShows(changed, kTexturesIndicator, kNo));
+    EXPECT_FALSE(indicatorShows(changed, kTexturesIndicator, kYes));
+    EXPECT_TRUE(indicatorShows(changed, kWireframeIndicator, kNo));
+    EXPECT_TRUE(showsPausePanel(changed));
+
     app.tap("Escape");
     EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
 }
 
 TEST(Dorveth, WithoutADisplaySdlFailsToStart) {
-    LaunchOptions o = gameLaunch("dorveth");
-    o.useDisplay = false;
-    o.env["SDL_VIDEODRIVER"] = "x11";
-    App app(nullptr, o);
-    EXPECT_EQ(app.waitExit(Ms(20000)), 1);
-    const std::string err = app.err();
-    const std::string prefix = "No se pudo iniciar SDL: ";
-    ASSERT_EQ(err.rfind(prefix, 0), 0u) << err;
-    EXPECT_GT(err.size(), prefix.size() + 1) << "no error text: " << err;
-    EXPECT_EQ(err.back(), '\n');
+    struct Case {
+        const char* driver;  // null: not set
+        const char* message;
+    } cases[] = {
+        {nullptr, "No se pudo iniciar SDL: "},
+        {"x11", "No se pudo iniciar SDL: "},
+        // A driver the person chose is used as given: this one starts, but has no OpenGL.
+        {"dummy", "No se pudo establecer el modo de video: "},
+    };
+    for (const Case& c : cases) {
+        LaunchOptions o = gameLaunch("dorveth");
+        o.useDisplay = false;
+        o.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY"};
+        if (c.driver) o.env["SDL_VIDEODRIVER"] = c.driver;
+        else o.unsetEnv.push_back("SDL_VIDEODRIVER");
+        App app(nullptr, o);
+        const std::string driver = c.driver ? c.driver : "unset";
+        EXPECT_EQ(app.waitExit(Ms(20000)), 1) << driver;
+        const std::string err = app.err();
+        const std::string prefix = c.message;
+        ASSERT_EQ(err.rfind(prefix, 0), 0u) << driver << ": " << err;
+        EXPECT_GT(err.size(), prefix.size() + 1) << "no error text: " << err;
+        EXPECT_EQ(err.back(), '\n') << driver;
+        EXPECT_EQ(count(err, "\n"), 1u) << driver << ": " << err;
+    }
 }
 
 TEST(Dorveth, MissingAndDamagedFilesStillPlay) {
@@ -81,19 +202,38 @@ TEST(Dorveth, MissingAndDamagedFilesStillPlay) {
     tree.corrupt("assets/UI/pausa.png");
     tree.truncate("assets/stone.jpg", 100);
     tree.remove("assets/bgtrack.ogg");
-    Xvfb x;
-    ASSERT_TRUE(x.ok());
-    App app(&x, gameLaunch("dorveth", tree.root()));
-    ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
-    sleepFor(Ms(500));
-    app.tap("Return");
-    Grab run = app.waitForGrab(showsRun, Ms(30000));
-    ASSERT_TRUE(showsRun(run)) << app.err();
-    app.tap("p");  // draws the damaged panel image
-    sleepFor(Ms(1000));
-    ASSERT_TRUE(app.running()) << app.err();
-    app.tap("Escape");
-    EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
-    EXPECT_NE(app.err().find("player.obj"), std::string::npos) << app.err();
-    EXPECT_NE(app.err().find("pausa.png"), std::string::npos) << app.err();
+    const std::string err = playDamaged(tree, [](App& app) {
+        app.tap("p");  // the panel without its picture: the indicators over the frozen world
+        Grab paused = app.waitForGrab([](const Grab& g) { return indicatorShows(g, kTexturesIndicator, kYes); },
+                                      Ms(15000));
+        saveShot(paused, "dorveth-pause-without-picture");
+        EXPECT_TRUE(indicatorShows(paused, kTexturesIndicator, kYes)) << app.err();
+        EXPECT_TRUE(showsRun(paused)) << "the world is hidden: mean " << toString(paused.mean());
+        EXPECT_LT(paused.shareNear(kWhite, 16), 0.05) << "mean " << toString(paused.mean());
+        EXPECT_TRUE(app.running()) << app.err();
+    });
+    for (const char* name : {"player.obj", "spike.obj", "platform.obj", "pausa.png", "stone.jpg"})
+        EXPECT_EQ(linesNaming(err, name), 1u) << name << " in: " << err;
+}
+
+// Files the model importer reads "without error" but that hold nothing to draw.
+TEST(Dorveth, ModelsWithoutFacesAreNamed) {
+    TempTree tree("dorveth");
+    tree.remove("assets/spike.obj");
+    std::filesystem::create_directory(tree.root() + "/assets/spike.obj");
+    tree.replace("assets/platform.obj", "mtllib platform.mtl\no platform\nv 1 1 1\nv -1 1 1\nv -1 -1 1\n");
+    const std::string err = playDamaged(tree);
+    for (const char* name : {"spike.obj", "platform.obj"}) EXPECT_EQ(linesNaming(err, name), 1u) << name << " in: " << err;
+    EXPECT_EQ(linesNaming(err, "player.obj"), 0u) << err;
+}
+
+// A tiny file whose header claims an enormous picture is refused before it is decoded.
+TEST(Dorveth, OversizedPicturesAreRefused) {
+    TempTree tree("dorveth");
+    const std::string huge = pngClaiming(60000, 60000);
+    tree.replace("assets/menu.png", huge);
+    tree.replace("assets/grass_top.png", huge);
+    const std::string err = playDamaged(tree);
+    for (const char* name : {"menu.png", "grass_top.png"}) EXPECT_EQ(linesNaming(err, name), 1u) << name << " in: " << err;
+    EXPECT_EQ(linesNaming(err, "8192"), 2u) << err;
 }

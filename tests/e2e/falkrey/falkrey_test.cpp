@@ -1,6 +1,10 @@
 // falkrey started from its play tree, driven with real clicks and keys.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
 #include "e2e.h"
 
 using namespace e2e;
@@ -11,6 +15,28 @@ const Ms kLong(30000);
 
 // The strips of the settings screen, in window rows.
 const int kStrip1Bottom = 141;
+
+// A PNG of a few bytes whose header claims width x height pixels of RGB.
+std::string pngClaiming(uint32_t width, uint32_t height) {
+    auto crc = [](const std::string& bytes) {
+        uint32_t c = 0xffffffffu;
+        for (unsigned char b : bytes) {
+            c ^= b;
+            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+        }
+        return c ^ 0xffffffffu;
+    };
+    auto be32 = [](uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    auto chunk = [&](const std::string& type, const std::string& data) {
+        return be32(uint32_t(data.size())) + type + data + be32(crc(type + data));
+    };
+    const std::string header = be32(width) + be32(height) + std::string{8, 2, 0, 0, 0};
+    const std::string someData{'\x78', '\x9c', '\x63', '\x00', '\x00', '\x00', '\x01', '\x00', '\x01'};
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", someData) +
+           chunk("IEND", "");
+}
 
 bool settingsShown(const Grab& g) {
     // The left end of the speed row's yellow value pill, clear of its text.
@@ -82,26 +108,38 @@ TEST(Falkrey, MenusRunPauseAndSettings) {
     EXPECT_EQ(app.waitExit(kLong), 0);
 }
 
-TEST(Falkrey, MissingObstacleFileEndsTheGame) {
-    Xvfb x;
-    TempTree tree("falkrey");
-    tree.remove("posicion_obstaculos.txt");
-    App app(&x, gameLaunch("falkrey", tree.root()));
-    EXPECT_EQ(app.waitExit(kLong), 1);
-    EXPECT_NE(app.err().find("Error: file could not be opened\n"), std::string::npos) << app.err();
+TEST(Falkrey, MissingOrUnreadableObstacleFileEndsTheGame) {
+    const char* const kCourse = "posicion_obstaculos.txt";
+    for (bool asDirectory : {false, true}) {
+        SCOPED_TRACE(asDirectory ? "a directory in its place" : "removed");
+        Xvfb x;
+        TempTree tree("falkrey");
+        tree.remove(kCourse);
+        if (asDirectory) std::filesystem::create_directory(tree.root() + "/" + kCourse);
+        App app(&x, gameLaunch("falkrey", tree.root()));
+        EXPECT_EQ(app.waitExit(kLong), 1);
+        EXPECT_NE(app.err().find("Error: file could not be opened\n"), std::string::npos) << app.err();
+    }
 }
 
 TEST(Falkrey, WithoutADisplaySdlCannotStart) {
-    LaunchOptions o = gameLaunch("falkrey");
-    o.useDisplay = false;
-    o.env["SDL_VIDEODRIVER"] = "x11";
-    App app(nullptr, o);
-    EXPECT_EQ(app.waitExit(kLong), 1);
-    const std::string err = app.err();
-    const std::string prefix = "No se pudo iniciar SDL: ";
-    size_t at = err.find(prefix);
-    ASSERT_NE(at, std::string::npos) << err;
-    EXPECT_GT(err.find('\n', at), at + prefix.size()) << "the error text follows: " << err;
+    // With no driver chosen, SDL must not fall back to an invisible offscreen window.
+    const struct { const char* name; const char* driver; } cases[] = {
+        {"no driver chosen", nullptr}, {"x11 chosen", "x11"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LaunchOptions o = gameLaunch("falkrey");
+        o.useDisplay = false;
+        o.unsetEnv = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        if (c.driver) o.env["SDL_VIDEODRIVER"] = c.driver;
+        App app(nullptr, o);
+        EXPECT_EQ(app.waitExit(kLong), 1);
+        const std::string err = app.err();
+        const std::string prefix = "No se pudo iniciar SDL: ";
+        size_t at = err.find(prefix);
+        ASSERT_NE(at, std::string::npos) << err;
+        EXPECT_GT(err.find('\n', at), at + prefix.size()) << "the error text follows: " << err;
+    }
 }
 
 TEST(Falkrey, MissingModelIsReportedAndTheGameRuns) {
@@ -110,8 +148,12 @@ TEST(Falkrey, MissingModelIsReportedAndTheGameRuns) {
     tree.remove("HEXABOUND VX.obj");
     App app(&x, gameLaunch("falkrey", tree.root()));
     ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
+    Grab menu = app.waitForGrab([](const Grab& g) { return g.distinctColours() > 20; }, kLong);
     app.click(320, 200);
-    Grab run = app.waitForGrab([](const Grab& g) { return g.distinctColours() > 10; }, kLong);
+    Grab run = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) > 0.3; }, kLong);
+    ASSERT_GT(run.differenceFrom(menu), 0.3) << "the run starts";
+    Grab later = app.waitForGrab([&](const Grab& g) { return g.differs(run, 0.02); }, kLong);
+    EXPECT_TRUE(later.differs(run, 0.02)) << "the run moves on";
     EXPECT_TRUE(app.running());
     app.tap("Escape");
     EXPECT_EQ(app.waitExit(kLong), 0);
@@ -119,4 +161,23 @@ TEST(Falkrey, MissingModelIsReportedAndTheGameRuns) {
     size_t at = out.find("ERROR::ASSIMP:: ");
     ASSERT_NE(at, std::string::npos) << out;
     EXPECT_GT(out.find('\n', at), at + 16) << "the importer's error follows: " << out;
+}
+
+TEST(Falkrey, AnImageClaimingAHugeSizeIsRefusedBeforeDecoding) {
+    Xvfb x;
+    TempTree tree("falkrey");
+    tree.replace("texturas/menuPrincipal.png", pngClaiming(60000, 60000));
+    App app(&x, gameLaunch("falkrey", tree.root()));
+    ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
+    // The menu picture is left empty, so the menu is a plain white window that still works.
+    Grab menu = app.waitForGrab([](const Grab& g) { return g.shareNear({255, 255, 255}, 8) > 0.99; }, kLong);
+    EXPECT_GT(menu.shareNear({255, 255, 255}, 8), 0.99);
+    app.click(320, 200);
+    Grab run = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) > 0.3; }, kLong);
+    EXPECT_GT(run.differenceFrom(menu), 0.3) << "the run starts";
+    app.tap("Escape");
+    EXPECT_EQ(app.waitExit(kLong), 0);
+    const std::string err = app.err();
+    EXPECT_NE(err.find("menuPrincipal.png is 60000 x 60000 pixels, more than 8192 on a side\n"),
+              std::string::npos) << err;
 }

@@ -160,13 +160,22 @@ bool writeObj(const std::string& objPath, const Mesh& mesh, const std::string& m
     return true;
 }
 
-Mesh box(Vec3 lo, Vec3 hi, int material) {
-    Mesh m;
+namespace {
+
+// One face of the box lo..hi, as box() orders them: 0 +z, 1 -z, 2 +x, 3 -x, 4 +y, 5 -y.
+void addBoxFace(Mesh& m, Vec3 lo, Vec3 hi, int face, int material) {
     Vec3 c[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z},
                  {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
     const int faces[6][4] = {{4, 5, 6, 7}, {1, 0, 3, 2}, {5, 1, 2, 6}, {0, 4, 7, 3}, {7, 6, 2, 3}, {0, 1, 5, 4}};
-    std::vector<Vec2> uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (const auto& f : faces) addPolygon(m, {c[f[0]], c[f[1]], c[f[2]], c[f[3]]}, uv, material);
+    const int* f = faces[face];
+    addPolygon(m, {c[f[0]], c[f[1]], c[f[2]], c[f[3]]}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, material);
+}
+
+}  // namespace
+
+Mesh box(Vec3 lo, Vec3 hi, int material) {
+    Mesh m;
+    for (int face = 0; face < 6; ++face) addBoxFace(m, lo, hi, face, material);
     return m;
 }
 
@@ -356,6 +365,62 @@ Mesh blockText(const std::string& text, float cell, float depth, int material) {
                     if (it->second[row][col] == '#') {
                         float x0 = penX + col * cell, y0 = (6 - row) * cell;
                         m.append(box({x0, y0, -depth / 2}, {x0 + cell, y0 + cell, depth / 2}, material));
+                    }
+        }
+        penX += 6 * cell;
+    }
+    return m;
+}
+
+Mesh solidBlockText(const std::string& text, float cell, float depth, int material) {
+    Mesh m;
+    float penX = 0;
+    const float z0 = -depth / 2, z1 = depth / 2;
+    for (char ch : text) {
+        char up = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        auto it = glyphs().find(up);
+        if (it != glyphs().end()) {
+            const auto& g = it->second;
+            auto filled = [&](int row, int col) { return row >= 0 && row < 7 && col >= 0 && col < 5 && g[row][col] == '#'; };
+            auto x = [&](int col) { return penX + col * cell; };
+            auto y = [&](int row) { return (7 - row) * cell; };  // top edge of a row
+            // Along each row: runs of pixels for the front and back, and runs of pixels
+            // open above or below for the top and bottom.
+            for (int row = 0; row < 7; ++row)
+                for (int kind = 0; kind < 3; ++kind)
+                    for (int col = 0; col < 5;) {
+                        auto wanted = [&](int c) {
+                            if (!filled(row, c)) return false;
+                            return kind == 0 || (kind == 1 ? !filled(row - 1, c) : !filled(row + 1, c));
+                        };
+                        if (!wanted(col)) {
+                            ++col;
+                            continue;
+                        }
+                        int end = col;
+                        while (end < 5 && wanted(end)) ++end;
+                        Vec3 lo{x(col), y(row + 1), z0}, hi{x(end), y(row), z1};
+                        if (kind == 0) {
+                            addBoxFace(m, lo, hi, 0, material);
+                            addBoxFace(m, lo, hi, 1, material);
+                        } else {
+                            addBoxFace(m, lo, hi, kind == 1 ? 4 : 5, material);
+                        }
+                        col = end;
+                    }
+            // Down each column: runs of pixels open to the left or right.
+            for (int col = 0; col < 5; ++col)
+                for (int side = 0; side < 2; ++side)
+                    for (int row = 0; row < 7;) {
+                        auto wanted = [&](int r) { return filled(r, col) && !filled(r, side == 0 ? col - 1 : col + 1); };
+                        if (!wanted(row)) {
+                            ++row;
+                            continue;
+                        }
+                        int end = row;
+                        while (end < 7 && wanted(end)) ++end;
+                        addBoxFace(m, {x(col), y(end), z0}, {x(col + 1), y(row), z1}, side == 0 ? 3 : 2, material);
+                        row = end;
                     }
         }
         penX += 6 * cell;

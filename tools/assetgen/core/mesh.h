@@ -79,5 +79,8 @@ Mesh rock(float size, int material, unsigned seed = 1);
 // Block letters of a 5 x 7 pixel font as boxes, text along +x, letters standing in +y,
 // depth along z; cell is the size of one font pixel. Letters A-Z, digits, space, '-', '!'.
 Mesh blockText(const std::string& text, float cell, float depth, int material = -1);
+// The same letters as one closed surface: only the faces on the outside, neighbouring
+// pixels merged into longer faces, so far fewer faces than blockText for the same look.
+Mesh solidBlockText(const std::string& text, float cell, float depth, int material = -1);
 
 }  // namespace ag

@@ -44,14 +44,16 @@ std::string courseText() {
     for (float x : {80, 81, 82}) c.column(x, 0, 2);
     // Rhythm.
     c.spike(92).spike(99).spike(100);
-    // Triples: a wide step, then a floating one over a spike.
-    c.triple(110).triple(120, 1).spike(120);
+    // Triples are platforms with no sides that stop the runner: each floats over spikes,
+    // to be landed on or jumped past. One over a bed of three, then one over a single spike.
+    c.spike(109).spike(110).spike(111).triple(110, 1).triple(120, 1).spike(120);
     // Platform of two levels with a spike after it.
     c.row(130, 3).column(133, 0, 1).column(134, 0, 1).column(135, 0, 1).spike(139);
     // Block, spike, block.
     c.row(148, 1).spike(156).row(164, 2);
-    // Triple steps up to a floating pair over a bed of spikes.
-    c.triple(174).triple(175).spike(178).spike(179).triple(178, 1).triple(179, 1).spike(182);
+    // Triple steps up over beds of spikes: a low pair, then a higher one.
+    c.spike(174).spike(175).triple(174, 1).triple(175, 1);
+    c.spike(178).spike(179).triple(178, 2).triple(179, 2).spike(183);
     // Double spike and a tall column.
     c.spike(194).spike(195).column(205, 0, 1);
     // Last stairs and the run to the finish.

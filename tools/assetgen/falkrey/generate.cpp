@@ -8,7 +8,7 @@ namespace {
 
 bool writeModel(const std::string& path) {
     // The game's name in block letters; the game scales it to a twentieth.
-    ag::Mesh text = ag::blockText("HEXABOUND", 3.0f, 6.0f);
+    ag::Mesh text = ag::solidBlockText("HEXABOUND", 3.0f, 6.0f);
     ag::ObjOptions options;
     options.objectName = "HEXABOUND_VX";
     return ag::writeObj(path, text, "", options);

@@ -91,8 +91,8 @@ Image block(int size) {
 }  // namespace
 
 bool writeTextures(const std::string& dir) {
-    return ag::writeJpeg(dir + "/galaxy.jpg", ag::starfieldTexture(2048, 768, 61)) &&
-           ag::writeJpeg(dir + "/piso.jpg", floorStrip()) &&
+    return ag::writeJpeg(dir + "/galaxy.jpg", ag::starfieldTexture(2048, 768, 61).scaled(2048, 1024)) &&
+           ag::writeJpeg(dir + "/piso.jpg", floorStrip().scaled(4096, 256)) &&
            ag::writePng(dir + "/barra.png", progressBar()) &&
            ag::writePng(dir + "/cubo.png", ag::cubeFaceTexture(256, rgb(230, 120, 30), rgb(255, 240, 120), 62)) &&
            ag::writePng(dir + "/pared.png", wall(256)) &&

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <tiny_obj_loader.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -90,4 +91,45 @@ TEST(Builders, ShapesHaveTheirExtentsAndFaceKinds) {
     bool up = false;
     for (const ag::Vec3& n : b.normals) up = up || (n.y > 0.99f);
     EXPECT_TRUE(up);
+}
+
+// Summed face area of a mesh per facing (+x, -x, +y, -y, +z, -z), for flat quads.
+static std::array<double, 6> areaByFacing(const ag::Mesh& m) {
+    std::array<double, 6> area{};
+    for (const ag::Face& f : m.faces) {
+        if (f.vertices.size() != 4) continue;
+        ag::Vec3 a = m.positions[f.vertices[0].position], b = m.positions[f.vertices[1].position],
+                 c = m.positions[f.vertices[2].position];
+        ag::Vec3 n = ag::cross(ag::sub(b, a), ag::sub(c, b));  // a rectangle: |n| is its area
+        const float comps[3] = {n.x, n.y, n.z};
+        for (int axis = 0; axis < 3; ++axis)
+            if (comps[axis] > 1e-6f) area[axis * 2] += comps[axis];
+            else if (comps[axis] < -1e-6f) area[axis * 2 + 1] -= comps[axis];
+    }
+    return area;
+}
+
+TEST(SolidBlockText, SameLettersAsTheBoxesWithOnlyOutsideFaces) {
+    for (const char* text : {"HEXABOUND", "A-1!", "I"}) {
+        SCOPED_TRACE(text);
+        const float cell = 3.0f, depth = 6.0f;
+        ag::Mesh boxes = ag::blockText(text, cell, depth), solid = ag::solidBlockText(text, cell, depth);
+        ag::Vec3 lo1, hi1, lo2, hi2;
+        boxes.bounds(lo1, hi1);
+        solid.bounds(lo2, hi2);
+        EXPECT_FLOAT_EQ(lo1.x, lo2.x);
+        EXPECT_FLOAT_EQ(lo1.y, lo2.y);
+        EXPECT_FLOAT_EQ(hi1.x, hi2.x);
+        EXPECT_FLOAT_EQ(hi1.y, hi2.y);
+        EXPECT_FLOAT_EQ(hi1.z, hi2.z);
+        EXPECT_LT(solid.faces.size() * 2, boxes.faces.size());
+        const auto a = areaByFacing(boxes), b = areaByFacing(solid);
+        EXPECT_NEAR(b[4], a[4], 1e-3) << "the front covers every pixel once";
+        EXPECT_NEAR(b[5], a[5], 1e-3);
+        // A closed surface faces each way as much as the opposite way.
+        EXPECT_NEAR(b[0], b[1], 1e-3);
+        EXPECT_NEAR(b[2], b[3], 1e-3);
+        EXPECT_GT(b[0], 0);
+        EXPECT_GT(b[2], 0);
+    }
 }

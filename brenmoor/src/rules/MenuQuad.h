@@ -1,0 +1,17 @@
+#pragma once
+// A textured quad of a menu screen, in normalised device coordinates, and the painter that
+// shows a screen of them.
+#include <vector>
+
+struct MenuQuad {
+    unsigned texture;
+    float left, right, bottom, top;
+};
+
+// Implemented by the drawing layer.
+class MenuPainter {
+public:
+    virtual ~MenuPainter() = default;
+    // Clears the window and draws the quads over it in order, filled.
+    virtual void quads(const std::vector<MenuQuad>& quads) = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The settings screen: seven rows, each a label and its value icon, and a back row.
+#include <vector>
+
+#include "MenuQuad.h"
+#include "Settings.h"
+#include "TextureLoader.h"
+
+enum class Screen;
+
+class SettingsMenu {
+public:
+    static constexpr int rows = 8;  // the seven settings and back
+
+    explicit SettingsMenu(const TextureLoader& load);
+
+    std::vector<MenuQuad> quads(const Settings& settings) const;  // what draw shows, in order
+    void draw(const Settings& settings, MenuPainter& painter) const;
+    // Acts on the selected row: changes its setting, or goes back to the main menu.
+    void activate(Screen& screen, Settings& settings) const;
+
+    unsigned title;
+    unsigned labels[7];
+    unsigned activeLabels[7];
+    unsigned back, backActive;
+    unsigned one, two, three, on, off;
+    int selection = 0;
+};

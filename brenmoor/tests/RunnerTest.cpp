@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "Course.h"
+#include "LoopState.h"
+#include "Runner.h"
+#include "TestSupport.h"
+
+namespace {
+
+struct World {
+    Course course{noTextures()};
+    Runner runner{noTextures()};
+};
+
+}  // namespace
+
+TEST(Runner, StartsAtTheOriginWithFiveLivesAndItsTexture) {
+    RecordingLoader rec;
+    Runner r(rec.loader());
+    EXPECT_EQ(rec.paths, std::vector<std::string>{"../texturas/tessel.png"});
+    EXPECT_EQ(r.texture, 1u);
+    EXPECT_EQ(r.x, 0);
+    EXPECT_EQ(r.y, 0);
+    EXPECT_EQ(r.vy, 0);
+    EXPECT_EQ(r.lives, 5);
+}
+
+TEST(Runner, UpdateMovesBySpeedFactorAndRestsOnTheGround) {
+    struct { Speed speed; float factor; } cases[] = {{Speed::Slow, 0.5f}, {Speed::Normal, 1.0f}, {Speed::Fast, 1.5f}};
+    for (const auto& k : cases) {
+        World w;
+        w.runner.update(0.1f, false, false, k.speed, w.course, false);
+        EXPECT_FLOAT_EQ(w.runner.x, 0.18f * k.factor) << k.factor;
+        EXPECT_EQ(w.runner.y, 0) << k.factor;
+        EXPECT_FLOAT_EQ(w.runner.vy, -0.63f * k.factor) << "resting vy, factor " << k.factor;
+        // The jump test holds between steps, and a jump from rest is close to 7.
+        jump(w.runner, w.course);
+        EXPECT_NEAR(w.runner.vy, 7, 1.0) << k.factor;
+        EXPECT_GT(w.runner.vy, 6);
+    }
+}
+
+TEST(Runner, NothingMovesWhileOverPausedOrWon) {
+    World w;
+    w.runner.vy = 3;
+    w.runner.update(0.5f, true, false, Speed::Normal, w.course, false);
+    w.runner.update(0.5f, false, true, Speed::Normal, w.course, false);
+    w.runner.update(0.5f, false, false, Speed::Normal, w.course, true);
+    EXPECT_EQ(w.runner.x, 0);
+    EXPECT_EQ(w.runner.y, 0);
+    EXPECT_EQ(w.runner.vy, 3);
+}
+
+TEST(Runner, CeilingAtEightTurnsTheRunnerDown) {
+    World w;
+    w.runner.y = 7.9f;
+    w.runner.vy = 5;
+    w.runner.update(0.1f, false, false, Speed::Normal, w.course, false);
+    EXPECT_FLOAT_EQ(w.runner.y, 8.4f);
+    EXPECT_FLOAT_EQ(w.runner.vy, -0.1f - 0.63f);
+    w.runner.update(0.1f, false, false, Speed::Normal, w.course, false);
+    EXPECT_LT(w.runner.y, 8.4f);
+}
+
+TEST(Runner, LandsOnACubeAndFallsOffItsFarSide) {
+    World w;
+    w.runner.x = 19.9f;
+    w.runner.y = 1.05f;
+    w.runner.vy = -2;
+    w.runner.update(0.1f, false, false, Speed::Normal, w.course, false);
+    EXPECT_EQ(w.runner.y, 1) << "landed on the single cube at cell 20";
+    EXPECT_FLOAT_EQ(w.runner.vy, -0.63f);
+
+    w.runner.x = 21.0f;  // cells 21 and 22 are empty
+    for (int i = 0; i < 20 && w.runner.y > 0; ++i) w.runner.update(0.05f, false, false, Speed::Normal, w.course, false);
+    EXPECT_EQ(w.runner.y, 0);
+}
+
+TEST(Runner, SlowSpeedJumpsAsFarInTwiceTheTime) {
+    auto flight = [](Speed speed, int& steps) {
+        World w;
+        w.runner.update(0.01f, false, false, speed, w.course, false);
+        float start = w.runner.x;
+        jump(w.runner, w.course);
+        steps = 0;
+        do {
+            w.runner.update(0.01f, false, false, speed, w.course, false);
+            ++steps;
+        } while (w.runner.y > 0);
+        return w.runner.x - start;
+    };
+    int slowSteps = 0, normalSteps = 0;
+    float slow = flight(Speed::Slow, slowSteps), normal = flight(Speed::Normal, normalSteps);
+    EXPECT_NEAR(slow, normal, 0.05f);
+    EXPECT_NEAR(normal, 4, 0.1f);
+    EXPECT_NEAR(slowSteps, 2 * normalSteps, 3);
+}
+
+TEST(Runner, HitsTheSideOfTheFirstSpikeFromCloseBy) {
+    World w;
+    w.runner.x = 8.9f;
+    EXPECT_TRUE(w.runner.hits(w.course));
+    w.runner.x = 8.85f;
+    EXPECT_FALSE(w.runner.hits(w.course));
+    w.runner.x = 8.9f;
+    w.runner.y = 1;  // level with the spike's top: the front test passes
+    EXPECT_FALSE(w.runner.hits(w.course));
+}
+
+TEST(Runner, UnderneathOnlySpikesKill) {
+    World w;
+    struct { float x, y; bool hit; const char* what; } cases[] = {
+        {9.5f, 1.05f, true, "over one spike, less than 0.1 above it"},
+        {9.5f, 1.2f, false, "over one spike, high enough"},
+        {19.5f, 1.0f, false, "on one cube"},
+        {24.5f, 1.0f, false, "half on a cube, half on a spike"},
+        {88.5f, 1.0f, true, "on two spikes"},
+        {88.5f, 1.2f, false, "above two spikes"},
+        {3, 0, false, "nothing around"},
+    };
+    for (const auto& k : cases) {
+        w.runner.x = k.x;
+        w.runner.y = k.y;
+        EXPECT_EQ(w.runner.hits(w.course), k.hit) << k.what;
+    }
+}
+
+TEST(Runner, ComingDownOnTheFourSpikesIsFatal) {
+    World w;
+    w.runner.x = 88.3f;
+    w.runner.y = 2;
+    w.runner.vy = -3;
+    EXPECT_FALSE(w.runner.hits(w.course));
+    for (int i = 0; i < 10 && w.runner.y > 1; ++i) w.runner.update(0.05f, false, false, Speed::Normal, w.course, false);
+    EXPECT_EQ(w.runner.y, 1) << "landed on the spikes' top";
+    EXPECT_TRUE(w.runner.hits(w.course));
+}

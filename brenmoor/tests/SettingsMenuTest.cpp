@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "LoopState.h"
+#include "SettingsMenu.h"
+#include "TestSupport.h"
+
+TEST(SettingsMenu, LoadsItsImagesInOrder) {
+    RecordingLoader rec;
+    SettingsMenu m(rec.loader());
+    ASSERT_EQ(rec.paths.size(), 22u);
+    EXPECT_EQ(rec.paths[0], "../texturas/settingstitle.png");
+    EXPECT_EQ(rec.paths[1], "../texturas/speed.png");
+    EXPECT_EQ(rec.paths[4], "../texturas/facint.png");
+    EXPECT_EQ(rec.paths[8], "../texturas/speedactive.png");
+    EXPECT_EQ(rec.paths[14], "../texturas/coloractive.png");
+    EXPECT_EQ(rec.paths[15], "../texturas/quit.png");
+    EXPECT_EQ(rec.paths[16], "../texturas/quitactive.png");
+    EXPECT_EQ(rec.paths[17], "../texturas/1.png");
+    EXPECT_EQ(rec.paths[21], "../texturas/off.png");
+}
+
+TEST(SettingsMenu, ShowsTheStartSettingsAndTheSelectedLabel) {
+    SettingsMenu m(noTextures());
+    // Distinct names so that each quad can be told apart.
+    m.title = 100;
+    for (unsigned i = 0; i < 7; ++i) {
+        m.labels[i] = 10 + i;
+        m.activeLabels[i] = 20 + i;
+    }
+    m.back = 30;
+    m.backActive = 31;
+    m.one = 1, m.two = 2, m.three = 3, m.on = 4, m.off = 5;
+
+    auto q = m.quads(Settings{});
+    ASSERT_EQ(q.size(), 1u + 7 * 2 + 1);
+    EXPECT_EQ(q[0].texture, 100u);
+    std::vector<unsigned> values, labels;
+    for (size_t i = 1; i < q.size(); ++i) (q[i].left == 0.3f ? values : labels).push_back(q[i].texture);
+    EXPECT_EQ(values, (std::vector<unsigned>{2, 5, 4, 4, 4, 1, 1}));
+    EXPECT_EQ(labels, (std::vector<unsigned>{20, 11, 12, 13, 14, 15, 16, 30}));
+    EXPECT_FLOAT_EQ(q.back().bottom, -0.7f);
+
+    m.selection = 7;
+    auto q2 = m.quads({Speed::Fast, true, false, false, false, LightDirection::B, LightColour::Yellow});
+    values.clear();
+    labels.clear();
+    for (size_t i = 1; i < q2.size(); ++i) (q2[i].left == 0.3f ? values : labels).push_back(q2[i].texture);
+    EXPECT_EQ(values, (std::vector<unsigned>{3, 4, 5, 5, 5, 2, 3}));
+    EXPECT_EQ(labels, (std::vector<unsigned>{10, 11, 12, 13, 14, 15, 16, 31}));
+}
+
+TEST(SettingsMenu, ActivateCyclesEachRow) {
+    SettingsMenu m(noTextures());
+    Screen screen = Screen::Settings;
+    Settings s;
+    auto press = [&](int row, int times) {
+        m.selection = row;
+        for (int i = 0; i < times; ++i) m.activate(screen, s);
+    };
+    press(0, 1);
+    EXPECT_EQ(s.speed, Speed::Fast);
+    press(0, 2);
+    EXPECT_EQ(s.speed, Speed::Normal) << "three presses bring speed back";
+    press(1, 1);
+    press(2, 1);
+    press(3, 1);
+    press(4, 1);
+    EXPECT_TRUE(s.wireframe);
+    EXPECT_FALSE(s.textures);
+    EXPECT_FALSE(s.smooth);
+    EXPECT_FALSE(s.lighting);
+    press(5, 1);
+    EXPECT_EQ(s.lightDirection, LightDirection::B);
+    press(5, 1);
+    EXPECT_EQ(s.lightDirection, LightDirection::A);
+    press(6, 2);
+    EXPECT_EQ(s.lightColour, LightColour::Yellow);
+    press(6, 1);
+    EXPECT_EQ(s.lightColour, LightColour::White);
+    EXPECT_EQ(screen, Screen::Settings);
+    press(7, 1);
+    EXPECT_EQ(screen, Screen::MainMenu);
+}

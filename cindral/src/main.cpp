@@ -1,0 +1,222 @@
+// Lumerica: start-up, the frame loop and the window system's events.
+#include <SDL.h>
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "Assets.h"
+#include "Configuracion.h"
+#include "Entrada.h"
+#include "Escena.h"
+#include "Fisica.h"
+#include "Fuente.h"
+#include "Jugador.h"
+#include "Modelo.h"
+#include "Nivel.h"
+#include "Partida.h"
+#include "Superposicion.h"
+#include "Texturas.h"
+
+using namespace cindral;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 640, kHeight = 480;
+
+int videoError() {
+    std::fprintf(stderr, "[Video Error]: %s\n", SDL_GetError());
+    SDL_Quit();
+    return 1;
+}
+
+void setFixedState() {
+    glMatrixMode(GL_PROJECTION);
+    glClearColor(0, 1, 1, 1);
+    gluPerspective(45, double(4.0f / 3.0f), 0.1, 100);
+    glEnable(GL_DEPTH_TEST);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+// A light from the upper right, given while the model-view matrix is the identity, so that it
+// stays fixed relative to the viewer.
+void setLight() {
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT1);
+    const float white[4] = {1, 1, 1, 1}, position[4] = {1, 1, 0, 0};
+    glLightfv(GL_LIGHT1, GL_AMBIENT, white);
+    glLightfv(GL_LIGHT1, GL_DIFFUSE, white);
+    glLightfv(GL_LIGHT1, GL_SPECULAR, white);
+    glLightfv(GL_LIGHT1, GL_POSITION, position);
+}
+
+Tecla keyOf(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_q: return Tecla::Q;
+    case SDLK_F11: return Tecla::F11;
+    case SDLK_SPACE: return Tecla::Espacio;
+    case SDLK_ESCAPE: return Tecla::Escape;
+    case SDLK_UP: return Tecla::Arriba;
+    case SDLK_DOWN: return Tecla::Abajo;
+    case SDLK_p: return Tecla::P;
+    case SDLK_1: return Tecla::Uno;
+    case SDLK_2: return Tecla::Dos;
+    case SDLK_3: return Tecla::Tres;
+    case SDLK_o: return Tecla::O;
+    default: return Tecla::Otra;
+    }
+}
+
+Evento toEvento(const SDL_Event& e) {
+    using T = Evento::Tipo;
+    Evento out;
+    switch (e.type) {
+    case SDL_QUIT: out.tipo = T::Cerrar; break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        out.tipo = e.type == SDL_KEYDOWN ? T::TeclaPulsada : T::TeclaSoltada;
+        out.tecla = keyOf(e.key.keysym.sym);
+        break;
+    case SDL_MOUSEMOTION:
+        out.tipo = T::Movimiento;
+        out.xrel = e.motion.xrel;
+        out.yrel = e.motion.yrel;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        out.tipo = e.type == SDL_MOUSEBUTTONDOWN ? T::BotonPulsado : T::BotonSoltado;
+        out.izquierdo = e.button.button == SDL_BUTTON_LEFT;
+        break;
+    case SDL_MOUSEWHEEL:
+        out.tipo = T::Rueda;
+        out.ruedaY = e.wheel.y;
+        break;
+    default: break;
+    }
+    return out;
+}
+
+struct Game {
+    SDL_Window* window;
+    Configuracion& settings;
+    Nivel& course;
+    Jugador& player;
+    Partida& run;
+    const Texturas& textures;
+    GLuint heroList;
+    const ListasNivel& courseLists;
+};
+
+void clearFrame() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    glTranslatef(0, -1, 0);
+}
+
+void applyRenderSettings(const Configuracion& c) {
+    glPolygonMode(GL_FRONT_AND_BACK, c.wireframe ? GL_LINE : GL_FILL);
+    if (c.textures)
+        glEnable(GL_TEXTURE_2D);
+    else
+        glDisable(GL_TEXTURE_2D);
+    glShadeModel(c.flatShading ? GL_FLAT : GL_SMOOTH);
+}
+
+void drawPauseMenu(const Game& g) {
+    if (g.run.paused && !g.run.menuHidden) dibujarMenuPausa(g.run, g.settings, g.textures);
+}
+
+void placeCamera(const Game& g) {
+    const Camara cam = colocarCamara(g.run, g.player, g.settings);
+    gluLookAt(cam.eye.x, cam.eye.y, cam.eye.z, cam.centre.x, cam.centre.y, cam.centre.z, cam.up.x, cam.up.y, cam.up.z);
+}
+
+void drawHero(const Game& g) {
+    glBindTexture(GL_TEXTURE_2D, g.textures.player);
+    dibujarModelo(g.heroList, g.run.progress);
+}
+
+void handleOneEvent(const Game& g) {
+    SDL_Event event;
+    if (!SDL_PollEvent(&event)) return;
+    const Respuesta r = manejarEvento(g.run, g.settings, g.player, g.course, toEvento(event));
+    if (r.escribirFin) {
+        std::fputs("FIN", stdout);
+        std::fflush(stdout);
+    }
+    if (r.pantallaCompleta && SDL_SetWindowFullscreen(g.window, g.run.fullscreen ? SDL_WINDOW_FULLSCREEN : 0) != 0) {
+        std::fprintf(stderr, "cannot switch the window mode: %s\n", SDL_GetError());
+        g.run.fullscreen = !g.run.fullscreen;  // the next F11 tries the same switch again
+    }
+}
+
+long long microsecondsSince(Clock::time_point& previous) {
+    const Clock::time_point now = Clock::now();
+    const long long us = std::chrono::duration_cast<std::chrono::nanoseconds>(now - previous).count() / 1000;
+    previous = now;
+    return us;
+}
+
+}  // namespace
+
+int main() {
+    Fuente::instancia();
+
+    // Only drivers that open a real window, unless the person chose one.
+    if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    SDL_Window* window = SDL_CreateWindow("Lumerica", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                          SDL_WINDOW_OPENGL);
+    if (!window) return videoError();
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        SDL_DestroyWindow(window);
+        return videoError();
+    }
+    setFixedState();
+
+    Configuracion& settings = Configuracion::instancia();
+    settings.tileLength = 1.0;
+    settings.cameraMode = ModoCamara::Fija;
+    settings.speedFactor = 5e-6;
+    auto course = std::make_unique<Nivel>(settings.tileLength);
+    settings.course = course.get();
+    Jugador player = crearJugador(*course);
+
+    const std::unique_ptr<Modelo> hero = cargarModelo(assets::kHeroModel, 1.0);
+    const Texturas textures = cargarTexturas();
+    const GLuint heroList = compilarModelo(*hero);
+    const ListasNivel courseLists = compilarNivel(*course, textures.prismaTierra, textures.metal);
+
+    Partida run = nuevaPartida(player);
+    setLight();
+    Clock::time_point previous = Clock::now();
+
+    const Game g{window, settings, *course, player, run, textures, heroList, courseLists};
+    while (true) {
+        clearFrame();
+        applyRenderSettings(settings);
+        drawPauseMenu(g);
+        dibujarPuntaje(puntaje(run), settings, textures);
+        placeCamera(g);
+        drawHero(g);
+        dibujarNivel(courseLists, run.progress, settings.wireframe);
+        apuntarCarril(run, player, *course);
+        actualizarJugador(run, player, *course);
+        reiniciarSiCae(run, player, *course);
+        dibujarJugador(player, run.rotation, settings.cameraMode, textures.jugador);
+        handleOneEvent(g);
+        SDL_GL_SwapWindow(window);
+        avanzarReloj(run, settings, microsecondsSince(previous));
+        if (run.quit) break;
+    }
+
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}

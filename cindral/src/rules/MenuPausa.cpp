@@ -1,0 +1,35 @@
+#include "MenuPausa.h"
+
+namespace cindral {
+
+ImagenPausa imagenItem(ItemMenu item, const Configuracion& c) {
+    switch (item) {
+    case ItemMenu::Reanudar: return ImagenPausa::Resume;
+    case ItemMenu::Velocidad:
+        switch (c.speedLevel) {
+        case NivelVelocidad::Baja: return ImagenPausa::SpeedLow;
+        case NivelVelocidad::Normal: return ImagenPausa::SpeedNormal;
+        case NivelVelocidad::Rapida: return ImagenPausa::SpeedFast;
+        }
+        return ImagenPausa::Ninguna;
+    case ItemMenu::Alambre: return c.wireframe ? ImagenPausa::WireframeOn : ImagenPausa::WireframeOff;
+    case ItemMenu::Sombreado: return c.flatShading ? ImagenPausa::Facetado : ImagenPausa::Interpolado;
+    case ItemMenu::Texturas: return c.textures ? ImagenPausa::TexturasOn : ImagenPausa::TexturasOff;
+    case ItemMenu::Salir: return ImagenPausa::Quit;
+    }
+    return ImagenPausa::Ninguna;
+}
+
+std::array<ItemDibujado, 6> itemsMenu(ItemMenu seleccion, const Configuracion& c) {
+    std::array<ItemDibujado, 6> items{};
+    float y = 0.2f;
+    ItemMenu item = ItemMenu::Reanudar;
+    for (auto& out : items) {
+        out = {imagenItem(item, c), item == seleccion ? 1.0f : 0.5f, y, y + 0.1f};
+        y += 0.1f;
+        item = itemSiguiente(item);
+    }
+    return items;
+}
+
+}  // namespace cindral

@@ -1,0 +1,56 @@
+#pragma once
+// The state of the loop: the run, the pause menu, the camera and the window mode.
+#include "Configuracion.h"
+#include "Objeto.h"
+
+namespace cindral {
+
+class Jugador;
+class Nivel;
+
+enum class ItemMenu { Reanudar = 101, Velocidad = 102, Alambre = 103, Sombreado = 104, Texturas = 105, Salir = 106 };
+ItemMenu itemAnterior(ItemMenu item);   // wraps from the first to the last
+ItemMenu itemSiguiente(ItemMenu item);  // wraps from the last to the first
+
+// Results of a ground check below zero; any other value is the supporting height.
+constexpr int kSinApoyo = -1;
+constexpr int kContactoFatal = -2;
+
+struct Partida {
+    double progress = 0.001;  // distance run; the score is its integer part
+    double frameStep = 0.0;   // distance of the last frame
+    bool paused = true;
+    bool menuHidden = false;
+    ItemMenu seleccion = ItemMenu::Reanudar;
+    int lane = 0;
+    int groundResult = kSinApoyo;
+    bool jumpStarted = false;  // set for the frame a jump or lane change begins
+    double rotation = 0.0;     // degrees about -z
+    Punto flightPosition;
+    Punto flightVelocity;
+    Punto eye{0, 3, 10};
+    Punto centre{0, 0, 0};
+    bool fullscreen = false;
+    bool leftButtonHeld = false;
+    bool quit = false;
+};
+
+// A new loop state with the flight starting where the player stands.
+Partida nuevaPartida(const Jugador& jugador);
+
+int puntaje(const Partida& p);
+
+struct Camara {
+    Punto eye, centre, up{0, 1, 0};
+};
+// Chooses the eye and centre for the camera mode and remembers them.
+Camara colocarCamara(Partida& p, const Jugador& jugador, const Configuracion& c);
+
+// Points the player at the cells of the lane the loop is in.
+void apuntarCarril(const Partida& p, Jugador& jugador, const Nivel& nivel);
+
+// The clock's step: microseconds since the last frame give the next frame step, which the
+// run advances by unless paused.
+void avanzarReloj(Partida& p, const Configuracion& c, long long microsegundos);
+
+}  // namespace cindral

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "Fisica.h"
+#include "Jugador.h"
+#include "Partida.h"
+
+using namespace cindral;
+
+namespace {
+
+struct Carrera {
+    Nivel nivel{1.0};
+    Jugador jugador = crearJugador(nivel);
+    Partida p = nuevaPartida(jugador);
+
+    void place(int lane, double y, double progress) {
+        p.lane = lane;
+        apuntarCarril(p, jugador, nivel);
+        jugador.y = y;
+        p.progress = progress;
+    }
+};
+
+}  // namespace
+
+TEST(Fisica, GroundCheck) {
+    const struct {
+        const char* what;
+        int lane;
+        double y, progress, expected;
+    } cases[] = {
+        {"start", 0, 0.5, 0.0, 0.5},
+        {"cell 7 rises above the feet", 0, 0.5, 6.0, -2},
+        {"a prism at foot height ahead supports", 0, 1.0, 6.5, 1.0},
+        {"a pyramid apex at foot height ahead kills", 0, 1.0, 11.5, -2},
+        {"standing on the pyramid of cell 12", 0, 1.0, 12.3, -2},
+        {"feet below the pyramid of cell 12", 0, 0.9, 12.3, -2},
+        {"above the pyramid of cell 12", 0, 1.2, 12.3, -1},
+        {"over the holes", 0, 0.5, 18.0, -1},
+        {"above the ground", 0, 0.8, 2.0, -1},
+        {"lane 1 on the first ground", 1, 0.5, 15.5, 0.5},
+        {"the last cell", 0, 0.5, 99.0, 0.5},
+        {"beyond the last cell", 0, 0.5, 99.5, -1},
+    };
+    for (const auto& c : cases) {
+        Carrera r;
+        r.place(c.lane, c.y, c.progress);
+        EXPECT_EQ(Fisica::instancia().suelo(r.jugador, r.p.progress), c.expected) << c.what;
+    }
+}
+
+TEST(Fisica, CellHeightsAtTheEndOfALane) {
+    const Nivel nivel(1.0);
+    const struct {
+        double progress, next, current;
+    } cases[] = {{98.2, 0.5, 0.5}, {99.5, -1, 0.5}, {100.0, -1, -1}, {100.5, -1, -1}, {6.5, 1.0, 0.5}};
+    for (const auto& c : cases) {
+        const Alturas h = Fisica::instancia().alturas(nivel.carriles[0], c.progress, 1.0);
+        EXPECT_EQ(h.next, c.next) << c.progress;
+        EXPECT_EQ(h.current, c.current) << c.progress;
+    }
+}
+
+TEST(Fisica, BallisticStep) {
+    const Vuelo v = Fisica::instancia().paso({1, 0.5, 0}, {0, 5, -4.85}, 0.5);
+    EXPECT_DOUBLE_EQ(v.velocidad.y, 5 - 4.9);
+    EXPECT_DOUBLE_EQ(v.velocidad.z, -4.85);
+    EXPECT_DOUBLE_EQ(v.posicion.x, 1);
+    EXPECT_DOUBLE_EQ(v.posicion.y, 0.5 + 2.5 - 0.5 * 9.8 * 0.25);
+    EXPECT_DOUBLE_EQ(v.posicion.z, -2.425);
+}
+
+TEST(Fisica, LandingSnapsTheRotationAndKeepsTheFall) {
+    const struct {
+        double before, after;
+    } cases[] = {{44, 0}, {45, 90}, {134.9, 90}, {135, 180}, {224, 180}, {225, 270}, {314, 270}, {315, 0}, {359, 0}};
+    for (const auto& c : cases) {
+        Carrera r;
+        r.place(0, 0.5, 2.0);
+        r.p.rotation = c.before;
+        r.p.flightVelocity = {1, -3, 2};
+        actualizarJugador(r.p, r.jugador, r.nivel);
+        EXPECT_EQ(r.p.rotation, c.after) << c.before;
+        EXPECT_EQ(r.p.flightVelocity.x, 0);
+        EXPECT_EQ(r.p.flightVelocity.y, -3);
+        EXPECT_EQ(r.p.flightVelocity.z, 0);
+        EXPECT_EQ(r.jugador.y, 0.5);
+    }
+}
+
+TEST(Fisica, FlightIsClampedToTheSurface) {
+    const struct {
+        const char* what;
+        double progress, flightY, expectedY;
+    } cases[] = {{"onto the cell below", 2.0, 0.6, 0.5},
+                 {"onto the cell below before the one ahead", 6.5, 0.6, 0.5},
+                 {"onto the higher cell ahead", 6.5, 0.95, 1.0}};
+    for (const auto& c : cases) {
+        Carrera r;
+        r.place(0, 1.3, c.progress);
+        r.p.flightPosition = {0, c.flightY, 0};
+        r.p.flightVelocity = {0, -3, 0};
+        r.p.frameStep = 0.3;
+        actualizarJugador(r.p, r.jugador, r.nivel);
+        EXPECT_EQ(r.p.groundResult, kSinApoyo) << c.what;
+        EXPECT_EQ(r.jugador.y, c.flightY) << "drawn where the flight was";
+        EXPECT_EQ(r.p.flightPosition.y, c.expectedY) << c.what;
+        EXPECT_DOUBLE_EQ(r.p.rotation, 18);
+    }
+}
+
+TEST(Fisica, TheLaggingPositionKillsDuringAFlight) {
+    Carrera r;
+    r.place(0, 0.9, 6.2);                // drawn below cell 7's top
+    r.p.flightPosition = {0, 1.2, -0.3};  // although the flight is above it
+    r.p.flightVelocity = {0, 2, -1};
+    r.p.rotation = 200;
+    actualizarJugador(r.p, r.jugador, r.nivel);
+    EXPECT_EQ(r.p.groundResult, kContactoFatal);
+    EXPECT_EQ(r.p.progress, 0);
+    EXPECT_EQ(r.p.rotation, 1);
+    EXPECT_EQ(r.p.lane, 0);
+    EXPECT_EQ(r.jugador.y, 0.5);
+    EXPECT_EQ(r.jugador.carril, &r.nivel.carriles[0]);
+    EXPECT_EQ(r.p.flightPosition.y, 1.2) << "a reset keeps the flight";
+    EXPECT_EQ(r.p.flightVelocity.z, -1);
+}
+
+TEST(Fisica, JumpAndLaneChangeStartAFlight) {
+    Carrera r;
+    r.p.frameStep = 0.3;
+    iniciarSalto(r.p, r.jugador);
+    EXPECT_TRUE(r.p.jumpStarted);
+    EXPECT_DOUBLE_EQ(r.p.flightVelocity.y, 5 - 9.8 * 0.1);
+    EXPECT_DOUBLE_EQ(r.p.flightPosition.y, 0.5 + 0.5 - 4.9 * 0.01);
+
+    Carrera up, down;
+    up.p.frameStep = down.p.frameStep = 0.3;
+    down.place(1, 0.5, 17);
+    cambiarCarril(up.p, up.jugador, +1);
+    cambiarCarril(down.p, down.jugador, -1);
+    EXPECT_EQ(up.p.lane, 1);
+    EXPECT_EQ(down.p.lane, 0);
+    EXPECT_DOUBLE_EQ(up.p.flightVelocity.z, -4.85);
+    EXPECT_DOUBLE_EQ(down.p.flightVelocity.z, 4.85);
+    EXPECT_DOUBLE_EQ(up.p.flightPosition.z, -0.485);
+    EXPECT_TRUE(up.p.jumpStarted && down.p.jumpStarted);
+}
+
+TEST(Fisica, AFallBelowTheCourseResets) {
+    for (double y : {-10.5, -9.9}) {
+        Carrera r;
+        r.place(1, y, 30);
+        reiniciarSiCae(r.p, r.jugador, r.nivel);
+        EXPECT_EQ(r.p.progress == 0, y < -10) << y;
+    }
+}

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Modelo.h"
+
+using namespace cindral;
+
+namespace {
+
+Modelo read(const std::string& text, AvisoLectura* aviso = nullptr) {
+    Modelo m(1.0);
+    const AvisoLectura a = leerObj(text.data(), text.size(), m);
+    if (aviso) *aviso = a;
+    return m;
+}
+
+const char* const kLists =
+    "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\n"
+    "vt 0 0\nvt 1 0\nvt 1 1\n"
+    "vn 0 0 1\nvn 0 1 0\n";
+
+}  // namespace
+
+TEST(Modelo, ReadsFacesInTheSectionOrder) {
+    const std::string text = std::string("# a hero\no Hero\nmtllib none.mtl\n") +
+                             "v 0 0 0 9\nv 1 0 0\nv 1 1 0\nv 0 1 0\n"
+                             "vt 0 0\nvt 1 0\nvt 1 1\ns off\n"
+                             "vn 0 0 1\nvn 0 1 0\n"
+                             "f 1/1/1 2/2/1 3/3/1 4/3/2\nusemtl red\nf 1/1/2 2/2/2 3/3/2\n";
+    AvisoLectura aviso;
+    const Modelo m = read(text, &aviso);
+    EXPECT_TRUE(aviso.empty());
+    ASSERT_EQ(m.caras.size(), 2u) << "the last face is kept";
+    const Cara& quad = m.caras[0];
+    ASSERT_EQ(quad.posiciones.size(), 4u);
+    EXPECT_EQ(quad.posiciones[1].x, 1);
+    EXPECT_EQ(quad.posiciones[0].z, 0) << "a fourth number on a v line is ignored";
+    EXPECT_EQ(quad.posiciones[3].y, 1);
+    EXPECT_EQ(quad.texturas[2].x, 1);
+    EXPECT_EQ(quad.texturas[2].z, 0);
+    EXPECT_EQ(quad.normales[3].y, 1);
+    EXPECT_EQ(m.caras[1].normales[0].y, 1);
+}
+
+TEST(Modelo, WithoutTextureCoordinatesThereAreNoFaces) {
+    EXPECT_TRUE(read("v 0 0 0\nv 1 0 0\nv 1 1 0\nvn 0 0 1\nf 1/1/1 2/1/1 3/1/1\n").caras.empty());
+    EXPECT_TRUE(read("").caras.empty());
+}
+
+TEST(Modelo, BadCornersAreSkippedWhole) {
+    for (const char* bad : {"0/1/1", "-1/1/1", "5/1/1", "1/4/1", "1/1/3", "1", "1/1", "1//1", "x/1/1", "1/1/1/1",
+                            "1/1/x", "99999999999/1/1", "/1/1"}) {
+        AvisoLectura aviso;
+        const Modelo m = read(std::string(kLists) + "f 1/1/1 " + bad + " 3/3/2\n", &aviso);
+        ASSERT_EQ(m.caras.size(), 1u) << bad;
+        const Cara& f = m.caras[0];
+        EXPECT_EQ(f.posiciones.size(), 2u) << bad;
+        EXPECT_EQ(f.texturas.size(), 2u) << bad;
+        EXPECT_EQ(f.normales.size(), 2u) << bad;
+        EXPECT_EQ(f.posiciones[1].x, 1) << bad;
+        EXPECT_EQ(f.normales[1].y, 1) << bad;
+        EXPECT_EQ(aviso.badCorners, std::string(bad).find('/') == std::string::npos ? 0 : 1) << bad;
+    }
+}
+
+TEST(Modelo, BadNumbersReadAsZeroAndKeepTheirPlace) {
+    AvisoLectura aviso;
+    const Modelo m = read("v 1 abc 3\nv 4 5 6\nvt 0 0\nvn 0 0 1\nf 1/1/1 2/1/1\n", &aviso);
+    EXPECT_EQ(aviso.badNumbers, 1);
+    EXPECT_EQ(aviso.first, "abc");
+    ASSERT_EQ(m.caras.size(), 1u);
+    ASSERT_EQ(m.caras[0].posiciones.size(), 2u);
+    EXPECT_EQ(m.caras[0].posiciones[0].y, 0);
+    EXPECT_EQ(m.caras[0].posiciones[1].x, 4) << "the next vertex is unharmed";
+}
+
+TEST(Modelo, AFaceWithoutCornersIsKeptEmpty) {
+    const Modelo m = read(std::string(kLists) + "f\nf 1/1/1 2/2/1 3/3/1\n");
+    ASSERT_EQ(m.caras.size(), 2u);
+    EXPECT_TRUE(m.caras[0].posiciones.empty());
+    EXPECT_EQ(m.caras[1].posiciones.size(), 3u);
+}
+
+TEST(Modelo, AMissingFileGivesNoFaces) {
+    const auto m = cargarModelo("no/such/model.obj", 1.0);
+    EXPECT_TRUE(m->caras.empty());
+    EXPECT_EQ(m->fileName, "no/such/model.obj");
+    EXPECT_EQ(m->size, 1.0);
+    EXPECT_TRUE(m->vertices({}).empty());
+}

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "Jugador.h"
+#include "Partida.h"
+
+using namespace cindral;
+
+TEST(Partida, StartsPausedAtTheStart) {
+    const Nivel nivel(1.0);
+    const Partida p = nuevaPartida(crearJugador(nivel));
+    EXPECT_TRUE(p.paused);
+    EXPECT_EQ(p.seleccion, ItemMenu::Reanudar);
+    EXPECT_EQ(puntaje(p), 0);
+    EXPECT_EQ(p.flightPosition.y, 0.5);
+}
+
+TEST(Partida, TheClockMovesTheRunOnlyWhileRunning) {
+    Configuracion c;
+    c.speedFactor = 5e-6;
+    Partida p;
+    avanzarReloj(p, c, 200000);
+    EXPECT_DOUBLE_EQ(p.frameStep, 1.0);
+    EXPECT_EQ(p.progress, 0.001);
+    p.paused = false;
+    avanzarReloj(p, c, 400000);
+    EXPECT_DOUBLE_EQ(p.progress, 2.001);
+    EXPECT_EQ(puntaje(p), 2);
+}
+
+TEST(Partida, CameraModes) {
+    const Nivel nivel(1.0);
+    Jugador j = crearJugador(nivel);
+    j.x = 0;
+    j.y = 1.5;
+    j.z = -5;
+    Configuracion c;
+    c.tileLength = 1.0;
+    Partida p;
+    p.eye = {7, 7, 7};
+    p.centre = {8, 8, 8};
+
+    c.cameraMode = ModoCamara::Libre;
+    Camara cam = colocarCamara(p, j, c);
+    EXPECT_EQ(cam.eye.x, 7);
+    EXPECT_EQ(cam.centre.z, 8);
+
+    c.cameraMode = ModoCamara::PrimeraPersona;
+    cam = colocarCamara(p, j, c);
+    EXPECT_DOUBLE_EQ(cam.eye.x, 1);
+    EXPECT_DOUBLE_EQ(cam.eye.y, 1.51);
+    EXPECT_DOUBLE_EQ(cam.eye.z, -4.5);
+    EXPECT_DOUBLE_EQ(cam.centre.x, 2);
+    EXPECT_DOUBLE_EQ(p.eye.z, -4.5) << "remembered";
+
+    c.cameraMode = ModoCamara::Fija;
+    cam = colocarCamara(p, j, c);
+    EXPECT_EQ(cam.eye.z, 10);
+    EXPECT_EQ(cam.centre.x, 0);
+    EXPECT_EQ(cam.up.y, 1);
+}

@@ -1,8 +1,0 @@
-#pragma once
-// Image files made into OpenGL textures through FreeImage, each path loaded once.
-#include <string>
-
-// Uploads the image as 24-bit RGB, dropping any alpha.
-unsigned opaqueTexture(const std::string& path);
-// Uploads the image as 32-bit RGBA; an image without alpha is converted first.
-unsigned alphaTexture(const std::string& path);

@@ -1,0 +1,204 @@
+#include "Scene.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "FrameLoop.h"
+#include "Model.h"
+#include "Textures.h"
+#include "World.h"
+
+namespace {
+
+struct Light {
+    GLenum id;
+    GLfloat position[4], ambient[4], diffuse[4], specular[4];
+};
+// Directional (w = 0), given after the camera so that they stay fixed in the world.
+const Light kLights[3] = {
+    {GL_LIGHT0, {3, 4, 1, 0}, {0.6f, 0.6f, 0.6f, 1}, {1, 1, 0, 1}, {1, 1, 0, 1}},
+    {GL_LIGHT1, {1, 1, 4, 0}, {0.5f, 0.3f, 0.1f, 1}, {1, 0.5f, 0, 1}, {1, 0.5f, 0, 1}},
+    {GL_LIGHT2, {3, 5, 3, 0}, {0.2f, 0.2f, 0.2f, 1}, {0.5f, 0.5f, 0.5f, 1}, {0.9f, 0.9f, 0.9f, 1}},
+};
+
+// A model compiled into a display list. Every obstacle of a kind shares one: the files do
+// not change while the game runs, so reading and compiling them once per kind is enough.
+class CompiledModel {
+public:
+    explicit CompiledModel(const LookRequest& r) {
+        std::unique_ptr<Model> model = loadModel(r.modelPath);
+        list_ = glGenLists(1);
+        glNewList(list_, GL_COMPILE);
+        emitModel(*model, r.texU, r.texV);
+        glEndList();
+    }
+    ~CompiledModel() { glDeleteLists(list_, 1); }
+    CompiledModel(const CompiledModel&) = delete;
+    CompiledModel& operator=(const CompiledModel&) = delete;
+    void call() const { glCallList(list_); }
+
+private:
+    GLuint list_ = 0;
+};
+
+std::shared_ptr<const CompiledModel> compiledModel(const LookRequest& r) {
+    using Key = std::tuple<std::string, const float*, const float*>;
+    // Weak: the lists go when the last entity using them goes, while the context lives.
+    static std::map<Key, std::weak_ptr<const CompiledModel>> cache;
+    std::weak_ptr<const CompiledModel>& slot = cache[Key(r.modelPath, r.texU, r.texV)];
+    std::shared_ptr<const CompiledModel> model = slot.lock();
+    if (!model) {
+        model = std::make_shared<const CompiledModel>(r);
+        slot = model;
+    }
+    return model;
+}
+
+// A model with its texture.
+class SceneLook : public Look {
+public:
+    explicit SceneLook(const LookRequest& r) : model_(compiledModel(r)), textured_(!r.texturePath.empty()) {
+        if (textured_) texture_ = opaqueTexture(r.texturePath);
+    }
+    void draw() const {
+        // An unreadable image binds no texture, so the model shows untextured rather than
+        // in whatever texture was bound last.
+        if (textured_) glBindTexture(GL_TEXTURE_2D, texture_);
+        model_->call();
+    }
+
+private:
+    std::shared_ptr<const CompiledModel> model_;
+    bool textured_;
+    unsigned texture_ = 0;
+};
+
+void drawLook(const Entity& e) {
+    if (const auto* look = dynamic_cast<const SceneLook*>(e.look())) look->draw();
+}
+
+void placeCamera(const FrameLoop& loop) {
+    switch (loop.cameraMode) {
+    case CameraMode::Side: gluLookAt(6, 4, 30, 6, 7, 0, 0, 1, 0); break;
+    case CameraMode::Behind: gluLookAt(-20, 10, 0, 20, -10, 0, 0, 1, 0); break;
+    case CameraMode::Free: {
+        gluLookAt(0, 0, 20, 0, 0, -20, 0, 1, 0);
+        glRotatef(loop.yaw, 0, 1, 0);
+        const float psi = loop.yaw * 3.1415927f / 180.0f;
+        glRotatef(loop.pitch, std::cos(psi), 0, std::sin(psi));
+        break;
+    }
+    }
+}
+
+void texturedQuad(GLuint texture, float nx, float ny, float nz, const float corners[4][5]) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBegin(GL_QUADS);
+    glColor3f(1, 1, 1);
+    glNormal3f(nx, ny, nz);
+    for (int i = 0; i < 4; ++i) {
+        glTexCoord2f(corners[i][0], corners[i][1]);
+        glVertex3f(corners[i][2], corners[i][3], corners[i][4]);
+    }
+    glEnd();
+}
+
+void drawTrack(const Track& t) {
+    const GLuint top = opaqueTexture(t.topTexturePath);
+    const GLuint side = opaqueTexture(t.sideTexturePath);
+    static const float topFace[4][5] = {
+        {250, 0, 1000, 0, -2}, {0, 0, 0, 0, -2}, {0, 1, 0, 0, 2}, {250, 1, 1000, 0, 2}};
+    static const float frontFace[4][5] = {
+        {0, 1, 1000, 0, 2}, {250, 1, 0, 0, 2}, {250, 0, 0, -4, 2}, {0, 0, 1000, -4, 2}};
+    static const float backFace[4][5] = {
+        {0, 0, 1000, -4, -2}, {250, 0, 0, -4, -2}, {250, 1, 0, 0, -2}, {0, 1, 1000, 0, -2}};
+    glPushMatrix();
+    glTranslatef(t.x, t.y, t.z);
+    // Each face lit by its own normal rather than by whatever normal came last.
+    texturedQuad(top, 0, 1, 0, topFace);
+    texturedQuad(side, 0, 0, 1, frontFace);
+    texturedQuad(side, 0, 0, -1, backFace);
+    glPopMatrix();
+}
+
+}  // namespace
+
+void startGl() {
+    glCullFace(GL_BACK);
+    glEnable(GL_CULL_FACE);
+    glClearColor(150.0f / 255.0f, 181.0f / 255.0f, 1.0f, 1.0f);
+    for (const Light& l : kLights) {
+        glLightfv(l.id, GL_AMBIENT, l.ambient);
+        glLightfv(l.id, GL_DIFFUSE, l.diffuse);
+        glLightfv(l.id, GL_SPECULAR, l.specular);
+    }
+    glViewport(0, 0, 640, 480);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 640, 0, 480, -1, 10);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void clearScreen() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
+
+void startDepthTest() { glEnable(GL_DEPTH_TEST); }
+
+void setupFrame(const FrameLoop& loop) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45.0, static_cast<double>(4.0f / 3.0f), 0.1, 100.0);
+    glMatrixMode(GL_MODELVIEW);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    placeCamera(loop);
+
+    for (const Light& l : kLights) glLightfv(l.id, GL_POSITION, l.position);
+    glEnable(GL_LIGHT0 + loop.lightIndex);
+    glEnable(GL_COLOR_MATERIAL);
+    glEnable(GL_LIGHTING);
+    static const GLfloat specular[4] = {1, 1, 1, 0};
+    glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
+    glMaterialf(GL_FRONT, GL_SHININESS, 10.0f);
+
+    glPolygonMode(GL_FRONT_AND_BACK, loop.wireframe ? GL_LINE : GL_FILL);
+    if (loop.textures) glEnable(GL_TEXTURE_2D);
+    else glDisable(GL_TEXTURE_2D);
+    glShadeModel(loop.smoothShading ? GL_SMOOTH : GL_FLAT);
+}
+
+void drawWorld(const World& world) {
+    glPushMatrix();
+    glTranslatef(-world.distance, 0, 0);
+    drawTrack(*world.track);
+    for (int k = 0; k < World::kBucketCount; ++k)
+        for (const Obstacle* o : world.bucket(k)) {
+            glPushMatrix();
+            glTranslatef(o->x, o->y, o->z);
+            drawLook(*o);
+            glPopMatrix();
+        }
+    glPopMatrix();
+
+    glDisable(GL_TEXTURE_2D);  // the player shows its material colours only
+    const Player& p = *world.player;
+    glPushMatrix();
+    glTranslatef(0, p.y, 0);
+    glRotatef(p.angle, 0, 0, -1);
+    drawLook(p);
+    glPopMatrix();
+}
+
+void endLighting() {
+    glDisable(GL_LIGHTING);
+    glDisable(GL_LIGHT0);
+    glDisable(GL_LIGHT1);
+    glDisable(GL_LIGHT2);
+}
+
+std::unique_ptr<Look> makeLook(const LookRequest& request) { return std::make_unique<SceneLook>(request); }

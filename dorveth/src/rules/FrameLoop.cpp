@@ -1,0 +1,102 @@
+#include "FrameLoop.h"
+
+#include "World.h"
+
+float frameSeconds(int64_t nanoseconds) {
+    const int64_t micros = nanoseconds / 1000;
+    return static_cast<float>(static_cast<double>(micros) / 1000000.0);
+}
+
+bool endsMenu(const Event& event) {
+    return (event.kind == EventKind::KeyDown || event.kind == EventKind::KeyUp) && event.key == Key::Return;
+}
+
+void restartRun(World& world, MusicControl& music) {
+    music.rewind();
+    world.distance = 0.0f;
+    world.dt = 0.0f;
+    world.newPlayer();
+    world.dead = false;
+}
+
+void FrameLoop::handle(const Event& event, World& world, MusicControl& music) {
+    switch (event.kind) {
+    case EventKind::Close: closeRequested(); break;
+    case EventKind::KeyDown: keyDown(event.key, world, music); break;
+    case EventKind::KeyUp: keyUp(event.key); break;
+    case EventKind::MouseMotion: mouseMotion(event.xrel, event.yrel); break;
+    case EventKind::Other: break;
+    }
+}
+
+int FrameLoop::latchIndex(Key key) {
+    switch (key) {
+    case Key::V: return 0;
+    case Key::L: return 1;
+    case Key::W: return 2;
+    case Key::T: return 3;
+    case Key::F: return 4;
+    case Key::P: return 5;
+    case Key::O: return 6;
+    default: return -1;
+    }
+}
+
+void FrameLoop::keyDown(Key key, World& world, MusicControl& music) {
+    switch (key) {
+    case Key::Escape:
+    case Key::Q: quit = true; return;
+    case Key::Space: world.player->jump(); return;
+    case Key::R: restartRun(world, music); return;
+    default: break;
+    }
+    const int latch = latchIndex(key);
+    if (latch < 0 || latches_[latch]) return;
+    latches_[latch] = true;
+    switch (key) {
+    case Key::V:
+        cameraMode = cameraMode == CameraMode::Side     ? CameraMode::Behind
+                     : cameraMode == CameraMode::Behind ? CameraMode::Free
+                                                        : CameraMode::Side;
+        break;
+    case Key::L: lightIndex = (lightIndex + 1) % 3; break;
+    case Key::W: wireframe = !wireframe; break;
+    case Key::T: textures = !textures; break;
+    case Key::F: smoothShading = !smoothShading; break;
+    case Key::P:
+        if (paused) music.resume();
+        else music.pause();
+        paused = !paused;
+        break;
+    case Key::O:
+        speedIndex = (speedIndex + 1) % 3;
+        world.speedFactor = kSpeedTable[speedIndex];
+        world.player->speedFactor = kSpeedTable[speedIndex];
+        break;
+    default: break;
+    }
+}
+
+void FrameLoop::keyUp(Key key) {
+    const int latch = latchIndex(key);
+    if (latch >= 0) latches_[latch] = false;
+}
+
+void FrameLoop::mouseMotion(int xrel, int yrel) {
+    if (cameraMode != CameraMode::Free) return;
+    yaw += static_cast<float>(xrel);
+    pitch += static_cast<float>(yrel);
+}
+
+void FrameLoop::advance(World& world, MusicControl& music) {
+    if (paused) world.dt = 0.0f;
+    else music.resume();
+    world.distance = world.nextDistance();
+    world.player->update(world);
+}
+
+void FrameLoop::settle(World& world, MusicControl& music) {
+    if (world.dead) restartRun(world, music);
+}
+
+void FrameLoop::holdWon(MusicControl& music) { music.pause(); }

@@ -1,0 +1,76 @@
+#pragma once
+// What the frame loop decides: the render settings, the keys and their latches, the
+// advance of the run, restarts and the frame time. The entry point feeds it events and
+// draws what it says.
+#include <cstdint>
+
+class World;
+
+enum class Key { Return, Escape, Q, Space, R, V, L, W, T, F, P, O, Other };
+
+// One input event as the window system delivered it.
+enum class EventKind { KeyDown, KeyUp, MouseMotion, Close, Other };
+struct Event {
+    EventKind kind = EventKind::Other;
+    Key key = Key::Other;  // key events only
+    int xrel = 0, yrel = 0;  // mouse motion only
+};
+
+// The side view centred ahead of the player, the view from behind, the mouse-turned view.
+enum class CameraMode { Side, Behind, Free };
+
+// The background music as the loop drives it.
+class MusicControl {
+public:
+    virtual ~MusicControl() = default;
+    virtual void pause() = 0;
+    virtual void resume() = 0;
+    virtual void rewind() = 0;
+};
+
+// Game-speed factors chosen with o.
+constexpr float kSpeedTable[3] = {0.5f, 1.0f, 2.0f};
+
+// The start menu ends on a key event (press or release) of Return; everything else,
+// a request to close the window included, is dropped.
+bool endsMenu(const Event& event);
+
+// Frame time in seconds from a clock difference in nanoseconds, kept to whole microseconds.
+float frameSeconds(int64_t nanoseconds);
+
+// A fresh run from distance 0 with a new player and the music from its start; the
+// settings, the obstacles and the track stay.
+void restartRun(World& world, MusicControl& music);
+
+class FrameLoop {
+public:
+    // Routes one event of a game frame to the handlers below.
+    void handle(const Event& event, World& world, MusicControl& music);
+    void keyDown(Key key, World& world, MusicControl& music);
+    void keyUp(Key key);
+    void mouseMotion(int xrel, int yrel);
+    void closeRequested() { quit = true; }
+
+    // One running or paused frame of the run: the music, the distance, the player.
+    void advance(World& world, MusicControl& music);
+    // After the frame is drawn: a death restarts the run.
+    void settle(World& world, MusicControl& music);
+    // A frame of the win screen: the music stays paused, even after p.
+    void holdWon(MusicControl& music);
+
+    bool paused = false;
+    bool textures = true;
+    bool wireframe = false;
+    bool quit = false;
+    bool smoothShading = false;
+    float yaw = 0.0f;    // degrees, free camera only
+    float pitch = 0.0f;
+    CameraMode cameraMode = CameraMode::Side;
+    int lightIndex = 0;
+    int speedIndex = 1;
+
+private:
+    // Latches of v, l, w, t, f, p, o: held keys repeat, the setting changes once.
+    static int latchIndex(Key key);  // -1 for keys without a latch
+    bool latches_[7] = {};
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The spinning cube the person plays: gravity, jumps, the floor and its collisions.
+#include "Entity.h"
+
+class World;
+
+class Player : public Entity {
+public:
+    Player();  // loads its model
+
+    // Corners of the turned 2 x 2 square: top-left, top-right, bottom-right, bottom-left
+    // at angle 0.
+    Outline outline() const override;
+    // Advances one frame of the world's dt: spin, height, floor, gravity, collisions.
+    void update(World& world);
+    // A jump: only when allowed, cleared until the next landing.
+    void jump();
+
+    float size[3] = {2.0f, 2.0f, 2.0f};
+    float x = 0.0f;
+    float y = 1.0f;
+    float z = 0.0f;
+    float angle = 0.0f;  // degrees, clockwise seen from +z
+    float speedFactor = 1.0f;
+    Point corners[4];
+    bool onFloor = false;
+    bool spinning = false;
+    float jumpSpeed = 0.0f;
+    float verticalSpeed = 0.0f;
+    bool canJump = false;
+
+};

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FrameLoop.h"
+#include "World.h"
+
+namespace {
+
+struct RecordedMusic : MusicControl {
+    std::string log;
+    void pause() override { log += "pause "; }
+    void resume() override { log += "resume "; }
+    void rewind() override { log += "rewind "; }
+};
+
+class FrameLoopTest : public ::testing::Test {
+protected:
+    World w;
+    FrameLoop loop;
+    RecordedMusic music;
+    void press(Key k) { loop.keyDown(k, w, music); }
+};
+
+}  // namespace
+
+TEST_F(FrameLoopTest, StartingSettings) {
+    EXPECT_FALSE(loop.paused);
+    EXPECT_TRUE(loop.textures);
+    EXPECT_FALSE(loop.wireframe);
+    EXPECT_FALSE(loop.smoothShading);
+    EXPECT_FALSE(loop.quit);
+    EXPECT_EQ(loop.cameraMode, CameraMode::Side);
+    EXPECT_EQ(loop.lightIndex, 0);
+    EXPECT_EQ(loop.speedIndex, 1);
+}
+
+TEST_F(FrameLoopTest, HeldKeysChangeTheirSettingOnce) {
+    for (int i = 0; i < 5; ++i) {  // key repeat while held
+        press(Key::V);
+        press(Key::L);
+        press(Key::W);
+        press(Key::T);
+        press(Key::F);
+    }
+    EXPECT_EQ(loop.cameraMode, CameraMode::Behind);
+    EXPECT_EQ(loop.lightIndex, 1);
+    EXPECT_TRUE(loop.wireframe);
+    EXPECT_FALSE(loop.textures);
+    EXPECT_TRUE(loop.smoothShading);
+    for (Key k : {Key::V, Key::L, Key::W, Key::T, Key::F}) {
+        loop.keyUp(k);
+        press(k);
+    }
+    EXPECT_EQ(loop.cameraMode, CameraMode::Free);
+    EXPECT_EQ(loop.lightIndex, 2);
+    EXPECT_FALSE(loop.wireframe);
+    EXPECT_TRUE(loop.textures);
+    EXPECT_FALSE(loop.smoothShading);
+    loop.keyUp(Key::V);
+    press(Key::V);
+    EXPECT_EQ(loop.cameraMode, CameraMode::Side);
+}
+
+TEST_F(FrameLoopTest, PauseTogglesTheMusicAndFreezesTheRun) {
+    press(Key::P);
+    press(Key::P);  // repeat: nothing
+    EXPECT_TRUE(loop.paused);
+    EXPECT_EQ(music.log, "pause ");
+    w.dt = 0.05f;
+    for (int i = 0; i < 3; ++i) w.player->update(w);  // standing on the floor
+    ASSERT_TRUE(w.player->canJump);
+    const float y = w.player->y;
+    press(Key::Space);  // allowed while paused, starts only when the run resumes
+    loop.advance(w, music);
+    EXPECT_EQ(w.distance, 0.0f);
+    EXPECT_EQ(w.player->y, y);
+    EXPECT_EQ(music.log, "pause ");
+    loop.keyUp(Key::P);
+    press(Key::P);
+    EXPECT_FALSE(loop.paused);
+    w.dt = 0.05f;
+    loop.advance(w, music);
+    EXPECT_EQ(music.log, "pause resume resume ");
+    EXPECT_FLOAT_EQ(w.distance, 15.45f * 0.05f);
+    EXPECT_GT(w.player->y, y);
+}
+
+TEST_F(FrameLoopTest, SpeedCyclesTwoHalfOne) {
+    const float want[] = {2.0f, 0.5f, 1.0f};
+    for (float f : want) {
+        press(Key::O);
+        press(Key::O);
+        loop.keyUp(Key::O);
+        EXPECT_EQ(w.speedFactor, f);
+        EXPECT_EQ(w.player->speedFactor, f);
+    }
+    EXPECT_EQ(loop.speedIndex, 1);
+}
+
+TEST_F(FrameLoopTest, QuitKeysAndClose) {
+    for (Key k : {Key::Escape, Key::Q}) {
+        FrameLoop l;
+        l.keyDown(k, w, music);
+        EXPECT_TRUE(l.quit);
+    }
+    FrameLoop l;
+    l.keyDown(Key::Other, w, music);
+    l.keyDown(Key::Return, w, music);
+    EXPECT_FALSE(l.quit);
+    l.closeRequested();
+    EXPECT_TRUE(l.quit);
+}
+
+TEST_F(FrameLoopTest, EventsReachTheirHandlers) {
+    loop.handle({EventKind::KeyDown, Key::V}, w, music);
+    loop.handle({EventKind::KeyDown, Key::V}, w, music);  // held: once
+    EXPECT_EQ(loop.cameraMode, CameraMode::Behind);
+    loop.handle({EventKind::KeyUp, Key::V}, w, music);
+    loop.handle({EventKind::KeyDown, Key::V}, w, music);
+    EXPECT_EQ(loop.cameraMode, CameraMode::Free);
+    loop.handle({EventKind::MouseMotion, Key::Other, 4, -3}, w, music);
+    EXPECT_EQ(loop.yaw, 4.0f);
+    EXPECT_EQ(loop.pitch, -3.0f);
+    loop.handle({EventKind::Other, Key::Escape}, w, music);
+    EXPECT_FALSE(loop.quit);
+    loop.handle({EventKind::Close}, w, music);
+    EXPECT_TRUE(loop.quit);
+}
+
+TEST_F(FrameLoopTest, TheWinScreenKeepsTheMusicPaused) {
+    press(Key::P);
+    loop.keyUp(Key::P);
+    press(Key::P);  // resumed by p on the win screen
+    music.log.clear();
+    loop.holdWon(music);
+    EXPECT_EQ(music.log, "pause ");
+}
+
+TEST_F(FrameLoopTest, MouseTurnsOnlyTheFreeCamera) {
+    loop.mouseMotion(10, 5);
+    EXPECT_EQ(loop.yaw, 0.0f);
+    press(Key::V);
+    loop.keyUp(Key::V);
+    press(Key::V);
+    loop.keyUp(Key::V);
+    loop.mouseMotion(10, 5);
+    loop.mouseMotion(-3, 2);
+    EXPECT_EQ(loop.yaw, 7.0f);
+    EXPECT_EQ(loop.pitch, 7.0f);
+    press(Key::V);
+    loop.mouseMotion(100, 100);
+    EXPECT_EQ(loop.yaw, 7.0f);
+    EXPECT_EQ(loop.pitch, 7.0f);
+}
+
+TEST_F(FrameLoopTest, RestartKeepsTheSettings) {
+    press(Key::O);  // speed 2
+    press(Key::V);
+    press(Key::P);
+    w.distance = 123;
+    w.dt = 0.02f;
+    w.player->y = 4;
+    w.player->angle = 90;
+    w.player->spinning = true;
+    music.log.clear();
+    press(Key::R);
+    EXPECT_EQ(music.log, "rewind ");
+    EXPECT_EQ(w.distance, 0.0f);
+    EXPECT_EQ(w.dt, 0.0f);
+    EXPECT_EQ(w.player->y, 1.0f);
+    EXPECT_EQ(w.player->angle, 0.0f);
+    EXPECT_FALSE(w.player->spinning);
+    EXPECT_FLOAT_EQ(w.player->jumpSpeed, 26.666666f);
+    EXPECT_EQ(w.player->speedFactor, 2.0f);
+    EXPECT_EQ(w.speedFactor, 2.0f);
+    EXPECT_EQ(loop.cameraMode, CameraMode::Behind);
+    EXPECT_TRUE(loop.paused);
+    EXPECT_EQ(w.bucket(93).size(), 4u);
+}
+
+TEST_F(FrameLoopTest, DeathRestartsAfterTheFrame) {
+    w.distance = 37;  // running into the first spikes
+    w.dt = 1.0f / 60;
+    loop.advance(w, music);
+    EXPECT_TRUE(w.dead);
+    music.log.clear();
+    loop.settle(w, music);
+    EXPECT_FALSE(w.dead);
+    EXPECT_EQ(w.distance, 0.0f);
+    EXPECT_EQ(music.log, "rewind ");
+}
+
+TEST(FrameTime, WholeMicrosecondsInSeconds) {
+    EXPECT_FLOAT_EQ(frameSeconds(16666999), 0.016666f);
+    EXPECT_EQ(frameSeconds(999), 0.0f);
+    EXPECT_FLOAT_EQ(frameSeconds(2000000000), 2.0f);
+}
+
+TEST(Menu, OnlyAReturnKeyEventEndsIt) {
+    struct Case {
+        Event event;
+        bool ends;
+    } cases[] = {
+        {{EventKind::KeyDown, Key::Return}, true},
+        {{EventKind::KeyUp, Key::Return}, true},  // a release counts as well
+        {{EventKind::Close}, false},              // the window cannot be closed from the menu
+        {{EventKind::Close, Key::Return}, false},
+        {{EventKind::MouseMotion, Key::Return, 5, 5}, false},
+        {{EventKind::Other, Key::Return}, false},
+        {{EventKind::KeyDown, Key::Escape}, false},
+        {{EventKind::KeyUp, Key::Q}, false},
+        {{EventKind::KeyDown, Key::Space}, false},
+        {{EventKind::KeyDown, Key::Other}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(endsMenu(c.event), c.ends) << "kind " << static_cast<int>(c.event.kind) << " key "
+                                             << static_cast<int>(c.event.key);
+}

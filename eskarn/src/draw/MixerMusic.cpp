@@ -1,0 +1,23 @@
+#include "MixerMusic.h"
+
+#include <SDL_mixer.h>
+
+MixerMusic::~MixerMusic() { close(); }
+
+void MixerMusic::close() {
+    if (!track_) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(track_);
+    track_ = nullptr;
+}
+
+void MixerMusic::start(const std::string& path, bool play) {
+    close();
+    // A track that cannot be loaded leaves the level silent.
+    track_ = Mix_LoadMUS(path.c_str());
+    if (track_ && play) Mix_PlayMusic(track_, 1);
+}
+
+void MixerMusic::halt() { Mix_HaltMusic(); }
+void MixerMusic::pause() { Mix_PauseMusic(); }
+void MixerMusic::resume() { Mix_ResumeMusic(); }

@@ -1,0 +1,23 @@
+#pragma once
+// The music through SDL2_mixer: one track loaded at each level start.
+#include "Music.h"
+
+struct _Mix_Music;
+
+class MixerMusic : public Music {
+public:
+    MixerMusic() = default;
+    ~MixerMusic() override;
+    MixerMusic(const MixerMusic&) = delete;
+    MixerMusic& operator=(const MixerMusic&) = delete;
+
+    void start(const std::string& path, bool play) override;
+    void halt() override;
+    void pause() override;
+    void resume() override;
+    // Stops and frees the track; before the audio device closes.
+    void close();
+
+private:
+    _Mix_Music* track_ = nullptr;
+};

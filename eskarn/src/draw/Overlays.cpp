@@ -1,0 +1,79 @@
+#include "Overlays.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "Frame.h"
+#include "PauseMenu.h"
+
+namespace {
+
+constexpr double kAspect = 1.3333333730697632;  // 4/3 in single precision
+
+void texturedRect(int x, int y, int width, int height, unsigned texture) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0); glVertex2i(x, y);
+    glTexCoord2f(1, 0); glVertex2i(x + width, y);
+    glTexCoord2f(1, 1); glVertex2i(x + width, y + height);
+    glTexCoord2f(0, 1); glVertex2i(x, y + height);
+    glEnd();
+}
+
+}  // namespace
+
+void drawProgressBar(const GameState& s, const TextureNames& textures, int w, int h) {
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, w, 0, h, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    texturedRect(w / 2 - 125, h / 2 + 148, 256, 60, textures[kTexGrey]);
+    texturedRect(w / 2 - 122, h / 2 + 153, 250, 50, textures[kTexBlack]);
+    if (s.progress < kProgressWidth) texturedRect(w / 2 - 122, h / 2 + 153, int(s.progress), 50, textures[kTexGrey]);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glEnable(GL_DEPTH_TEST);
+    if (!s.texturesOn) glDisable(GL_TEXTURE_2D);
+    if (s.lightingOn) glEnable(GL_LIGHTING);
+}
+
+void beginPanelFrame(int w, int h) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, w, 0, h, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+}
+
+void drawSettingsPanel(const GameState& s, const TextureNames& textures, int w, int h) {
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    for (const PanelPicture& p : panelLayout(s, w, h)) {
+        texturedRect(p.labelX, p.labelY, 256, 64, textures[p.labelTexture]);
+        texturedRect(p.boxX, p.boxY, 64, 64, textures[p.boxTexture]);
+    }
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    if (!s.texturesOn) glDisable(GL_TEXTURE_2D);
+}
+
+void restorePerspective() {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45, kAspect, 0.1, 100);
+    glMatrixMode(GL_MODELVIEW);
+}

@@ -1,0 +1,227 @@
+// Hexabound 3D QRT: start-up, the frame loop and the pause menu's loop.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+
+#include "Events.h"
+#include "Frame.h"
+#include "GameState.h"
+#include "Level.h"
+#include "Lighting.h"
+#include "Lights.h"
+#include "MixerMusic.h"
+#include "Models.h"
+#include "Overlays.h"
+#include "PauseMenu.h"
+#include "Physics.h"
+#include "Scene.h"
+#include "Textures.h"
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 480;
+constexpr double kAspect = 1.3333333730697632;  // 4/3 in single precision
+constexpr Uint32 kPauseFrameMs = 16;             // the pause menu runs at about 60 frames a second
+
+int64_t clockNow() {
+    using Ticks = std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>;
+    return std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+Key keyOf(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_p: return Key::P;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_1: return Key::One;
+    case SDLK_2: return Key::Two;
+    case SDLK_c: return Key::C;
+    case SDLK_i: return Key::I;
+    case SDLK_n: return Key::N;
+    case SDLK_q: return Key::Q;
+    case SDLK_t: return Key::T;
+    case SDLK_v: return Key::V;
+    case SDLK_w: return Key::W;
+    case SDLK_z: return Key::Z;
+    default: return Key::Other;
+    }
+}
+
+Input toInput(const SDL_Event& e) {
+    Input in;
+    switch (e.type) {
+    case SDL_QUIT: in.type = Input::Type::Close; break;
+    case SDL_KEYDOWN:
+        in.type = Input::Type::KeyDown;
+        in.key = keyOf(e.key.keysym.sym);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        in.type = Input::Type::MouseDown;
+        in.x = e.button.x;
+        in.y = e.button.y;
+        in.rightDown = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_RMASK) != 0;
+        break;
+    case SDL_MOUSEBUTTONUP: in.type = Input::Type::MouseUp; break;
+    case SDL_MOUSEWHEEL:
+        in.type = Input::Type::Wheel;
+        in.wheelY = e.wheel.y;
+        in.rightDown = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_RMASK) != 0;
+        break;
+    case SDL_MOUSEMOTION:
+        in.type = Input::Type::Motion;
+        in.xrel = e.motion.xrel;
+        in.yrel = e.motion.yrel;
+        break;
+    default: break;
+    }
+    return in;
+}
+
+struct Game {
+    SDL_Window* window = nullptr;
+    GameState state;
+    MixerMusic music;
+    TextureNames textures{};
+    ModelLists models{};
+};
+
+// Asks SDL for drivers that open a real window unless the person chose one.
+void preferWindowedVideo() {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (!chosen || !*chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+}
+
+void setUpProjection() {
+    glClearColor(0, 0, 0, 1);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45, kAspect, 0.1, 100);
+    glEnable(GL_DEPTH_TEST);
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_TEXTURE_2D);
+}
+
+void drawPanelFrame(Game& g, int w, int h) {
+    beginPanelFrame(w, h);
+    drawSettingsPanel(g.state, g.textures, w, h);
+}
+
+void handlePauseEvents(Game& g) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) pauseEvent(g.state, toInput(e), g.music);
+}
+
+void paceFrame(Uint32 start, Uint32 budget) {
+    const Uint32 spent = SDL_GetTicks() - start;
+    if (spent < budget) SDL_Delay(budget - spent);
+}
+
+// Blocks until Escape or P resumes the game or the window is closed.
+void runPauseMenu(Game& g) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(g.window, &w, &h);
+    g.music.pause();
+    int64_t previousPauseLoop = clockNow();
+    while (g.state.paused) {
+        const Uint32 start = SDL_GetTicks();
+        accumulatePauseTime(g.state, clockNow(), previousPauseLoop);
+        drawPanelFrame(g, w, h);
+        handlePauseEvents(g);
+        SDL_GL_SwapWindow(g.window);
+        paceFrame(start, kPauseFrameMs);
+    }
+    restorePerspective();
+    leavePauseMenu(g.state);
+}
+
+void handleEvents(Game& g) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (handleEvent(g.state, toInput(e), g.music)) {
+        case EventEffect::OpenPauseMenu: {
+            const float scroll = g.state.worldScroll;
+            runPauseMenu(g);
+            g.state.worldScroll = scroll;
+            break;
+        }
+        case EventEffect::LightingChanged: applyLightingSwitch(g.state); break;
+        case EventEffect::None: break;
+        }
+    }
+}
+
+void drawProgress(Game& g) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(g.window, &w, &h);
+    drawProgressBar(g.state, g.textures, w, h);
+}
+
+// One frame of the running game.
+void frame(Game& g) {
+    GameState& s = g.state;
+    if (s.paused) return;
+    startMusicIfNeeded(s, g.music);
+    const float dt = timeStep(s, clockNow());
+    clearAndPlaceCamera(s.camera);
+    applyLights(setupLights(s));
+    scrollWorld(s, dt);
+    if (s.collisionsOn) collisionStep(s, g.music);
+    if (s.jumping) jumpStep(s, dt);
+    applyRenderSwitches(s);
+    chooseSpeed(s);
+    updateProgress(s);
+    drawScene(s, g.textures, g.models);
+    drawProgress(g);
+    handleEvents(g);
+    SDL_Delay(frameDelay(dt));
+    finishLevel(s, g.music);
+    SDL_GL_SwapWindow(g.window);
+}
+
+}  // namespace
+
+int main() {
+    preferWindowedVideo();
+    if (SDL_Init(SDL_INIT_VIDEO) < 0 || SDL_Init(SDL_INIT_AUDIO) < 0) {
+        std::cerr << "No se pudo iniciar SDL: " << SDL_GetError() << std::endl;
+        return 1;
+    }
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 4096) == -1) {
+        std::cerr << "No se pudo abrir ningún dispositivo de audio: " << Mix_GetError() << std::endl;
+        SDL_Quit();
+        return -1;
+    }
+    Game g;
+    g.window = SDL_CreateWindow("Hexabound 3D QRT", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+                                kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    SDL_GLContext context = g.window ? SDL_GL_CreateContext(g.window) : nullptr;
+    if (!context) {
+        std::cerr << "No se pudo crear la ventana: " << SDL_GetError() << std::endl;
+        if (g.window) SDL_DestroyWindow(g.window);
+        Mix_CloseAudio();
+        SDL_Quit();
+        return 1;
+    }
+
+    setUpProjection();
+    g.textures = loadTextures();
+    g.state.previousTime = clockNow();
+    g.state.texturesOn = true;
+    g.state.wireframe = false;
+    g.models = loadModels();
+    buildLevel(g.state, g.music);
+
+    while (!g.state.quit) frame(g);
+
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(g.window);
+    g.music.close();
+    Mix_CloseAudio();
+    SDL_Quit();
+    return 0;
+}

@@ -1,0 +1,15 @@
+#include "Music.h"
+
+#include "Assets.h"
+#include "GameState.h"
+
+void startMusicIfNeeded(GameState& s, Music& music) {
+    if (s.musicStarted) return;
+    music.start(musicPath(s.level, s.fast), !s.slow);
+    s.musicStarted = true;
+}
+
+void stopMusic(GameState& s, Music& music) {
+    music.halt();
+    s.musicStarted = false;
+}

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "Assets.h"
+
+namespace {
+
+std::string inRunDir(const std::string& path) { return std::string(RUN_DIR) + "/" + path; }
+
+// Width, height and colour type from a PNG's header; false when it is no PNG.
+bool pngHeader(const std::string& path, unsigned& w, unsigned& h, int& colourType) {
+    std::ifstream f(path, std::ios::binary);
+    unsigned char b[26] = {};
+    if (!f.read(reinterpret_cast<char*>(b), sizeof b)) return false;
+    if (b[0] != 0x89 || b[1] != 'P' || b[2] != 'N' || b[3] != 'G') return false;
+    w = (b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19];
+    h = (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23];
+    colourType = b[25];
+    return true;
+}
+
+long fileSize(const std::string& path) {
+    std::ifstream f(path, std::ios::binary | std::ios::ate);
+    return f ? long(f.tellg()) : -1;
+}
+
+}  // namespace
+
+TEST(Assets, EveryPathExistsInThePlayTree) {
+    std::vector<std::string> paths;
+    for (const char* t : kTextureFiles)
+        if (t) paths.push_back(t);
+    for (const char* m : kModelFiles) paths.push_back(m);
+    for (int level : {1, 2})
+        for (bool fast : {false, true}) paths.push_back(musicPath(level, fast));
+    EXPECT_EQ(paths.size(), 19u + 4u + 4u);
+    for (const std::string& p : paths) EXPECT_GT(fileSize(inRunDir(p)), 0) << p;
+}
+
+TEST(Assets, MusicPathPerLevelAndSpeed) {
+    EXPECT_EQ(musicPath(1, false), "../sound/bgm1.mp3");
+    EXPECT_EQ(musicPath(1, true), "../sound/bgm1fast.mp3");
+    EXPECT_EQ(musicPath(2, false), "../sound/bgm2.mp3");
+    EXPECT_EQ(musicPath(2, true), "../sound/bgm2fast.mp3");
+}
+
+TEST(Assets, PanelPicturesHaveTheirSizesAndAlpha) {
+    const struct {
+        int slot;
+        unsigned w, h;
+    } pictures[] = {{kTexWireframe, 256, 64}, {kTexSmooth, 256, 64}, {kTexFlat, 256, 64},
+                    {kTexTextures, 256, 64},  {kTexFast, 256, 64},   {kTexSlow, 256, 64},
+                    {kTexCheck, 64, 64},      {kTexNoCheck, 64, 64}};
+    for (const auto& p : pictures) {
+        unsigned w = 0, h = 0;
+        int type = -1;
+        ASSERT_TRUE(pngHeader(inRunDir(kTextureFiles[p.slot]), w, h, type)) << kTextureFiles[p.slot];
+        EXPECT_EQ(w, p.w) << kTextureFiles[p.slot];
+        EXPECT_EQ(h, p.h) << kTextureFiles[p.slot];
+        EXPECT_EQ(type, 6) << kTextureFiles[p.slot] << " is RGBA";
+    }
+}

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "Frame.h"
+#include "Level.h"
+#include "RecordingMusic.h"
+
+TEST(Frame, TimeStepLeavesOutThePause) {
+    GameState s;
+    s.previousTime = 1000;
+    s.speed = 5;
+    s.pauseTime = 2.0;
+    // 2.016 s since the last frame, 2 of them in the pause menu.
+    const float dt = timeStep(s, 1000 + 20160000);
+    EXPECT_NEAR(dt, 5 * 0.016f, 1e-5f);
+    EXPECT_EQ(s.pauseTime, 0);
+    EXPECT_EQ(s.previousTime, 1000 + 20160000);
+    s.speed = 7.5f;
+    EXPECT_NEAR(timeStep(s, 1000 + 20160000 + 100000), 7.5f * 0.01f, 1e-6f);
+}
+
+TEST(Frame, SpeedFollowsTheFlags) {
+    const struct {
+        bool normal, fast, slow;
+        float speed;
+    } cases[] = {{true, false, false, 5.0f}, {false, true, false, 7.5f}, {false, false, true, 2.5f}};
+    for (const auto& c : cases) {
+        GameState s;
+        s.normal = c.normal;
+        s.fast = c.fast;
+        s.slow = c.slow;
+        chooseSpeed(s);
+        EXPECT_EQ(s.speed, c.speed);
+    }
+}
+
+TEST(Frame, ScrollProgressAndDelay) {
+    GameState s;
+    s.levelLength = kLevel1Length;
+    scrollWorld(s, 1.0f);
+    EXPECT_FLOAT_EQ(s.worldScroll, -1.2f);
+    s.running = false;
+    scrollWorld(s, 1.0f);
+    EXPECT_FLOAT_EQ(s.worldScroll, -1.2f) << "no scrolling while in the air";
+    s.worldScroll = -kLevel1Length / 2;
+    updateProgress(s);
+    EXPECT_FLOAT_EQ(s.progress, 125);
+    EXPECT_EQ(frameDelay(0.08f), 16u);
+    EXPECT_EQ(frameDelay(20.0f), 0u);
+}
+
+TEST(Frame, TheEndOfLevelOneStartsLevelTwoAndTheEndOfLevelTwoQuits) {
+    GameState s;
+    RecordingMusic m;
+    buildLevel(s, m);
+    s.worldScroll = -(kLevel1Length + 0.5f);
+    EXPECT_EQ(finishLevel(s, m), LevelEnd::None) << "only past the end";
+    s.worldScroll -= 0.01f;
+    m.calls.clear();
+    EXPECT_EQ(finishLevel(s, m), LevelEnd::NextLevel);
+    EXPECT_EQ(s.level, 2);
+    EXPECT_EQ(s.worldScroll, 0);
+    EXPECT_FLOAT_EQ(s.levelLength, kLevel2Length);
+    EXPECT_EQ(m.calls.back(), "play ../sound/bgm2.mp3");
+    EXPECT_FALSE(s.quit);
+    s.worldScroll = -(kLevel2Length + 0.51f);
+    EXPECT_EQ(finishLevel(s, m), LevelEnd::Quit);
+    EXPECT_TRUE(s.quit);
+}

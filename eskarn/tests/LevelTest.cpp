@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "Assets.h"
+#include "Level.h"
+#include "RecordingMusic.h"
+
+namespace {
+
+GameState built(int level) {
+    GameState s;
+    s.level = level;
+    RecordingMusic m;
+    buildLevel(s, m);
+    return s;
+}
+
+}  // namespace
+
+TEST(Level, FirstLevelRecords) {
+    const GameState s = built(1);
+    EXPECT_FLOAT_EQ(s.levelLength, 151.14f);
+    EXPECT_EQ(s.spikeDrawing.size(), 15u);
+    EXPECT_EQ(s.spikes.size(), 15u + 4u) << "the spikes, then the lava strips";
+    EXPECT_EQ(s.platforms.size(), 18u);
+    EXPECT_EQ(s.boxDrawing.size(), 4u + 18u) << "the lava floors, then the platforms";
+
+    // A few records of each kind.
+    const SpikeRecord& first = s.spikes[0];
+    EXPECT_FLOAT_EQ(first.radius, 0.4f);
+    EXPECT_FLOAT_EQ(first.height, 0.8f);
+    EXPECT_FLOAT_EQ(first.x, 9.54f);
+    EXPECT_EQ(first.texture, kTexRed);
+    const SpikeRecord& raised = s.spikes[14];
+    EXPECT_FLOAT_EQ(raised.x, 105.31f);
+    EXPECT_FLOAT_EQ(raised.y, 1.2f);
+    EXPECT_FLOAT_EQ(raised.radius, 0.3f);
+
+    const BoxRecord& step = s.platforms[5];
+    EXPECT_FLOAT_EQ(step.length, 8.0f);
+    EXPECT_FLOAT_EQ(step.height, 1.8f);
+    EXPECT_FLOAT_EQ(step.x, 63.44f);
+    EXPECT_FLOAT_EQ(step.top, 1.8f);
+    EXPECT_FLOAT_EQ(step.depth, 0.6f);
+    EXPECT_EQ(step.texture, kTexViolet);
+    const BoxRecord& floating = s.platforms[17];
+    EXPECT_FLOAT_EQ(floating.x, 103.21f);
+    EXPECT_FLOAT_EQ(floating.top - floating.height, 0.72f);
+    for (size_t i = 1; i < s.platforms.size(); ++i) EXPECT_LT(s.platforms[i - 1].x, s.platforms[i].x);
+
+    EXPECT_FLOAT_EQ(s.ground.length, 151.14f);
+    EXPECT_FLOAT_EQ(s.ground.height, 128);
+    EXPECT_FLOAT_EQ(s.ground.depth, 2);
+    EXPECT_EQ(s.ground.texture, kTexViolet);
+    EXPECT_FLOAT_EQ(s.player.size, 0.6f);
+    EXPECT_EQ(s.player.texture, kTexCube);
+}
+
+TEST(Level, LavaGapsInSinglePrecision) {
+    const GameState s = built(1);
+    const struct {
+        float start, width;
+    } gaps[] = {{28.65f + 0.72f, 30.83f - (28.65f + 0.72f)},
+                {30.83f + 0.72f, 33.21f - (30.83f + 0.72f)},
+                {48.92f + 4.77f, 55.28f - (48.92f + 4.77f)},
+                {55.28f + 6.72f, 63.44f - (55.28f + 6.72f)}};
+    const float rounded[] = {1.46f, 1.66f, 1.59f, 1.44f};
+    for (int i = 0; i < 4; ++i) {
+        const BoxRecord& floor = s.boxDrawing[i];
+        EXPECT_EQ(floor.length, gaps[i].width) << i;  // exactly the float difference
+        EXPECT_NEAR(floor.length, rounded[i], 1e-5f) << i;
+        EXPECT_EQ(floor.x, gaps[i].start) << i;
+        EXPECT_FLOAT_EQ(floor.top, 0.2f);
+        EXPECT_FLOAT_EQ(floor.height, 0.2f);
+        EXPECT_EQ(floor.texture, kTexLava);
+        const SpikeRecord& strip = s.spikes[15 + i];
+        EXPECT_EQ(strip.radius, gaps[i].width / 2) << i;
+        EXPECT_EQ(strip.x, gaps[i].start + gaps[i].width / 2) << i;
+        EXPECT_FLOAT_EQ(strip.height, 0.2f);
+        EXPECT_FLOAT_EQ(strip.y, 0);
+    }
+}
+
+TEST(Level, SecondLevelHasFourSpikesOnly) {
+    const GameState s = built(2);
+    EXPECT_FLOAT_EQ(s.levelLength, 32.78f);
+    ASSERT_EQ(s.spikes.size(), 4u);
+    const float xs[] = {4.68f, 10.36f, 15.0f, 20.0f};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(s.spikes[i].x, xs[i]);
+        EXPECT_FLOAT_EQ(s.spikes[i].height, 0.8f);
+    }
+    EXPECT_TRUE(s.platforms.empty());
+    EXPECT_TRUE(s.boxDrawing.empty());
+    EXPECT_EQ(s.spikeDrawing.size(), 4u);
+}
+
+TEST(Level, BuildStartsTheRunAfresh) {
+    GameState s;
+    s.worldScroll = -40;
+    s.heightShift = -1.8f;
+    s.jumping = true;
+    s.running = false;
+    s.verticalSpeed = -1;
+    s.jumpAngle = -100;
+    s.groundTop = 1.8f;
+    s.overPlatform = true;
+    s.camera.yaw = 230;
+    s.camera.pitch = 24;
+    s.camera.distance = -9;
+    s.camera.eye = {1, 2, 3};
+    s.lightColour[0] = 0.25f;
+    RecordingMusic m;
+    buildLevel(s, m);
+    EXPECT_EQ(s.worldScroll, 0);
+    EXPECT_EQ(s.heightShift, 0);
+    EXPECT_FALSE(s.jumping);
+    EXPECT_TRUE(s.running);
+    EXPECT_EQ(s.verticalSpeed, 2.5f);
+    EXPECT_EQ(s.jumpAngle, 0);
+    EXPECT_EQ(s.groundTop, 0);
+    EXPECT_FALSE(s.overPlatform);
+    EXPECT_EQ(s.camera.yaw, 180);
+    EXPECT_EQ(s.camera.pitch, -13);
+    EXPECT_EQ(s.camera.distance, -6);
+    EXPECT_EQ(s.camera.eye.x, 1) << "the eye keeps its place until the camera moves";
+    EXPECT_EQ(s.spikes[0].colour[0], 0.25f) << "spikes take the light colour of the build";
+    EXPECT_EQ(m.calls, std::vector<std::string>{"play ../sound/bgm1.mp3"});
+}
+
+TEST(Level, ReleaseStopsTheMusicAndEmptiesTheLists) {
+    GameState s;
+    RecordingMusic m;
+    buildLevel(s, m);
+    releaseLevel(s, m);
+    EXPECT_FALSE(s.musicStarted);
+    EXPECT_TRUE(s.platforms.empty() && s.boxDrawing.empty() && s.spikes.empty() && s.spikeDrawing.empty());
+    EXPECT_EQ(m.calls.back(), "halt");
+    // A slow run loads its track without playing it; a fast one plays the fast track.
+    s.normal = false;
+    s.slow = true;
+    buildLevel(s, m);
+    EXPECT_EQ(m.calls.back(), "load ../sound/bgm1.mp3");
+    releaseLevel(s, m);
+    s.slow = false;
+    s.fast = true;
+    s.level = 2;
+    buildLevel(s, m);
+    EXPECT_EQ(m.calls.back(), "play ../sound/bgm2fast.mp3");
+}

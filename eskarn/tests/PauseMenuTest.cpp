@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "Assets.h"
+#include "PauseMenu.h"
+#include "RecordingMusic.h"
+
+TEST(PauseMenu, ClickAreasOfTheCheckBoxColumn) {
+    const struct {
+        int x, y;
+        bool hit;
+        PanelRow row;
+    } cases[] = {
+        {449, 67, true, PanelRow::Flat},       {494, 115, true, PanelRow::Flat},
+        {460, 132, true, PanelRow::Smooth},    {460, 174, true, PanelRow::Smooth},
+        {460, 196, true, PanelRow::Wireframe}, {460, 239, true, PanelRow::Wireframe},
+        {460, 250, true, PanelRow::Textures},  {460, 294, true, PanelRow::Textures},
+        {460, 325, true, PanelRow::Fast},      {460, 364, true, PanelRow::Fast},
+        {460, 391, true, PanelRow::Slow},      {460, 429, true, PanelRow::Slow},
+        {448, 100, false, PanelRow::Flat},     {495, 100, false, PanelRow::Flat},
+        {460, 66, false, PanelRow::Flat},      {460, 116, false, PanelRow::Flat},
+        {460, 120, false, PanelRow::Flat},     {460, 245, false, PanelRow::Flat},
+        {460, 300, false, PanelRow::Flat},     {460, 430, false, PanelRow::Flat},
+        {300, 210, false, PanelRow::Flat},
+    };
+    for (const auto& c : cases) {
+        PanelRow row = PanelRow::Slow;
+        EXPECT_EQ(panelRowAt(c.x, c.y, row), c.hit) << c.x << ", " << c.y;
+        if (c.hit) {
+            EXPECT_EQ(row, c.row) << c.x << ", " << c.y;
+        }
+    }
+}
+
+TEST(PauseMenu, ClicksChangeTheirSettings) {
+    GameState s;
+    clickRow(s, PanelRow::Flat);
+    EXPECT_TRUE(s.flatShading);
+    clickRow(s, PanelRow::Flat);
+    EXPECT_TRUE(s.flatShading) << "sets, does not toggle";
+    clickRow(s, PanelRow::Smooth);
+    EXPECT_FALSE(s.flatShading);
+    clickRow(s, PanelRow::Wireframe);
+    EXPECT_TRUE(s.wireframe);
+    clickRow(s, PanelRow::Wireframe);
+    EXPECT_FALSE(s.wireframe);
+    clickRow(s, PanelRow::Textures);
+    EXPECT_FALSE(s.texturesOn);
+}
+
+TEST(PauseMenu, SpeedRowsKeepExactlyOneFlag) {
+    const struct {
+        PanelRow first, second;
+        bool normal, fast, slow;
+    } cases[] = {
+        {PanelRow::Fast, PanelRow::Fast, true, false, false},   // twice: back to normal
+        {PanelRow::Slow, PanelRow::Slow, true, false, false},
+        {PanelRow::Fast, PanelRow::Slow, false, false, true},   // fast straight to slow
+        {PanelRow::Slow, PanelRow::Fast, false, true, false},
+    };
+    for (const auto& c : cases) {
+        GameState s;
+        clickRow(s, c.first);
+        clickRow(s, c.second);
+        EXPECT_EQ(s.normal, c.normal);
+        EXPECT_EQ(s.fast, c.fast);
+        EXPECT_EQ(s.slow, c.slow);
+    }
+}
+
+TEST(PauseMenu, EventsResumeQuitOrClick) {
+    RecordingMusic m;
+    GameState s;
+    s.paused = true;
+    Input click{Input::Type::MouseDown, Key::Other, 470, 210};
+    pauseEvent(s, click, m);
+    EXPECT_TRUE(s.wireframe);
+    click.x = 420;  // beside the column
+    pauseEvent(s, click, m);
+    EXPECT_TRUE(s.wireframe);
+    pauseEvent(s, {Input::Type::KeyDown, Key::Space}, m);
+    EXPECT_TRUE(s.paused);
+    pauseEvent(s, {Input::Type::KeyDown, Key::P}, m);
+    EXPECT_FALSE(s.paused);
+    EXPECT_EQ(m.calls, std::vector<std::string>{"resume"});
+
+    GameState closing;
+    closing.paused = true;
+    pauseEvent(closing, {Input::Type::Close}, m);
+    EXPECT_FALSE(closing.paused);
+    EXPECT_TRUE(closing.quit);
+}
+
+TEST(PauseMenu, TheWholeStayIsCountedAndTheRunGoesOn) {
+    GameState s;
+    int64_t previous = 0;
+    accumulatePauseTime(s, 5000000, previous);
+    accumulatePauseTime(s, 25000000, previous);
+    EXPECT_DOUBLE_EQ(s.pauseTime, 2.5);
+    EXPECT_EQ(previous, 25000000);
+    s.running = false;
+    leavePauseMenu(s);
+    EXPECT_TRUE(s.running);
+    s.running = false;
+    s.jumping = true;
+    leavePauseMenu(s);
+    EXPECT_FALSE(s.running) << "a jump goes on by itself";
+}
+
+TEST(PauseMenu, PanelShowsEachRowsSetting) {
+    GameState s;
+    s.wireframe = true;
+    s.normal = false;
+    s.slow = true;
+    const auto rows = panelLayout(s, 640, 480);
+    ASSERT_EQ(rows.size(), 6u);
+    const struct {
+        int label, y;
+        bool on;
+    } expected[] = {{kTexSmooth, 294, true},  {kTexFlat, 358, false}, {kTexWireframe, 230, true},
+                    {kTexTextures, 166, true}, {kTexFast, 102, false}, {kTexSlow, 38, true}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].labelTexture, expected[i].label);
+        EXPECT_EQ(rows[i].labelX, 157);
+        EXPECT_EQ(rows[i].boxX, 440);
+        EXPECT_EQ(rows[i].labelY, expected[i].y);
+        EXPECT_EQ(rows[i].boxTexture, expected[i].on ? kTexCheck : kTexNoCheck) << i;
+        // The click range of the row lies inside its box, counted from the top.
+        PanelRow row;
+        const int middle = 480 - (rows[i].boxY + 32);
+        EXPECT_TRUE(panelRowAt(472, middle, row)) << i;
+    }
+}

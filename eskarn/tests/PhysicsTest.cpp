@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Level.h"
+#include "Physics.h"
+#include "RecordingMusic.h"
+#include "RunSteps.h"
+
+namespace {
+
+constexpr float kDt = 5.0f / 60;  // normal speed at 60 frames a second
+
+struct Course {
+    GameState s;
+    RecordingMusic music;
+    Course() { buildLevel(s, music); }
+    // Puts the player at world scroll w and height h.
+    void at(float w, float h) {
+        s.worldScroll = w;
+        s.heightShift = -h;
+    }
+};
+
+}  // namespace
+
+TEST(Collisions, FirstSpikeKillsWhileItsLeftEdgeIsWithinThePlayer) {
+    // The spike at 9.54 has its left base edge at 9.14 and its tip at 0.8.
+    const struct {
+        float edge, height;
+        bool dies;
+    } cases[] = {{0.59f, 0, true},    {0.01f, 0, true},   {0.3f, 0.79f, true}, {0.65f, 0, false},
+                 {-0.01f, 0, false},  {0.3f, 0.81f, false}, {0.3f, 1.5f, false}};
+    for (const auto& c : cases) {
+        Course r;
+        r.at(c.edge - 9.14f, c.height);
+        EXPECT_EQ(collisionStep(r.s, r.music), c.dies) << "edge " << c.edge << " height " << c.height;
+        if (c.dies) {
+            EXPECT_EQ(r.s.worldScroll, 0) << "a death rebuilds the level";
+        }
+    }
+}
+
+TEST(Collisions, AJumpFromTheGroundClearsATallSpike) {
+    Course r;
+    r.at(-7.3f, 0);
+    r.s.jumping = true;
+    r.s.running = false;
+    float top = 0;
+    for (int i = 0; i < 200 && r.s.jumping; ++i) {
+        ASSERT_FALSE(stepRun(r.s, kDt, r.music)) << "at " << -r.s.worldScroll;
+        top = std::max(top, r.s.playerHeight());
+    }
+    EXPECT_FALSE(r.s.jumping);
+    EXPECT_LT(r.s.worldScroll, -9.14f) << "landed past the spike";
+    EXPECT_NEAR(top, 1.5625f, 1.5f * kDt) << "a step of the jump overshoots by about dt";
+}
+
+TEST(Collisions, WalkingOffTheLowPlatformFallsAgainstTheHighOne) {
+    Course r;
+    ASSERT_FLOAT_EQ(r.s.platforms.front().x, 28.65f);  // the 0.6 platform comes first
+    r.at(-28.2f, 0.6f);
+    r.s.spikes.erase(r.s.spikes.begin(), r.s.spikes.begin() + 5);  // the spikes before it
+    r.s.groundTop = 0.6f;
+    bool walkedOff = false;
+    float diedAt = 0;
+    for (int i = 0; i < 200; ++i) {
+        const float w = r.s.worldScroll;
+        const bool wasJumping = r.s.jumping;
+        if (stepRun(r.s, kDt, r.music)) {
+            diedAt = -w;
+            break;
+        }
+        if (!wasJumping && r.s.jumping) {
+            walkedOff = true;
+            EXPECT_NEAR(-r.s.worldScroll, 28.87f, 0.2f);
+            EXPECT_LT(r.s.verticalSpeed, 0.5f);
+        }
+    }
+    EXPECT_TRUE(walkedOff);
+    // Not the lava strip (left end 29.37 passes at 28.77 to 29.37) but the 1.8 platform's side.
+    EXPECT_NEAR(diedAt, 30.83f - 0.6f, 0.15f);
+}
+
+TEST(Collisions, LavaStripKillsOnlyALowPlayer) {
+    // The first strip's left end is 29.37; its height 0.2.
+    const struct {
+        float edge, height;
+        bool dies;
+    } cases[] = {{0.3f, 0.1f, true}, {0.6f, 0.19f, true}, {0.3f, 0.21f, false}, {0.7f, 0, false}};
+    for (const auto& c : cases) {
+        Course r;
+        r.s.platforms.clear();
+        r.at(c.edge - 29.37f, c.height);
+        EXPECT_EQ(collisionStep(r.s, r.music), c.dies) << "edge " << c.edge << " height " << c.height;
+    }
+}
+
+TEST(Collisions, RunningUnderAFloatingPlatformIsSafe) {
+    Course r;
+    r.s.spikes.clear();
+    r.s.platforms = {{0.9f, 0.2f, 0.6f, 3.0f, 1.2f, 0, 0}};
+    bool under = false;
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_FALSE(stepRun(r.s, kDt, r.music));
+        under = under || r.s.overPlatform;
+    }
+    EXPECT_TRUE(under);
+    EXPECT_TRUE(r.s.platforms.empty()) << "consumed once passed";
+    EXPECT_EQ(r.s.playerHeight(), 0);
+    EXPECT_EQ(r.s.groundTop, 0);
+}
+
+TEST(Collisions, HittingAPlatformSideKills) {
+    Course r;
+    r.s.spikes.clear();
+    r.s.platforms = {{1.0f, 1.8f, 0.6f, 3.0f, 1.8f, 0, 0}};
+    r.at(-2.41f, 0);  // the front at 0.59
+    EXPECT_TRUE(collisionStep(r.s, r.music));
+    Course above;
+    above.s.spikes.clear();
+    above.s.platforms = {{1.0f, 1.8f, 0.6f, 3.0f, 1.8f, 0, 0}};
+    above.at(-2.41f, 1.85f);
+    EXPECT_FALSE(collisionStep(above.s, above.music));
+    EXPECT_EQ(above.s.groundTop, 1.8f);
+    EXPECT_TRUE(above.s.overPlatform);
+}
+
+TEST(Collisions, OffMeansPassingThroughEverything) {
+    Course r;
+    r.s.collisionsOn = false;
+    for (int i = 0; i < 5000 && -r.s.worldScroll < r.s.levelLength; ++i)
+        ASSERT_FALSE(stepRun(r.s, kDt, r.music));
+    EXPECT_GE(-r.s.worldScroll, r.s.levelLength);
+    EXPECT_EQ(r.s.platforms.size(), 18u) << "no platform consumed";
+    EXPECT_EQ(r.s.groundTop, 0);
+    EXPECT_EQ(r.s.playerHeight(), 0);
+}
+
+TEST(Jump, FromTheGroundReachesItsApexAndLastsTwoAndAHalfUnits) {
+    for (float dt : {0.01f, kDt, 7.5f / 60}) {
+        GameState s;
+        s.jumping = true;
+        s.running = false;
+        float top = 0, elapsed = 0, lowestAngle = 0;
+        while (s.jumping && elapsed < 10) {
+            jumpStep(s, dt);
+            elapsed += dt;
+            top = std::max(top, s.playerHeight());
+            lowestAngle = std::min(lowestAngle, s.jumpAngle);
+        }
+        EXPECT_NEAR(top, 1.5625f, 1.5f * dt) << dt;
+        EXPECT_NEAR(elapsed, 2.5f, 2.5f * dt) << dt;
+        EXPECT_NEAR(-s.worldScroll, 3.0f, 3 * dt) << dt;
+        EXPECT_LT(lowestAngle, -200) << "it rolls forward";
+        EXPECT_EQ(s.jumpAngle, 0);
+        EXPECT_EQ(s.heightShift, 0);
+        EXPECT_EQ(s.verticalSpeed, 2.5f);
+        EXPECT_TRUE(s.running);
+    }
+}
+
+TEST(Jump, LandsOnTheGroundTopOrUnderAFloatingPlatform) {
+    const struct {
+        bool overPlatform;
+        float groundTop, platformBottom, startHeight, speed, landsAt;
+    } cases[] = {
+        {true, 0.6f, 0, 0, 2.5f, 0.6f},       // onto a platform standing on the ground
+        {true, 1.2f, 1.0f, 0, 0.5f, 0},       // under a floating one: the ground catches it
+        {true, 1.2f, 1.0f, 1.2f, 2.5f, 1.2f}, // from the top of the floating one
+        {false, 0, 0, 0.6f, 0.5f, 0},         // off a platform's end
+    };
+    for (const auto& c : cases) {
+        GameState s;
+        s.overPlatform = c.overPlatform;
+        s.groundTop = c.groundTop;
+        s.platformBottom = c.platformBottom;
+        s.heightShift = -c.startHeight;
+        s.verticalSpeed = c.speed;
+        s.jumping = true;
+        for (int i = 0; i < 1000 && s.jumping; ++i) jumpStep(s, 0.01f);
+        EXPECT_FALSE(s.jumping);
+        EXPECT_FLOAT_EQ(s.playerHeight(), c.landsAt) << c.groundTop << " " << c.startHeight;
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The game's textures, read once at start-up.
+#include <string>
+
+// A texture made from an image file. A file that cannot be read, or an image larger than
+// kMaxImageSide on a side, gives an empty texture and one line on standard error.
+unsigned loadTexture(const std::string& path);
+
+constexpr unsigned kMaxImageSide = 8192;
+
+struct Textures {
+    unsigned galaxy, floor, bar, cube, wall, block, mainMenu, slow, fast, wireOff, wireOn,
+        texOn, texOff, smooth, flat, win;
+};
+
+Textures loadTextures();

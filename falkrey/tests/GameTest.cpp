@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Game.h"
+#include "PieceSet.h"
+#include "TempCourse.h"
+
+namespace {
+
+Music keyUp(Game& g, Key k) { return handleEvent(g, {Input::Kind::KeyUp, k}); }
+Music keyDown(Game& g, Key k) { return handleEvent(g, {Input::Kind::KeyDown, k}); }
+Music click(Game& g, float x, float y) { return handleEvent(g, {Input::Kind::MouseDown, Key::Other, x, y}); }
+
+Game playingAt(float x) {
+    Game g;
+    g.state = Screen::Playing;
+    g.runner.x = x;
+    g.runner.spin = -30;
+    return g;
+}
+
+}  // namespace
+
+TEST(HandleEvent, MenusLeadToPlayAndBack) {
+    Game g;
+    EXPECT_EQ(keyDown(g, Key::Space), Music::None);  // a jump stored on the menu
+    EXPECT_EQ(g.runner.jumpState, JumpState::Jumping);
+    EXPECT_EQ(click(g, 200, 200), Music::None);
+    EXPECT_EQ(g.state, Screen::MainMenu);
+    EXPECT_EQ(click(g, 320, 200), Music::PlayLoop);
+    EXPECT_EQ(g.state, Screen::Playing);
+
+    TempCourse file("");
+    PieceSet set(file.path());
+    playStep(g, set);
+    EXPECT_GT(g.runner.y, 0);  // the stored jump starts at once
+
+    keyUp(g, Key::P);
+    EXPECT_EQ(g.state, Screen::Pause);
+    EXPECT_EQ(click(g, 600, 110), Music::StopAll);  // a setting on the pause screen
+    EXPECT_EQ(g.state, Screen::Pause);
+    EXPECT_FALSE(g.settings.fast);
+    EXPECT_EQ(click(g, 320, 380), Music::PlayLoop);  // back to the run
+    EXPECT_EQ(g.state, Screen::Playing);
+
+    keyUp(g, Key::Q);
+    EXPECT_EQ(g.state, Screen::MainMenu);
+    EXPECT_EQ(click(g, 320, 290), Music::StopAll);
+    EXPECT_EQ(g.state, Screen::Settings);
+    EXPECT_EQ(click(g, 600, 110), Music::StopAll);
+    EXPECT_EQ(g.state, Screen::Settings);
+    EXPECT_EQ(click(g, 320, 380), Music::StopAll);
+    EXPECT_EQ(g.state, Screen::MainMenu);
+    EXPECT_EQ(click(g, 320, 380), Music::None);
+    EXPECT_TRUE(g.quit);
+}
+
+TEST(HandleEvent, QuitsOnEscapeAndWindowClose) {
+    Game a, b;
+    keyDown(a, Key::Escape);
+    handleEvent(b, {Input::Kind::Quit});
+    EXPECT_TRUE(a.quit);
+    EXPECT_TRUE(b.quit);
+}
+
+TEST(HandleEvent, RestartKeys) {
+    Game g = playingAt(50);
+    g.runner.groundLevel = 2;
+    g.runner.y = 2;
+    keyUp(g, Key::R);
+    EXPECT_EQ(g.state, Screen::Playing);
+    EXPECT_EQ(g.runner.x, 0);
+    EXPECT_EQ(g.runner.y, 0);
+    EXPECT_EQ(g.runner.groundLevel, 0);
+    EXPECT_EQ(g.runner.spin, 0);
+
+    g.runner.x = 80;
+    EXPECT_EQ(keyUp(g, Key::Q), Music::None);  // the music goes on
+    EXPECT_EQ(g.state, Screen::MainMenu);
+    EXPECT_EQ(g.runner.x, 0);
+}
+
+TEST(HandleEvent, RestartFromABlockTopStartsOnTheGround) {
+    TempCourse file("B 10 0 0 0");
+    PieceSet set(file.path());
+    for (Key key : {Key::R, Key::Q}) {
+        Game g = playingAt(10);
+        g.runner.y = 1;
+        g.runner.groundLevel = 1;
+        set.probeX = 10;
+        set.probeY = 1;
+        playStep(g, set);
+        ASSERT_EQ(g.runner.y, 1) << "stands on the block";
+        keyUp(g, key);
+        g.state = Screen::Playing;
+        for (int frame = 0; frame < 5; ++frame) {
+            playStep(g, set);
+            EXPECT_EQ(g.runner.y, 0) << "frame " << frame << " after the restart";
+        }
+    }
+}
+
+TEST(HandleEvent, KeysOnlyWorkInTheirStates) {
+    Game g;
+    keyUp(g, Key::P);
+    keyUp(g, Key::V);
+    EXPECT_EQ(g.state, Screen::MainMenu);
+    EXPECT_EQ(g.cameraMode, CameraMode::Side);
+
+    g.state = Screen::Playing;
+    for (CameraMode expected :
+         {CameraMode::Behind, CameraMode::Orbit, CameraMode::Side, CameraMode::Behind}) {
+        keyUp(g, Key::V);
+        EXPECT_EQ(g.cameraMode, expected);
+    }
+    for (LightColour expected :
+         {LightColour::Red, LightColour::Green, LightColour::Blue, LightColour::White}) {
+        keyUp(g, Key::K);
+        EXPECT_EQ(g.settings.lightColour, expected);
+    }
+    keyUp(g, Key::L);
+    EXPECT_FALSE(g.settings.lighting);
+    g.state = Screen::Win;
+    keyUp(g, Key::P);
+    EXPECT_EQ(g.state, Screen::Pause);
+}
+
+TEST(HandleEvent, OrbitTurning) {
+    Game g = playingAt(10);
+    keyDown(g, Key::Right);
+    EXPECT_EQ(g.turn, Turn::None);  // not in the orbit view
+    g.cameraMode = CameraMode::Orbit;
+    keyDown(g, Key::Right);
+    EXPECT_EQ(g.turn, Turn::Right);
+    keyUp(g, Key::Other);  // any release stops the turning
+    EXPECT_EQ(g.turn, Turn::None);
+    keyDown(g, Key::Left);
+    EXPECT_EQ(g.turn, Turn::Left);
+    handleEvent(g, {Input::Kind::MouseUp});
+    EXPECT_EQ(g.turn, Turn::None);
+    EXPECT_EQ(click(g, 300, 10), Music::None);
+    EXPECT_EQ(g.turn, Turn::Right);
+    click(g, 299, 10);
+    EXPECT_EQ(g.turn, Turn::Left);
+
+    g.state = Screen::Win;  // in the orbit view a click turns the camera instead of leaving
+    EXPECT_EQ(click(g, 320, 240), Music::None);
+    EXPECT_EQ(g.state, Screen::Win);
+    g.cameraMode = CameraMode::Side;
+    EXPECT_EQ(click(g, 320, 240), Music::StopAll);
+    EXPECT_EQ(g.state, Screen::MainMenu);
+
+    g.state = Screen::MainMenu;  // arrows do nothing on the menus
+    g.cameraMode = CameraMode::Orbit;
+    g.turn = Turn::None;
+    keyDown(g, Key::Right);
+    EXPECT_EQ(g.turn, Turn::None);
+}
+
+TEST(Frame, WinDeathAndTextures) {
+    Game g = playingAt(235.01f);
+    checkWin(g);
+    EXPECT_EQ(g.state, Screen::Win);
+    winFrame(g);
+    EXPECT_EQ(g.runner.x, 0);
+    EXPECT_EQ(g.runner.spin, 0);
+
+    TempCourse file("P 12 0 0 0");
+    PieceSet set(file.path());
+    Game d = playingAt(10.8f);
+    set.probeX = 10.8f;
+    playStep(d, set);
+    EXPECT_EQ(d.runner.x, 0);  // touched the spike: back to the start
+    EXPECT_NEAR(set.probeX, 10.91f, 1e-5f);
+
+    Settings s;
+    EXPECT_TRUE(texturesThisFrame(s));
+    s.wireframe = true;
+    EXPECT_FALSE(texturesThisFrame(s));
+    EXPECT_FALSE(s.textures);  // the settings screen now shows textures off
+    s.wireframe = false;
+    EXPECT_FALSE(texturesThisFrame(s));
+}
+
+TEST(Frame, Cameras) {
+    Game g = playingAt(10);
+    g.runner.y = 1;
+    Camera side = placeCamera(g);
+    EXPECT_EQ(side.eye[0], 13);
+    EXPECT_EQ(side.eye[1], 3);  // never lower than 3
+    EXPECT_EQ(side.eye[2], 12);
+    EXPECT_EQ(side.centre[2], 0);
+    g.runner.y = 5;
+    EXPECT_EQ(placeCamera(g).eye[1], 5);
+
+    g.cameraMode = CameraMode::Behind;
+    Camera behind = placeCamera(g);
+    EXPECT_EQ(behind.eye[0], -10);
+    EXPECT_EQ(behind.eye[1], 9);
+    EXPECT_EQ(behind.centre[0], 10);
+
+    g.cameraMode = CameraMode::Orbit;
+    g.turn = Turn::Right;
+    turnCamera(g);
+    Camera orbit = placeCamera(g);
+    EXPECT_NEAR(g.cameraAngle, 0.05f, 1e-6f);
+    EXPECT_NEAR(orbit.eye[0], 10 + 5 * std::sin(0.05), 1e-5);
+    EXPECT_NEAR(orbit.eye[2], 5 * std::cos(0.05), 1e-5);
+    g.turn = Turn::Left;
+    turnCamera(g);
+    turnCamera(g);
+    EXPECT_NEAR(g.cameraAngle, -0.05f, 1e-6f);
+}

@@ -1,0 +1,243 @@
+// cindral started from its play tree under a private X server and driven with keys.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "e2e.h"
+
+using namespace e2e;
+
+namespace {
+
+const Rgb kSky{0, 255, 255};
+
+struct Rect {
+    int x, y, w, h;
+};
+// Pixel rectangles of the 640 x 480 window (row 0 at the top).
+const Rect kResumeItem{140, 100, 360, 40};  // the first pause item, 0.2 to 0.3 of the height
+const Rect kSpeedItem{140, 148, 360, 40};   // the second
+const Rect kScore{28, 22, 180, 28};         // "puntaje:" and the digits
+const Rect kCourse{0, 200, 640, 200};
+const Rect kRightCourse{520, 272, 120, 44};  // the start of the course, right of the menu
+const Rect kShadingItem{140, 244, 360, 40};
+
+double brightness(const Grab& g, Rect r) {
+    const Rgb m = g.mean(r.x, r.y, r.w, r.h);
+    return (m.r + m.g + m.b) / 3.0;
+}
+
+int changedPixels(const Grab& a, const Grab& b, Rect r) {
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x)
+            if (!a.at(x, y).near(b.at(x, y), 40)) ++n;
+    return n;
+}
+
+// Pixels of the player's orange cube in a rectangle.
+int cubePixels(const Grab& g, Rect r) {
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const Rgb c = g.at(x, y);
+            if (c.r > 120 && c.g > 40 && c.g < c.r - 50 && c.b < 60) ++n;
+        }
+    return n;
+}
+const Rect kAboveCube{300, 120, 100, 80};  // where the cube shows in the side view while it jumps
+
+bool menuShown(const Grab& g) {
+    return !g.empty() && g.shareNear(kSky, 30, kResumeItem.x, kResumeItem.y, kResumeItem.w, kResumeItem.h) < 0.05;
+}
+bool resumeBright(const Grab& g) { return menuShown(g) && brightness(g, kResumeItem) > brightness(g, kSpeedItem) + 15; }
+bool speedBright(const Grab& g) { return menuShown(g) && brightness(g, kSpeedItem) > brightness(g, kResumeItem) + 15; }
+
+// A PNG that declares a picture of width x height pixels but holds no picture data.
+std::string pngHeaderOnly(uint32_t width, uint32_t height) {
+    auto crc = [](const std::string& bytes) {
+        uint32_t c = 0xffffffffu;
+        for (unsigned char b : bytes) {
+            c ^= b;
+            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+        }
+        return c ^ 0xffffffffu;
+    };
+    auto be32 = [](uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    auto chunk = [&](const std::string& type, const std::string& data) {
+        return be32(uint32_t(data.size())) + type + data + be32(crc(type + data));
+    };
+    const std::string ihdr = be32(width) + be32(height) + std::string("\x08\x02\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", std::string("\x78\x9c", 2)) +
+           chunk("IEND", "");
+}
+
+struct Game {
+    Xvfb x;
+    std::unique_ptr<App> app;
+    explicit Game(const std::string& treeRoot = "") {
+        app = std::make_unique<App>(&x, gameLaunch("cindral", treeRoot));
+    }
+};
+
+}  // namespace
+
+TEST(Cindral, PausedStartMenuRunCamerasAndQuit) {
+    Game g;
+    ASSERT_TRUE(g.x.ok());
+    App& app = *g.app;
+    ASSERT_TRUE(app.waitForWindow()) << app.err();
+    EXPECT_EQ(app.title(), "Lumerica");
+    EXPECT_EQ(app.width(), 640);
+    EXPECT_EQ(app.height(), 480);
+
+    Grab paused = app.waitForGrab(resumeBright);
+    saveShot(paused, "cindral_paused_menu");
+    ASSERT_TRUE(resumeBright(paused)) << toString(paused.mean(kResumeItem.x, kResumeItem.y, kResumeItem.w, kResumeItem.h));
+    EXPECT_GT(paused.shareNear(kSky, 30, 0, 0, 640, 60), 0.5) << "the cyan sky";
+    sleepFor(Ms(700));
+    Grab still = app.grab();
+    EXPECT_LT(changedPixels(paused, still, kScore), 20) << "the score stands still while paused";
+    EXPECT_LT(changedPixels(paused, still, kCourse), 300) << "the course stands still while paused";
+
+    app.tap("Down");
+    Grab down = app.waitForGrab(speedBright);
+    EXPECT_TRUE(speedBright(down));
+    app.tap("Up");
+    ASSERT_TRUE(resumeBright(app.waitForGrab(resumeBright)));
+
+    app.tap("o");
+    Grab hidden = app.waitForGrab([](const Grab& gr) { return !menuShown(gr); });
+    saveShot(hidden, "cindral_menu_hidden");
+    EXPECT_FALSE(menuShown(hidden));
+    app.tap("o");
+    ASSERT_TRUE(menuShown(app.waitForGrab(menuShown)));
+
+    app.tap("space");  // released while paused: resume
+    Grab running = app.waitForGrab([&](const Grab& gr) { return !menuShown(gr) && changedPixels(paused, gr, kScore) > 20; });
+    EXPECT_FALSE(menuShown(running));
+    Grab later = app.waitForGrab(
+        [&](const Grab& gr) { return changedPixels(running, gr, kCourse) > 500 && changedPixels(running, gr, kScore) > 20; });
+    saveShot(later, "cindral_run_side_view");
+    EXPECT_GT(changedPixels(running, later, kCourse), 500) << "the course scrolls";
+    EXPECT_GT(changedPixels(running, later, kScore), 20) << "the score counts";
+
+    EXPECT_LT(cubePixels(later, kAboveCube), 50) << "the cube stands on the course";
+    app.keyDown("space");
+    // A standing cube leaves the rectangle empty; a jumping one fills a few hundred pixels of it
+    // near the top of its flight, depending on its turn and the ground it leaves.
+    Grab jump = app.waitForGrab([](const Grab& gr) { return cubePixels(gr, kAboveCube) > 150; }, Ms(10000));
+    app.keyUp("space");
+    saveShot(jump, "cindral_jump");
+    EXPECT_GT(cubePixels(jump, kAboveCube), 150) << "Space lifts the cube";
+
+    app.tap("2");
+    Grab first = app.waitForGrab([&](const Grab& gr) { return gr.differs(later, 0.3); });
+    saveShot(first, "cindral_run_first_person");
+    EXPECT_TRUE(first.differs(later, 0.3)) << "the first-person view looks along the course";
+    app.tap("3");
+    sleepFor(Ms(500));
+    saveShot(app.grab(), "cindral_run_free_camera");
+    app.tap("1");
+    sleepFor(Ms(300));
+
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
+    EXPECT_EQ(app.out(), "FIN");
+}
+
+TEST(Cindral, SettingsFromThePauseMenu) {
+    Game g;
+    App& app = *g.app;
+    ASSERT_TRUE(app.waitForWindow()) << app.err();
+    Grab start = app.waitForGrab(resumeBright);
+    ASSERT_TRUE(resumeBright(start));
+    auto selectAndActivate = [&](int downs) {
+        for (int i = 0; i < downs; ++i) app.tap("Down");
+        app.tap("space");
+    };
+    auto shotWhileRunning = [&](const std::string& name) {
+        app.tap("Escape");  // run, with the menu gone
+        app.waitForGrab([](const Grab& gr) { return !menuShown(gr); });
+        sleepFor(Ms(400));
+        saveShot(app.grab(), name);
+        app.tap("Escape");  // paused again, the first item selected
+        ASSERT_TRUE(resumeBright(app.waitForGrab(resumeBright)));
+    };
+    // The grass right of the menu turns into lines and sky in wireframe.
+    const double grassSky = start.shareNear(kSky, 30, kRightCourse.x, kRightCourse.y, kRightCourse.w, kRightCourse.h);
+    selectAndActivate(2);
+    Grab wire = app.waitForGrab([&](const Grab& gr) {
+        return gr.shareNear(kSky, 30, kRightCourse.x, kRightCourse.y, kRightCourse.w, kRightCourse.h) > grassSky + 0.4;
+    });
+    saveShot(wire, "cindral_wireframe_menu");
+    EXPECT_GT(wire.shareNear(kSky, 30, kRightCourse.x, kRightCourse.y, kRightCourse.w, kRightCourse.h), grassSky + 0.4);
+    shotWhileRunning("cindral_wireframe");
+
+    selectAndActivate(2);  // wireframe off again
+    selectAndActivate(1);  // flat shading
+    Grab flat = app.waitForGrab([&](const Grab& gr) { return changedPixels(start, gr, kShadingItem) > 500; });
+    EXPECT_GT(changedPixels(start, flat, kShadingItem), 500) << "the shading item shows the new setting";
+    shotWhileRunning("cindral_flat_shading");
+
+    selectAndActivate(4);  // textures off
+    Grab plain = app.waitForGrab([&](const Grab& gr) { return changedPixels(start, gr, kRightCourse) > 1500; });
+    saveShot(plain, "cindral_textures_off");
+    EXPECT_GT(changedPixels(start, plain, kRightCourse), 1500) << "the grass loses its texture";
+    selectAndActivate(1);  // quit
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
+    EXPECT_EQ(app.out(), "") << "the quit item writes nothing";
+}
+
+TEST(Cindral, NoDisplayIsAVideoError) {
+    struct Case {
+        std::map<std::string, std::string> env;
+    } cases[] = {{{}}, {{{"SDL_VIDEODRIVER", "x11"}}}};
+    for (const Case& c : cases) {
+        LaunchOptions o = gameLaunch("cindral");
+        o.useDisplay = false;
+        o.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        for (const auto& kv : c.env) {
+            o.env[kv.first] = kv.second;
+            o.unsetEnv.pop_back();
+        }
+        App app(nullptr, o);
+        EXPECT_EQ(app.waitExit(Ms(20000)), 1) << app.err();
+        // The window system's libraries may write lines of their own before it.
+        const std::string err = app.err();
+        const size_t at = err.find("[Video Error]: ");
+        ASSERT_NE(at, std::string::npos) << err;
+        EXPECT_TRUE(at == 0 || err[at - 1] == '\n') << err;
+        const size_t end = err.find('\n', at);
+        ASSERT_NE(end, std::string::npos) << "the message ends its line";
+        EXPECT_GT(end - at, std::string("[Video Error]: ").size()) << "SDL's reason follows";
+    }
+}
+
+TEST(Cindral, DamagedPlayTreeStillRuns) {
+    TempTree tree("cindral");
+    tree.remove("textures/pause");
+    tree.remove("textures/metal.jpg");
+    tree.corrupt("textures/PrismaTierra.jpg");
+    tree.truncate("textures/crashFont.png", 100);
+    tree.replace("textures/jugador.png", pngHeaderOnly(9000, 16));
+    tree.replace("source/Hero_Model.obj",
+                 "v 0 0 0\nv 1 zero 0\nv 1 1 0\nvt 0 0\nvt 1 1\nvn 0 0 1\n"
+                 "f 1/1/1 2/2/1 3/1/1 9/1/1 0/1/1 -1/1/1 1/1 2//1 3\nf\nf 1/x/1 2/2/9 3/1/1\n");
+    Game g(tree.root());
+    App& app = *g.app;
+    ASSERT_TRUE(app.waitForWindow()) << app.err();
+    Grab first = app.waitForGrab([](const Grab& gr) { return gr.shareNear(kSky, 30, 0, 0, 640, 60) > 0.5; });
+    EXPECT_GT(first.shareNear(kSky, 30, 0, 0, 640, 60), 0.5);
+    app.tap("Escape");
+    sleepFor(Ms(800));
+    saveShot(app.grab(), "cindral_damaged_tree");
+    EXPECT_TRUE(app.running());
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
+    EXPECT_NE(app.err().find("Hero_Model.obj"), std::string::npos) << app.err();
+    EXPECT_NE(app.err().find("metal.jpg"), std::string::npos) << app.err();
+    EXPECT_NE(app.err().find("jugador.png: 9000 x 16 pixels, more than 8192 on a side"), std::string::npos) << app.err();
+}

@@ -1,0 +1,295 @@
+// eskarn started from its play tree, driven with real keys and clicks.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "e2e.h"
+
+using namespace e2e;
+
+namespace {
+
+const Ms kLong(30000);
+
+// The progress bar's inner black strip, in window rows from the top: x 198 to 448.
+constexpr int kBarLeft = 198, kBarRight = 448, kBarRow = 62;
+
+// How far the bar's light fill reaches from its left end, in pixels.
+int progressFill(const Grab& g) {
+    int x = kBarLeft;
+    while (x < kBarRight) {
+        const Rgb c = g.at(x, kBarRow);
+        if (c.r + c.g + c.b < 300) break;
+        ++x;
+    }
+    return x - kBarLeft;
+}
+
+bool barFramed(const Grab& g) {
+    return g.mean(196, 33, 250, 3).near({170, 174, 184}, 45) && g.mean(250, 45, 20, 30).near({15, 15, 18}, 20);
+}
+
+// The panel: the plate of the first label, left of its word.
+bool panelShown(const Grab& g) { return g.mean(166, 80, 8, 20).near({34, 30, 72}, 24); }
+
+// Share of the wireframe row's check box painted with the tick's green.
+double tickShare(const Grab& g) { return g.shareNear({90, 240, 110}, 50, 440, 186, 64, 64); }
+
+// Share of strongly green pixels: the door at a level's end.
+double greenShare(const Grab& g) {
+    int n = 0;
+    for (int y = 0; y < g.height(); ++y)
+        for (int x = 0; x < g.width(); ++x) {
+            const Rgb c = g.at(x, y);
+            n += c.g > 70 && c.g > c.r + 40 && c.g > c.b + 40;
+        }
+    return double(n) / (double(g.width()) * g.height());
+}
+
+double blackShare(const Grab& g, int x, int y, int w, int h) { return g.shareNear({0, 0, 0}, 10, x, y, w, h); }
+
+// Share of the player cube's orange.
+double cubeShare(const Grab& g) {
+    int n = 0;
+    for (int y = 0; y < g.height(); ++y)
+        for (int x = 0; x < g.width(); ++x) {
+            const Rgb c = g.at(x, y);
+            n += c.r > 150 && c.g > 60 && c.g < 200 && c.b < 90 && c.r > c.g + 50;
+        }
+    return double(n) / (double(g.width()) * g.height());
+}
+
+std::string after(const std::string& text, const std::string& prefix) {
+    const size_t at = text.find(prefix);
+    if (at == std::string::npos) return "";
+    const size_t end = text.find('\n', at);
+    return text.substr(at + prefix.size(), end == std::string::npos ? std::string::npos : end - at - prefix.size());
+}
+
+uint32_t crc32(const std::string& bytes) {
+    uint32_t c = 0xffffffffu;
+    for (unsigned char b : bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+std::string be32(uint32_t v) {
+    return {char(v >> 24), char((v >> 16) & 0xff), char((v >> 8) & 0xff), char(v & 0xff)};
+}
+
+std::string chunk(const std::string& type, const std::string& data) {
+    return be32(uint32_t(data.size())) + type + data + be32(crc32(type + data));
+}
+
+// A small, valid PNG header that claims a picture of side x side pixels.
+std::string hugePng(uint32_t side) {
+    const std::string ihdr = be32(side) + be32(side) + std::string("\x08\x02\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", std::string(8, '\0')) +
+           chunk("IEND", "");
+}
+
+// Waits for the first frame, then turns collisions off so that the run goes through.
+bool startWithoutCollisions(App& app) {
+    if (!app.waitForWindow(kLong)) return false;
+    if (!barFramed(app.waitForGrab(barFramed, kLong))) return false;
+    app.tap("n");
+    return true;
+}
+
+}  // namespace
+
+TEST(Eskarn, RunsPausesIntoThePanelAndResumesWithItsChanges) {
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, gameLaunch("eskarn"));
+    ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
+    EXPECT_EQ(app.title(), "Hexabound 3D QRT");
+    EXPECT_EQ(app.width(), 640);
+    EXPECT_EQ(app.height(), 480);
+
+    // Collisions off: the run goes on through the spikes.
+    app.tap("n");
+    Grab first = app.waitForGrab([](const Grab& g) { return barFramed(g) && progressFill(g) >= 3; }, kLong);
+    ASSERT_TRUE(barFramed(first)) << toString(first.mean(196, 33, 250, 3));
+    Grab later = app.waitForGrab([&](const Grab& g) { return progressFill(g) >= progressFill(first) + 5; }, kLong);
+    EXPECT_GE(progressFill(later), progressFill(first) + 5) << "the level scrolls and the bar fills";
+    EXPECT_TRUE(later.differs(first, 0.02));
+    saveShot(later, "eskarn_level1");
+
+    // Escape holds the game in the settings panel.
+    app.tap("Escape");
+    Grab panel = app.waitForGrab(panelShown, kLong);
+    ASSERT_TRUE(panelShown(panel)) << toString(panel.mean(166, 80, 8, 20));
+    saveShot(panel, "eskarn_panel");
+    EXPECT_LT(tickShare(panel), 0.01) << "wireframe starts off";
+    sleepFor(Ms(1000));
+    EXPECT_LT(app.grab().differenceFrom(panel), 0.001) << "nothing moves while paused";
+
+    // A click on the wireframe box ticks it; one beside the box column does nothing.
+    app.click(472, 218);
+    Grab ticked = app.waitForGrab([](const Grab& g) { return tickShare(g) > 0.05; }, kLong);
+    EXPECT_GT(tickShare(ticked), 0.05);
+    app.click(425, 218);
+    sleepFor(Ms(700));
+    EXPECT_LT(app.grab().differenceFrom(ticked), 0.001);
+
+    // Escape resumes, in wireframe: the ground's front face becomes lines on black.
+    EXPECT_LT(blackShare(later, 0, 380, 640, 100), 0.3);
+    app.tap("Escape");
+    Grab wire = app.waitForGrab([](const Grab& g) { return !panelShown(g) && blackShare(g, 0, 380, 640, 100) > 0.5; },
+                                kLong);
+    EXPECT_GT(blackShare(wire, 0, 380, 640, 100), 0.5);
+    EXPECT_FALSE(panelShown(wire));
+    saveShot(wire, "eskarn_wireframe");
+
+    // The other looks, from a fresh start of the level.
+    app.tap("w");
+    app.tap("1");
+    app.tap("i");
+    sleepFor(Ms(1500));
+    saveShot(app.grab(), "eskarn_flat");
+    app.tap("i");
+    app.tap("z");
+    sleepFor(Ms(1500));
+    saveShot(app.grab(), "eskarn_light_mode_1");
+    app.tap("z");
+    sleepFor(Ms(1500));
+    saveShot(app.grab(), "eskarn_light_mode_2");
+    app.tap("z");
+    sleepFor(Ms(800));
+    Grab before = app.grab();
+    saveShot(before, "eskarn_light_mode_0");
+
+    // V turns the camera, near the start of the level: seen from ahead and above, the
+    // ground's front face turns towards the eye and the light beside the start.
+    app.tap("1");
+    sleepFor(Ms(300));
+    const Grab side = app.grab();
+    app.tap("v");
+    auto brightness = [](const Grab& g) {
+        const Rgb c = g.mean(520, 380, 120, 100);
+        return c.r + c.g + c.b;
+    };
+    Grab turned = app.waitForGrab([&](const Grab& g) { return brightness(g) > brightness(side) + 150; }, Ms(5000));
+    EXPECT_GT(brightness(turned), brightness(side) + 150) << toString(turned.mean(520, 380, 120, 100));
+    saveShot(side, "eskarn_camera_start");
+    saveShot(turned, "eskarn_camera_preset_2");
+
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(kLong), 0);
+}
+
+TEST(Eskarn, TheWheelZoomsAndTheRightButtonOrbits) {
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, gameLaunch("eskarn"));
+    ASSERT_TRUE(startWithoutCollisions(app)) << app.err();
+    app.tap("v");
+    sleepFor(Ms(500));
+    const Grab far = app.grab();
+    for (int i = 0; i < 8; ++i) app.click(320, 300, 4);  // six notches reach the nearest
+    Grab near = app.waitForGrab([&](const Grab& g) { return cubeShare(g) > 2.5 * cubeShare(far); }, Ms(5000));
+    EXPECT_GT(cubeShare(near), 2.5 * cubeShare(far)) << cubeShare(far) << " -> " << cubeShare(near);
+    saveShot(near, "eskarn_camera_near");
+
+    // Dragging with the right button held turns the orbit about the player.
+    app.mouseMove(200, 300);
+    app.mouseDown(3);
+    for (int step = 1; step <= 10; ++step) {
+        app.mouseMove(200 + step * 20, 300);
+        sleepFor(Ms(30));
+    }
+    app.mouseUp(3);
+    Grab turned = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(near) > 0.3; }, Ms(5000));
+    EXPECT_GT(turned.differenceFrom(near), 0.3);
+    saveShot(turned, "eskarn_camera_orbit");
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(kLong), 0);
+}
+
+TEST(Eskarn, KeyTwoGoesToLevelTwoWhoseEndEndsTheGame) {
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, gameLaunch("eskarn"));
+    ASSERT_TRUE(startWithoutCollisions(app)) << app.err();
+    app.tap("2");
+    sleepFor(Ms(1500));
+    saveShot(app.grab(), "eskarn_level2");
+    // Level 2 is 32.78 long: its green door comes into sight within seconds (level 1's
+    // stands 151 units away).
+    Grab door = app.waitForGrab([](const Grab& g) { return greenShare(g) > 0.01; }, Ms(20000));
+    EXPECT_GT(greenShare(door), 0.01);
+    saveShot(door, "eskarn_level2_end");
+    EXPECT_EQ(app.waitExit(kLong), 0) << "the end of level 2 ends the program";
+}
+
+TEST(Eskarn, FinishingLevelOneStartsLevelTwo) {
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, gameLaunch("eskarn"));
+    ASSERT_TRUE(startWithoutCollisions(app)) << app.err();
+    // The green door comes into sight near the end of the level, not before.
+    Grab end = app.waitForGrab([](const Grab& g) { return greenShare(g) > 0.005; }, Ms(90000));
+    ASSERT_GT(greenShare(end), 0.005);
+    saveShot(end, "eskarn_level1_end");
+    EXPECT_GT(progressFill(end), 220);
+    Grab next = app.waitForGrab([](const Grab& g) { return progressFill(g) < 40; }, kLong);
+    EXPECT_LT(progressFill(next), 40) << "a new level starts";
+    EXPECT_EQ(app.waitExit(kLong), 0);
+}
+
+TEST(Eskarn, WithoutADisplaySdlCannotStart) {
+    const struct {
+        const char* name;
+        bool forceX11;
+    } cases[] = {{"no driver chosen", false}, {"x11 chosen", true}};
+    for (const auto& c : cases) {
+        LaunchOptions o = gameLaunch("eskarn");
+        o.useDisplay = false;
+        o.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        if (c.forceX11) o.env["SDL_VIDEODRIVER"] = "x11";
+        App app(nullptr, o);
+        EXPECT_EQ(app.waitExit(Ms(15000)), 1) << c.name;
+        EXPECT_FALSE(after(app.err(), "No se pudo iniciar SDL: ").empty()) << c.name << ": " << app.err();
+    }
+}
+
+TEST(Eskarn, AnAudioDeviceThatCannotOpenEndsWithMinusOne) {
+    Xvfb x;
+    LaunchOptions o = gameLaunch("eskarn");
+    o.env["SDL_AUDIODRIVER"] = "alsa";
+    o.env["AUDIODEV"] = "hexabound-no-such-device";
+    App app(&x, o);
+    EXPECT_EQ(app.waitExit(kLong), 255);
+    EXPECT_FALSE(after(app.err(), "No se pudo abrir ningún dispositivo de audio: ").empty()) << app.err();
+}
+
+TEST(Eskarn, ADamagedPlayTreeStartsRunsAndSaysWhatIsWrong) {
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    TempTree tree("eskarn");
+    tree.remove("model");
+    tree.remove("Textures/violeta.jpg");
+    tree.corrupt("Textures/cubo.jpg");
+    tree.replace("Textures/obsidiana.png", hugePng(60000));
+    App app(&x, gameLaunch("eskarn", tree.root()));
+    ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
+    Grab first = app.waitForGrab(barFramed, kLong);
+    ASSERT_TRUE(barFramed(first));
+    Grab moved = app.waitForGrab([&](const Grab& g) { return g.differs(first, 0.01); }, kLong);
+    EXPECT_TRUE(moved.differs(first, 0.01)) << "the game runs";
+    saveShot(moved, "eskarn_damaged_tree");
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(kLong), 0);
+
+    const std::string out = app.out(), err = app.err();
+    for (const char* model : {"puertadelavictoriadolvanto.obj", "firma.obj", "level1name.obj", "level2name.obj"})
+        EXPECT_NE(out.find(model), std::string::npos) << "the importer's error names " << model << ": " << out;
+    EXPECT_NE(err.find("violeta.jpg"), std::string::npos) << err;
+    EXPECT_NE(err.find("cubo.jpg"), std::string::npos) << err;
+    EXPECT_NE(err.find("too large"), std::string::npos) << err;
+    EXPECT_NE(err.find("obsidiana.png"), std::string::npos) << err;
+}

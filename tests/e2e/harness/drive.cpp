@@ -1,0 +1,94 @@
+#include "drive.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace e2e {
+
+namespace {
+
+std::string trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t\r");
+    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+std::vector<std::string> split(const std::string& s, char sep) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(s);
+    while (std::getline(in, part, sep)) parts.push_back(trim(part));
+    return parts;
+}
+
+bool toInt(const std::string& s, int& out) {
+    try {
+        size_t used = 0;
+        out = std::stoi(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::vector<GameDrive> readDriveTable(const std::string& path) {
+    const std::string file = path.empty() ? HEXABOUND_DRIVE_TABLE : path;
+    std::ifstream in(file);
+    if (!in) std::fprintf(stderr, "e2e: cannot read %s\n", file.c_str());
+    std::vector<GameDrive> table;
+    std::string line;
+    while (std::getline(in, line)) {
+        line = trim(line);
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> f = split(line, '|');
+        GameDrive d;
+        size_t x = f.size() == 5 ? f[1].find('x') : std::string::npos;
+        if (x == std::string::npos || !toInt(f[1].substr(0, x), d.width) || !toInt(f[1].substr(x + 1), d.height) ||
+            !toInt(f[4], d.quitStatus) || f[0].empty()) {
+            std::fprintf(stderr, "e2e: %s: cannot read the line \"%s\"\n", file.c_str(), line.c_str());
+            continue;
+        }
+        d.game = f[0];
+        d.intoPlay = f[2] == "-" ? "" : f[2];
+        d.quit = f[3] == "-" ? "" : f[3];
+        table.push_back(d);
+    }
+    return table;
+}
+
+bool findDrive(const std::string& game, GameDrive& out, const std::string& path) {
+    for (const GameDrive& d : readDriveTable(path))
+        if (d.game == game) {
+            out = d;
+            return true;
+        }
+    return false;
+}
+
+bool perform(App& app, const std::string& steps) {
+    std::istringstream in(steps);
+    std::string step;
+    while (in >> step) {
+        size_t colon = step.find(':');
+        std::string kind = step.substr(0, colon), arg = colon == std::string::npos ? "" : step.substr(colon + 1);
+        int a = 0, b = 0;
+        size_t comma = arg.find(',');
+        if (kind == "key" && !arg.empty()) {
+            app.tap(arg);
+        } else if (kind == "click" && comma != std::string::npos && toInt(arg.substr(0, comma), a) &&
+                   toInt(arg.substr(comma + 1), b)) {
+            app.click(a, b);
+        } else if (kind == "wait" && toInt(arg, a) && a >= 0) {
+            sleepFor(Ms(a));
+        } else {
+            std::fprintf(stderr, "e2e: cannot perform the step \"%s\"\n", step.c_str());
+            return false;
+        }
+        sleepFor(Ms(100));  // let the program take the event before the next one
+    }
+    return true;
+}
+
+}  // namespace e2e

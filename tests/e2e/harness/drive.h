@@ -1,0 +1,27 @@
+#pragma once
+// How each game is driven from its first screen: share/games.table, read by the benchmark
+// and the installed-game test.
+#include <string>
+#include <vector>
+
+#include "e2e.h"
+
+namespace e2e {
+
+struct GameDrive {
+    std::string game;
+    int width = 0, height = 0;  // the window the game opens
+    std::string intoPlay;       // steps from the first screen into play
+    std::string quit;           // steps that end the game from its first screen
+    int quitStatus = 0;         // its exit status after them
+};
+
+// Every well-formed line of the table (the build's copy by default); a bad line is
+// reported on stderr and skipped.
+std::vector<GameDrive> readDriveTable(const std::string& path = "");
+// The entry of one game, or false.
+bool findDrive(const std::string& game, GameDrive& out, const std::string& path = "");
+// Performs steps ("key:Return click:320,200 wait:500"); false on a step it cannot read.
+bool perform(App& app, const std::string& steps);
+
+}  // namespace e2e

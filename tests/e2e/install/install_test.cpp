@@ -1,0 +1,185 @@
+// The build installed as a person installs it: into a prefix under DESTDIR, then every
+// installed game started from its command out of an unrelated directory.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "drive.h"
+#include "e2e.h"
+
+using namespace e2e;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kPrefix = "/opt/hexabound-check";
+
+std::vector<std::string> installedGames() {
+    std::vector<std::string> games;
+    std::istringstream in(HEXABOUND_INSTALLED_GAMES);
+    std::string g;
+    while (std::getline(in, g, ','))
+        if (!g.empty()) games.push_back(g);
+    return games;
+}
+
+// Runs a shell command; its exit status, and what it wrote to stdout and stderr.
+int run(const std::string& command, std::string* output = nullptr) {
+    std::string cmd = "(" + command + ") 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return -1;
+    std::string out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    int st = pclose(p);
+    if (output) *output = out;
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+class Installed : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        char tmpl[] = "/tmp/hexabound-destdir-XXXXXX";
+        if (!mkdtemp(tmpl)) return;
+        destdir_ = tmpl;
+        // The install writes the build's manifest: keep the one of a real install.
+        const std::string manifest = HEXABOUND_BUILD_DIR "/install_manifest.txt", kept = destdir_ + ".manifest";
+        std::error_code ec;
+        const bool hadManifest = fs::exists(manifest);
+        if (hadManifest) fs::copy_file(manifest, kept, fs::copy_options::overwrite_existing, ec);
+        installed_ = run("DESTDIR='" + destdir_ + "' '" HEXABOUND_CMAKE "' --install '" HEXABOUND_BUILD_DIR "' --prefix " +
+                             kPrefix,
+                         &log_) == 0;
+        std::ifstream in(manifest);
+        for (std::string line; std::getline(in, line);) manifest_.insert(line);
+        in.close();
+        if (hadManifest) {
+            fs::copy_file(kept, manifest, fs::copy_options::overwrite_existing, ec);
+            fs::remove(kept, ec);
+        } else {
+            fs::remove(manifest, ec);
+        }
+    }
+    static void TearDownTestSuite() {
+        std::error_code ec;
+        if (!destdir_.empty()) fs::remove_all(destdir_, ec);
+    }
+    void SetUp() override { ASSERT_TRUE(installed_) << log_; }
+    static std::string root() { return destdir_ + kPrefix; }
+
+    static std::string destdir_, log_;
+    static std::set<std::string> manifest_;
+    static bool installed_;
+};
+std::string Installed::destdir_, Installed::log_;
+std::set<std::string> Installed::manifest_;
+bool Installed::installed_ = false;
+
+// Relative paths of every file under dir.
+std::set<std::string> filesUnder(const std::string& dir) {
+    std::set<std::string> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); ++it)
+        if (it->is_regular_file()) files.insert(fs::relative(it->path(), dir).string());
+    return files;
+}
+
+bool pngOfSize(const std::string& path, int size) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char h[24] = {};
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+    auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+    return h[1] == 'P' && h[2] == 'N' && h[3] == 'G' && be(16) == size && be(20) == size;
+}
+
+}  // namespace
+
+TEST_F(Installed, EveryGameHasItsTreeCommandEntryIconsAndManualPage) {
+    for (const std::string& game : installedGames()) {
+        SCOPED_TRACE(game);
+        const std::string tree = root() + "/share/games/hexabound/" + game;
+        std::set<std::string> staged = filesUnder(playRoot() + "/" + game);
+        staged.erase(".assets-stamp");
+        EXPECT_EQ(filesUnder(tree), staged) << "the play tree is installed as it is staged";
+        for (const std::string& f : filesUnder(tree)) {
+            struct stat st{};
+            ASSERT_EQ(stat((tree + "/" + f).c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0222, 0u) << f << " is writable";
+        }
+        const std::string exe = tree + "/" + runSubdir(game) + "/" + game;
+        EXPECT_EQ(access(exe.c_str(), X_OK), 0) << exe;
+        EXPECT_EQ(access((root() + "/games/" + game).c_str(), X_OK), 0);
+        EXPECT_TRUE(fs::is_regular_file(root() + "/share/applications/hexabound-" + game + ".desktop"));
+        EXPECT_TRUE(fs::is_regular_file(root() + "/share/man/man6/" + game + ".6"));
+        for (int size : {64, 256}) {
+            const std::string icon = root() + "/share/icons/hicolor/" + std::to_string(size) + "x" +
+                                     std::to_string(size) + "/apps/hexabound-" + game + ".png";
+            EXPECT_TRUE(pngOfSize(icon, size)) << icon;
+        }
+    }
+    // Every installed file is in the manifest, so the uninstall removes it all.
+    for (const std::string& f : filesUnder(destdir_)) EXPECT_TRUE(manifest_.count("/" + f)) << f;
+}
+
+TEST_F(Installed, DesktopEntriesValidateAndNameTheInstalledCommand) {
+    for (const std::string& game : installedGames()) {
+        SCOPED_TRACE(game);
+        const std::string entry = root() + "/share/applications/hexabound-" + game + ".desktop";
+        std::string out;
+        EXPECT_EQ(run(std::string(DESKTOP_FILE_VALIDATE) + " '" + entry + "'", &out), 0) << out;
+        EXPECT_TRUE(out.empty()) << out;
+        std::ifstream in(entry);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_NE(text.str().find("\nExec=" + std::string(kPrefix) + "/games/" + game + "\n"), std::string::npos)
+            << text.str();
+        EXPECT_NE(text.str().find("\nIcon=hexabound-" + game + "\n"), std::string::npos);
+        EXPECT_NE(text.str().find("\nCategories=Game;ArcadeGame;\n"), std::string::npos);
+    }
+}
+
+TEST_F(Installed, ManualPagesRenderWithoutWarnings) {
+    for (const std::string& game : installedGames()) {
+        SCOPED_TRACE(game);
+        const std::string page = root() + "/share/man/man6/" + game + ".6";
+        std::string warnings, text;
+        EXPECT_EQ(run("MANWIDTH=80 " MAN_COMMAND " --warnings -l '" + page + "' >/dev/null", &warnings), 0);
+        EXPECT_TRUE(warnings.empty()) << warnings;
+        ASSERT_EQ(run("MANWIDTH=80 " MAN_COMMAND " -l '" + page + "'", &text), 0);
+        for (const char* section : {"KEYS", "SCREENS", "EXIT STATUS"}) EXPECT_NE(text.find(section), std::string::npos) << section;
+    }
+}
+
+TEST_F(Installed, EachGameStartsFromItsCommandAndQuits) {
+    const std::string elsewhere = destdir_ + "/elsewhere";
+    fs::create_directories(elsewhere);
+    for (const std::string& game : installedGames()) {
+        SCOPED_TRACE(game);
+        GameDrive drive;
+        ASSERT_TRUE(findDrive(game, drive)) << "no line for " << game << " in the drive table";
+        Xvfb x;
+        ASSERT_TRUE(x.ok());
+        LaunchOptions o;
+        o.runDir = elsewhere;
+        o.executable = root() + "/games/" + game;
+        App app(&x, o);
+        ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
+        EXPECT_EQ(app.width(), drive.width);
+        EXPECT_EQ(app.height(), drive.height);
+        Grab first = app.waitForGrab([](const Grab& g) { return g.distinctColours() > 8; }, Ms(20000));
+        saveShot(first, "installed_" + game);
+        EXPECT_GT(first.distinctColours(), 8) << "its first screen is drawn";
+        ASSERT_TRUE(perform(app, drive.quit));
+        EXPECT_EQ(app.waitExit(Ms(20000)), drive.quitStatus) << app.err();
+    }
+}
