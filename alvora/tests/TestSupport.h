@@ -1,6 +1,8 @@
 #pragma once
 // Stand-ins for the platform in the rules' tests.
 #include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 #include <fstream>
 #include <map>
 #include <string>
@@ -47,10 +49,15 @@ struct RecordingPainter : Painter {
 inline Event keyDown(Key k) { return {EventType::KeyDown, k}; }
 inline Event keyUp(Key k) { return {EventType::KeyUp, k}; }
 
-// A file in the test's temporary directory, removed by the destructor.
+// A file of its own in the temporary directory (tests run side by side), removed by the
+// destructor.
 class TempFile {
 public:
-    TempFile(const std::string& name, const std::string& content) : path_(std::string(P_tmpdir) + "/alvora-" + name) {
+    TempFile(const std::string& name, const std::string& content) {
+        std::string pattern = std::string(P_tmpdir) + "/alvora-XXXXXX-" + name;
+        const int fd = mkstemps(pattern.data(), static_cast<int>(name.size() + 1));
+        if (fd >= 0) close(fd);
+        path_ = pattern;
         std::ofstream(path_, std::ios::binary) << content;
     }
     ~TempFile() { std::remove(path_.c_str()); }
