@@ -83,9 +83,12 @@ ag::Mesh cubeModel() {
 }
 
 // A spike: a cone whose side view is the contact triangle, base from x = 0 to 1 on the
-// floor, apex one unit up at x = 0.5.
+// floor, apex one unit up at x = 0.5. Its base stands on the track and is never seen, so
+// only the sides are kept: a level draws every spike in every frame.
 ag::Mesh spikeModel() {
-    ag::Mesh yUp = ag::cone({0.5f, 0, 0}, 0.5f, 1, 32);
+    constexpr int kSegments = 16;
+    ag::Mesh yUp = ag::cone({0.5f, 0, 0}, 0.5f, 1, kSegments);
+    yUp.faces.resize(kSegments);
     ag::Mesh m;
     // (x, y up, z) becomes (x, z, -y): a rotation, so windings stay outward.
     for (const Vec3& p : yUp.positions) m.positions.push_back({p.x, p.z, -p.y});
