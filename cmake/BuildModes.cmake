@@ -19,8 +19,9 @@ if(HEXABOUND_SANITIZE AND HEXABOUND_FUZZ)
 endif()
 
 if(HEXABOUND_SANITIZE)
-  # -O1 after the build type's -O2: a quarter less compile time, and the tests' time goes to Mesa.
-  add_compile_options(-O1 ${HEXABOUND_SANITIZER_FLAGS})
+  # -O1 -g1 after the build type's -O2 -g: a third less compile time, reports still name file and
+  # line, and the tests' time goes to Mesa anyway.
+  add_compile_options(-O1 -g1 ${HEXABOUND_SANITIZER_FLAGS})
   add_link_options(-fsanitize=address,undefined)
   # Every program of this tree carries the sanitizers' default options (the leak suppressions
   # among them), so a game behaves the same started by CTest, the harness or a person.
