@@ -449,3 +449,36 @@ TEST(Alvora, SettingsTakeEffectInTheNextLevel) {
     EXPECT_GT(u.g, 3 * r.g) << "no longer red";
     g.quit();
 }
+
+// F11 gives 1920 x 1080 both ways; the screens fill the new window (the menus keep the
+// layout they were built with) and the game goes on reacting to its keys.
+TEST(Alvora, F11SwitchesTo1920By1080BothWaysAndPlayGoesOn) {
+    Xvfb x(1920, 1080);
+    App app(&x, gameLaunch("alvora"));
+    ASSERT_TRUE(x.ok());
+    ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
+    ASSERT_TRUE(showsMainMenu(app.waitForGrab(showsMainMenu, Ms(20000))));
+    for (int turn = 0; turn < 2; ++turn) {
+        app.tap("F11");
+        sleepFor(Ms(1500));
+        ASSERT_TRUE(app.running()) << app.err();
+        EXPECT_EQ(app.width(), 1920) << "turn " << turn;
+        EXPECT_EQ(app.height(), 1080) << "turn " << turn;
+    }
+    // Drawn from the window's top left: the layout of 1280 x 720, Down on "Settings".
+    app.tap("Down");
+    Grab down = app.waitForGrab([](const Grab& s) { return hasColour(s, kWhite, buttonRow(6)); }, Ms(10000));
+    saveShot(down, "alvora-after-f11");
+    EXPECT_TRUE(hasColour(down, kWhite, buttonRow(6))) << "Settings selected";
+    EXPECT_TRUE(hasColour(down, kYellow, kTitle));
+    sleepFor(Ms(250));
+    app.tap("Up");
+    sleepFor(Ms(250));
+    app.tap("Return");
+    Grab run = app.waitForGrab([](const Grab& s) { return s.shareNear(kBlue, 60, 0, 0, 200, 30) > 0.02; }, Ms(30000));
+    saveShot(run, "alvora-level-after-f11");
+    EXPECT_GT(run.shareNear(kBlue, 60, 0, 0, 200, 30), 0.02) << "the score line at the top left";
+    EXPECT_GT(run.shareNear(kBlue, 60, 900, 0, 120, 30), 0.005) << "the seconds line at the new centre";
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
+}
