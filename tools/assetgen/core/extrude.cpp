@@ -64,31 +64,29 @@ Mesh extrudeMaskSurface(const Image& img, float cell, float depth, uint8_t thres
         addBoxFace(m, {px(r.x0), py(r.y1), z0}, {px(r.x1), py(r.y0), z1}, 0, material);
         addBoxFace(m, {px(r.x0), py(r.y1), z0}, {px(r.x1), py(r.y0), z1}, 1, material);
         // Of each side, the runs whose neighbouring pixels are bare.
-        for (const int face : {2, 3}) {
-            const int column = face == 2 ? r.x1 : r.x0 - 1;
-            for (int y = r.y0; y < r.y1;) {
-                if (covered(column, y)) {
-                    ++y;
+        auto bareRuns = [&](int from, int to, auto bare, auto emit) {
+            for (int i = from; i < to;) {
+                if (!bare(i)) {
+                    ++i;
                     continue;
                 }
-                int end = y + 1;
-                while (end < r.y1 && !covered(column, end)) ++end;
-                addBoxFace(m, {px(r.x0), py(end), z0}, {px(r.x1), py(y), z1}, face, material);
-                y = end;
+                int end = i + 1;
+                while (end < to && bare(end)) ++end;
+                emit(i, end);
+                i = end;
             }
+        };
+        for (const int face : {2, 3}) {
+            const int column = face == 2 ? r.x1 : r.x0 - 1;
+            bareRuns(r.y0, r.y1, [&](int y) { return !covered(column, y); }, [&](int y, int end) {
+                addBoxFace(m, {px(r.x0), py(end), z0}, {px(r.x1), py(y), z1}, face, material);
+            });
         }
         for (const int face : {4, 5}) {
             const int row = face == 4 ? r.y0 - 1 : r.y1;
-            for (int x = r.x0; x < r.x1;) {
-                if (covered(x, row)) {
-                    ++x;
-                    continue;
-                }
-                int end = x + 1;
-                while (end < r.x1 && !covered(end, row)) ++end;
+            bareRuns(r.x0, r.x1, [&](int x) { return !covered(x, row); }, [&](int x, int end) {
                 addBoxFace(m, {px(x), py(r.y1), z0}, {px(end), py(r.y0), z1}, face, material);
-                x = end;
-            }
+            });
         }
     }
     return m;

@@ -111,19 +111,25 @@ static std::array<double, 6> areaByFacing(const ag::Mesh& m) {
     return area;
 }
 
+// The two meshes span the same box.
+static void expectSameBounds(const ag::Mesh& a, const ag::Mesh& b) {
+    ag::Vec3 lo1, hi1, lo2, hi2;
+    a.bounds(lo1, hi1);
+    b.bounds(lo2, hi2);
+    EXPECT_FLOAT_EQ(lo1.x, lo2.x);
+    EXPECT_FLOAT_EQ(lo1.y, lo2.y);
+    EXPECT_FLOAT_EQ(lo1.z, lo2.z);
+    EXPECT_FLOAT_EQ(hi1.x, hi2.x);
+    EXPECT_FLOAT_EQ(hi1.y, hi2.y);
+    EXPECT_FLOAT_EQ(hi1.z, hi2.z);
+}
+
 TEST(SolidBlockText, SameLettersAsTheBoxesWithOnlyOutsideFaces) {
     for (const char* text : {"HEXABOUND", "A-1!", "I"}) {
         SCOPED_TRACE(text);
         const float cell = 3.0f, depth = 6.0f;
         ag::Mesh boxes = ag::blockText(text, cell, depth), solid = ag::solidBlockText(text, cell, depth);
-        ag::Vec3 lo1, hi1, lo2, hi2;
-        boxes.bounds(lo1, hi1);
-        solid.bounds(lo2, hi2);
-        EXPECT_FLOAT_EQ(lo1.x, lo2.x);
-        EXPECT_FLOAT_EQ(lo1.y, lo2.y);
-        EXPECT_FLOAT_EQ(hi1.x, hi2.x);
-        EXPECT_FLOAT_EQ(hi1.y, hi2.y);
-        EXPECT_FLOAT_EQ(hi1.z, hi2.z);
+        expectSameBounds(boxes, solid);
         EXPECT_LT(solid.faces.size() * 2, boxes.faces.size());
         const auto a = areaByFacing(boxes), b = areaByFacing(solid);
         EXPECT_NEAR(b[4], a[4], 1e-3) << "the front covers every pixel once";
@@ -153,15 +159,7 @@ TEST(ExtrudeMaskSurface, TheBoxesSolidWithOnlyItsOutsideFaces) {
                 if (rows[size_t(y)][size_t(x)] == '#') img.set(x, y, ag::rgb(255, 255, 255));
         const float cell = 2.0f, depth = 3.0f;
         const ag::Mesh boxes = ag::extrudeMask(img, cell, depth), surface = ag::extrudeMaskSurface(img, cell, depth);
-        ag::Vec3 lo1, hi1, lo2, hi2;
-        boxes.bounds(lo1, hi1);
-        surface.bounds(lo2, hi2);
-        EXPECT_FLOAT_EQ(lo1.x, lo2.x);
-        EXPECT_FLOAT_EQ(lo1.y, lo2.y);
-        EXPECT_FLOAT_EQ(lo1.z, lo2.z);
-        EXPECT_FLOAT_EQ(hi1.x, hi2.x);
-        EXPECT_FLOAT_EQ(hi1.y, hi2.y);
-        EXPECT_FLOAT_EQ(hi1.z, hi2.z);
+        expectSameBounds(boxes, surface);
         // Each side faces out exactly where a covered pixel meets a bare one (or the edge).
         auto covered = [&](int x, int y) {
             return x >= 0 && y >= 0 && x < w && y < h && rows[size_t(y)][size_t(x)] == '#';
