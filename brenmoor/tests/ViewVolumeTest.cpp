@@ -65,16 +65,6 @@ bool sampledInside(const float (&clip)[16], const Box& b) {
     return false;
 }
 
-struct Recorder : CoursePainter {
-    std::vector<std::string> calls;
-    void unitCube(int cell, unsigned, bool) override { calls.push_back("cube " + std::to_string(cell)); }
-    void column(int cell, int, unsigned, bool) override { calls.push_back("column " + std::to_string(cell)); }
-    void pyramid(int cell, unsigned, bool) override { calls.push_back("spike " + std::to_string(cell)); }
-    void boxLeftOut() override { calls.push_back("box left out"); }
-    void pyramidLeftOut() override { calls.push_back("spike left out"); }
-    void ground(int, unsigned, unsigned, bool) override { calls.push_back("ground"); }
-    void goal(float, unsigned, bool) override { calls.push_back("goal"); }
-};
 
 }  // namespace
 
@@ -152,21 +142,21 @@ TEST(ViewVolume, CourseLeavesOutTheUnseenAndKeepsTheLastNormal) {
     LoopState s;
     float clip[16];
     clipMatrix(cameraFor(s, runner), clip);
-    Recorder painter;
+    CourseRecorder painter;
     course.draw(true, painter, ViewVolume(clip));
     ASSERT_GE(painter.calls.size(), 3u);
     EXPECT_EQ(painter.calls.front(), "spike 10");
     EXPECT_LT(painter.calls.size(), 40u) << "the obstacles far ahead are left out";
     // Cell 128, a spike, is the last obstacle and out of sight; the goal too.
     EXPECT_EQ(painter.calls[painter.calls.size() - 2], "spike left out");
-    EXPECT_EQ(painter.calls.back(), "ground");
+    EXPECT_EQ(painter.calls.back(), "ground 256");
 
     runner.x = 126;  // the goal and the last cells in sight: nothing left out at the end
     clipMatrix(cameraFor(s, runner), clip);
     painter.calls.clear();
     course.draw(true, painter, ViewVolume(clip));
     const std::vector<std::string> tail(painter.calls.end() - 4, painter.calls.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"cube 127", "spike 128", "ground", "goal"}));
+    EXPECT_EQ(tail, (std::vector<std::string>{"cube 127", "spike 128", "ground 256", "goal 132"}));
 }
 
 TEST(ViewVolume, CompiledModelBoundsAndTheStateItLeaves) {
