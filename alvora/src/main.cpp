@@ -72,10 +72,13 @@ Event eventOf(const SDL_Event& e) {
     }
 }
 
-// The same size both ways; the projection is set again for the new mode.
+// The same size both ways; the projection is set again for the new mode. The viewport is
+// the whole window: a context kept across the mode change would keep the old window's.
 void toggleFullscreen(GlPainter& painter) {
     gVideoFlags ^= SDL_FULLSCREEN;
-    if (!SDL_SetVideoMode(1920, 1080, 32, gVideoFlags)) std::exit(fail("No se pudo establecer el modo de video: "));
+    SDL_Surface* screen = SDL_SetVideoMode(1920, 1080, 32, gVideoFlags);
+    if (!screen) std::exit(fail("No se pudo establecer el modo de video: "));
+    glViewport(0, 0, screen->w, screen->h);
     setProjection(1.3333334f);
     painter.afterModeChange();
 }

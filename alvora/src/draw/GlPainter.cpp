@@ -57,6 +57,12 @@ void GlPainter::objectBuilt(ObjectKind kind) {
     std::optional<ObjModel> model = readObjModel(assets::modelPath(kind));
     if (!model) std::exit(1);
     k.arrays = toFlatArrays(*model);
+    const std::vector<float>& v = k.arrays.vertices;
+    for (size_t i = 0; i + 2 < v.size(); i += 3)
+        for (int c = 0; c < 3; ++c) {
+            if (i == 0 || v[i + c] < k.lo[c]) k.lo[c] = v[i + c];
+            if (i == 0 || v[i + c] > k.hi[c]) k.hi[c] = v[i + c];
+        }
     const std::string file = assets::textureName(kind);
     auto it = textures_.find(file);
     if (it == textures_.end()) {
@@ -95,6 +101,7 @@ void GlPainter::afterModeChange() {
 void GlPainter::beginScene(const Camera& camera, const Light* light) {
     const Vec3 e = camera.eye(), c = camera.center(), u = Camera::up();
     gluLookAt(e.x, e.y, e.z, c.x, c.y, c.z, u.x, u.y, u.z);
+    glGetFloatv(GL_PROJECTION_MATRIX, projection_);
     glPushMatrix();
     if (settings_.lightsEnable) glEnable(GL_LIGHTING);
     glEnable(GL_NORMALIZE);
@@ -134,9 +141,36 @@ void GlPainter::applyMaterial(ObjectKind kind) {
     glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, m.shininess);
 }
 
+// True when every corner of the model's box, placed by the current model-view matrix,
+// lies beyond one and the same plane of the view volume: then no part of the model can
+// reach the window, as a face or as a line.
+bool GlPainter::outOfView(const Kind& k) const {
+    GLfloat mv[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, mv);
+    GLfloat m[16];  // projection times model-view, column-major as GL keeps them
+    for (int col = 0; col < 4; ++col)
+        for (int row = 0; row < 4; ++row) {
+            float sum = 0;
+            for (int i = 0; i < 4; ++i) sum += projection_[i * 4 + row] * mv[col * 4 + i];
+            m[col * 4 + row] = sum;
+        }
+    unsigned inside = 0;  // a bit for each plane some corner is on the inner side of
+    for (int corner = 0; corner < 8; ++corner) {
+        const float p[3] = {corner & 1 ? k.hi[0] : k.lo[0], corner & 2 ? k.hi[1] : k.lo[1], corner & 4 ? k.hi[2] : k.lo[2]};
+        float clip[4];
+        for (int row = 0; row < 4; ++row) clip[row] = m[row] * p[0] + m[4 + row] * p[1] + m[8 + row] * p[2] + m[12 + row];
+        for (int axis = 0; axis < 3; ++axis) {
+            if (clip[axis] >= -clip[3]) inside |= 1u << (2 * axis);
+            if (clip[axis] <= clip[3]) inside |= 2u << (2 * axis);
+        }
+    }
+    return inside != 0x3f;
+}
+
 void GlPainter::drawArrays(ObjectKind kind) {
-    const FlatArrays& a = kinds_[kind].arrays;
-    if (a.corners == 0) return;
+    const Kind& k = kinds_[kind];
+    const FlatArrays& a = k.arrays;
+    if (a.corners == 0 || outOfView(k)) return;
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);

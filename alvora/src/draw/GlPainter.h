@@ -39,6 +39,7 @@ private:
     };
     struct Kind {
         FlatArrays arrays;
+        float lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};  // the model's bounding box
         Texture* texture = nullptr;
         bool loaded = false;
     };
@@ -46,10 +47,12 @@ private:
     void upload(Texture& t);
     void applyMaterial(ObjectKind kind);
     void drawArrays(ObjectKind kind);
+    bool outOfView(const Kind& k) const;
 
     const Settings& settings_;
     TextPainter text_;
     std::map<ObjectKind, Kind> kinds_;
     std::map<std::string, Texture> textures_;  // by file name: the ground pieces share one
     GLuint probe_ = 0;                         // tells whether the context survived a mode change
+    GLfloat projection_[16] = {};              // of the scene being drawn
 };

@@ -360,3 +360,125 @@ TEST(Alvora, AMissingModelEndsWithTheLoadersMessage) {
     EXPECT_EQ(g.app.waitExit(Ms(30000)), 1);
     EXPECT_NE(g.app.err().find("Cannot open file [assets/objects/cono.obj]"), std::string::npos) << g.app.err();
 }
+
+// Neighbouring pixels of the lower half whose red differs markedly: a textured ground
+// shows its grain, an untextured one lit smoothly shows almost none.
+int grain(const Grab& g) {
+    if (g.empty()) return 0;
+    int n = 0;
+    for (int y = 480; y < 720; y += 4)
+        for (int x = 0; x + 1 < g.width(); x += 2) n += std::abs(g.at(x, y).r - g.at(x + 1, y).r) > 12;
+    return n;
+}
+
+// The light and render settings reach the next level: a red spot light on an untextured,
+// flat-shaded scene; then with GL lighting off the scene is drawn unlit in its textures.
+TEST(Alvora, SettingsTakeEffectInTheNextLevel) {
+    Game g;
+    g.startAtMenu();
+    g.key("Return");
+    Grab normal = g.waitFor(showsLevel, Ms(30000));
+    ASSERT_TRUE(showsLevel(normal));
+    const Rgb plain = normal.mean(0, 480, 1280, 240);
+    EXPECT_GT(grain(normal), 400) << "the ground's texture";
+    g.key("p");
+    ASSERT_TRUE(showsPause(g.waitFor(showsPause)));
+    g.key("Down");
+    g.key("Return");  // Menu
+    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+
+    g.key("Down");
+    g.key("Return");  // Settings, "Lights Settings" selected
+    for (int i = 0; i < 3; ++i) g.key("Down");
+    g.key("Return");  // Textures (OFF)
+    g.key("Down");
+    g.key("Return");  // Shade Model (FLAT)
+    for (int i = 0; i < 4; ++i) g.key("Up");
+    g.key("Return");  // Lights Settings
+    g.key("Down");
+    g.key("Down");
+    g.key("Return");  // Light Color (RED)
+    g.key("Down");
+    g.key("Down");
+    g.key("Return");  // Back to the settings, still on "Lights Settings"
+    g.key("Up");
+    g.key("Return");  // Back
+    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    EXPECT_NE(g.app.out().find("sttings\nsttings\nMain\n"), std::string::npos) << g.app.out();
+    g.key("Return");
+    // An untextured scene has few colours: the level is known by its score line.
+    auto hud = [](const Grab& s) { return !s.empty() && s.shareNear(kBlue, 60, 0, 0, 200, 30) > 0.02; };
+    Grab red = g.app.waitForGrab(hud, Ms(30000));
+    ASSERT_TRUE(hud(red));
+    saveShot(red, "alvora-level-red-light-untextured");
+    const Rgb r = red.mean(0, 480, 1280, 240);
+    EXPECT_GT(r.r, 40) << toString(r);
+    EXPECT_GT(r.r, 3 * r.g) << "lit red: " << toString(r);
+    EXPECT_GT(r.r, 3 * r.b) << "lit red: " << toString(r);
+    EXPECT_LT(grain(red), grain(normal) / 4) << "no texture";
+
+    g.key("p");
+    ASSERT_TRUE(showsPause(g.waitFor(showsPause)));
+    g.key("Down");
+    g.key("Return");  // Menu
+    Grab again = g.waitFor(showsMainMenu);
+    saveShot(again, "alvora-main-menu-again");
+    ASSERT_TRUE(showsMainMenu(again));
+    g.key("Down");
+    g.key("Return");  // Settings: the selection kept on "Back"
+    for (int i = 0; i < 4; ++i) g.key("Down");
+    g.key("Return");  // Textures (ON)
+    for (int i = 0; i < 3; ++i) g.key("Up");
+    g.key("Return");  // Lights Settings: the selection kept on "Back"
+    g.key("Down");
+    g.key("Down");
+    g.key("Return");  // Lights Enable (OFF)
+    for (int i = 0; i < 3; ++i) g.key("Down");
+    g.key("Return");  // Back
+    g.key("Up");
+    g.key("Return");  // Back
+    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    g.key("Return");
+    Grab unlit = g.app.waitForGrab(hud, Ms(30000));
+    ASSERT_TRUE(hud(unlit));
+    saveShot(unlit, "alvora-level-unlit");
+    const Rgb u = unlit.mean(0, 480, 1280, 240);
+    EXPECT_GT(grain(unlit), 400) << "textured again";
+    EXPECT_GT(u.r + u.g + u.b, plain.r + plain.g + plain.b) << "unlit textures are brighter than the lit scene: "
+                                                            << toString(u) << " vs " << toString(plain);
+    EXPECT_GT(u.g, 3 * r.g) << "no longer red";
+    g.quit();
+}
+
+// F11 gives 1920 x 1080 both ways; the screens fill the new window (the menus keep the
+// layout they were built with) and the game goes on reacting to its keys.
+TEST(Alvora, F11SwitchesTo1920By1080BothWaysAndPlayGoesOn) {
+    Xvfb x(1920, 1080);
+    App app(&x, gameLaunch("alvora"));
+    ASSERT_TRUE(x.ok());
+    ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
+    ASSERT_TRUE(showsMainMenu(app.waitForGrab(showsMainMenu, Ms(20000))));
+    for (int turn = 0; turn < 2; ++turn) {
+        app.tap("F11");
+        sleepFor(Ms(1500));
+        ASSERT_TRUE(app.running()) << app.err();
+        EXPECT_EQ(app.width(), 1920) << "turn " << turn;
+        EXPECT_EQ(app.height(), 1080) << "turn " << turn;
+    }
+    // Drawn from the window's top left: the layout of 1280 x 720, Down on "Settings".
+    app.tap("Down");
+    Grab down = app.waitForGrab([](const Grab& s) { return hasColour(s, kWhite, buttonRow(6)); }, Ms(10000));
+    saveShot(down, "alvora-after-f11");
+    EXPECT_TRUE(hasColour(down, kWhite, buttonRow(6))) << "Settings selected";
+    EXPECT_TRUE(hasColour(down, kYellow, kTitle));
+    sleepFor(Ms(250));
+    app.tap("Up");
+    sleepFor(Ms(250));
+    app.tap("Return");
+    Grab run = app.waitForGrab([](const Grab& s) { return s.shareNear(kBlue, 60, 0, 0, 200, 30) > 0.02; }, Ms(30000));
+    saveShot(run, "alvora-level-after-f11");
+    EXPECT_GT(run.shareNear(kBlue, 60, 0, 0, 200, 30), 0.02) << "the score line at the top left";
+    EXPECT_GT(run.shareNear(kBlue, 60, 900, 0, 120, 30), 0.005) << "the seconds line at the new centre";
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
+}
