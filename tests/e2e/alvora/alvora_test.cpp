@@ -328,9 +328,7 @@ TEST(Alvora, MissingTextureOrFontsStillPlay) {
         if (fonts) tree.remove("assets/fonts");
         else tree.remove("assets/textures/cube.jpg");
         // A picture that claims 9000 x 9000 pixels (243 MB to decode) is refused before decoding.
-        const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                     0, 0, 0x23, 0x28, 0, 0, 0x23, 0x28, 8, 2, 0, 0, 0, 0, 0, 0, 0};
-        if (!fonts) tree.replace("assets/textures/platform.jpg", std::string(reinterpret_cast<const char*>(png), sizeof png));
+        if (!fonts) tree.replace("assets/textures/platform.jpg", pngClaiming(9000, 9000));
         Game g(tree.root());
         g.start();
         sleepFor(Ms(1500));

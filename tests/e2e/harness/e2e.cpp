@@ -253,6 +253,32 @@ bool Grab::savePng(const std::string& path) const {
     return stbi_write_png(path.c_str(), w_, h_, 3, bytes.data(), w_ * 3) != 0;
 }
 
+namespace {
+
+uint32_t crc32(const std::string& bytes) {
+    uint32_t c = 0xffffffffu;
+    for (unsigned char b : bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+std::string bigEndian(uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    return bigEndian(uint32_t(data.size())) + type + data + bigEndian(crc32(type + data));
+}
+
+}  // namespace
+
+std::string pngClaiming(uint32_t width, uint32_t height) {
+    const std::string ihdr = bigEndian(width) + bigEndian(height) + std::string("\x08\x02\x00\x00\x00", 5);
+    const std::string idat("\x78\x9c\x03\x00\x00\x00\x00\x01", 8);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", idat) +
+           pngChunk("IEND", "");
+}
+
 void saveShot(const Grab& g, const std::string& name) { g.savePng(std::string(HEXABOUND_SHOT_DIR) + "/" + name + ".png"); }
 
 // ---------------------------------------------------------------- App
