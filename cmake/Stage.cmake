@@ -17,7 +17,7 @@ endfunction()
 # root, and RUN_DIR, where the executable runs), and a second test checks that the program
 # links no window system, OpenGL or importer: the rules are tested without them.
 function(hexabound_unit_tests name)
-  if(NOT HEXABOUND_TESTS)
+  if(NOT HEXABOUND_TESTS OR HEXABOUND_FUZZ)
     return()
   endif()
   cmake_parse_arguments(ARG "" "GAME" "SOURCES;LIBS" ${ARGN})
@@ -41,11 +41,27 @@ endfunction()
 # fuzz entry point (LLVMFuzzerTestOneInput). In the ordinary build it is linked with a small
 # driver that replays inputs, and CTest replays the seeds (files or directories, relative to
 # the game's play tree) and every kept regression input in <game>/tests/fuzz/<name>/.
+# In a fuzz build (HEXABOUND_FUZZ) it is a libFuzzer program instead, seeded from the ordinary
+# build's play tree (HEXABOUND_SEED_DIR) and run by `hexabound fuzz` and `hexabound test`.
 function(hexabound_fuzz_target name)
+  cmake_parse_arguments(ARG "" "GAME" "SOURCES;LIBS;SEEDS" ${ARGN})
+  if(HEXABOUND_FUZZ)
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz/bin")
+    add_dependencies(fuzz_targets ${name})
+    set(lines "game ${ARG_GAME}\nexecutable ${CMAKE_BINARY_DIR}/fuzz/bin/${name}\n")
+    foreach(seed IN LISTS ARG_SEEDS)
+      string(APPEND lines "seed ${HEXABOUND_SEED_DIR}/${ARG_GAME}/${seed}\n")
+    endforeach()
+    string(APPEND lines "kept ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/${name}\n")
+    file(WRITE "${CMAKE_BINARY_DIR}/fuzz/targets/${name}" "${lines}")
+    return()
+  endif()
   if(NOT HEXABOUND_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "GAME" "SOURCES;LIBS;SEEDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/fuzz/replay.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   set(inputs "")

@@ -11,6 +11,7 @@
 #include "Course.h"
 #include "GlMenuPainter.h"
 #include "GlScenePainter.h"
+#include "GlView.h"
 #include "HudDraw.h"
 #include "LoopState.h"
 #include "MainMenu.h"
@@ -24,10 +25,11 @@ namespace {
 
 // Everything the loop works on, built once at start-up.
 struct Game {
-    Game(SDL_Window* window, int treeList, int rockList) : window(window), treeList(treeList), rockList(rockList) {}
+    Game(SDL_Window* window, const CompiledModel& tree, const CompiledModel& rock)
+        : window(window), tree(tree), rock(rock) {}
 
     SDL_Window* window;
-    int treeList, rockList;
+    CompiledModel tree, rock;
     Runner runner{loadTexture};
     Course course{loadTexture};
     LoopState s;
@@ -157,10 +159,10 @@ void applyRenderSettings(const Settings& s) {
     glShadeModel(s.smooth ? GL_SMOOTH : GL_FLAT);
 }
 
-void drawScene(Game& g) {
+void drawScene(Game& g, const ViewVolume& view) {
     g.runner.draw(g.s.settings.textures, g.scenePainter);
-    g.course.draw(g.s.settings.textures, g.scenePainter);
-    drawScenery(g.treeList, g.rockList);
+    g.course.draw(g.s.settings.textures, g.scenePainter, view);
+    drawScenery(g.tree, g.rock, view);
 }
 
 void endScene() {
@@ -174,12 +176,13 @@ void playingFrame(Game& g) {
     clearFrame();
     setClearColour(clearColourFor(g.s));
     placeCamera(cameraFor(g.s, g.runner));
+    const ViewVolume view = currentView();
     setLights(lightsFor(g.s));
     const float dt = stepClock(g);
     if (collide(g.s, g.runner, g.course)) drawTexts(winTexts());
     stepRunner(g.s, g.runner, g.course, dt);
     applyRenderSettings(g.s.settings);
-    drawScene(g);
+    drawScene(g, view);
     endScene();
     stepTimer(g.s, clockSeconds());
     drawHud(g.runner.lives, g.s.gameOver, g.s.paused, g.s.timer.shownSeconds);
@@ -217,7 +220,7 @@ int main(int argc, char** argv) {
     const int treeList = models.load(assets::kTreeModel);
     const int rockList = models.load(assets::kRockModel);
     {
-        Game g(window, treeList, rockList);
+        Game g(window, models.model(treeList), models.model(rockList));
         Screen previousScreen = g.s.screen;
         while (!g.s.quit) {
             const Screen screen = g.s.screen;

@@ -67,18 +67,7 @@ TEST(Course, GroundUnderTakesTheHigherOfTheTwoCells) {
 }
 
 TEST(Course, DrawPaintsEachFilledCellThenTheGroundThenTheGoal) {
-    struct Recorder : CoursePainter {
-        std::vector<std::string> calls;
-        void unitCube(int cell, unsigned, bool) override { calls.push_back("cube " + std::to_string(cell)); }
-        void column(int cell, int height, unsigned, bool) override {
-            calls.push_back("column" + std::to_string(height) + " " + std::to_string(cell));
-        }
-        void pyramid(int cell, unsigned, bool) override { calls.push_back("spike " + std::to_string(cell)); }
-        void ground(int length, unsigned, unsigned, bool) override {
-            calls.push_back("ground " + std::to_string(length));
-        }
-        void goal(float x, unsigned, bool) override { calls.push_back("goal " + std::to_string(int(x))); }
-    } painter;
+    CourseRecorder painter;
     Course c(noTextures());
     c.draw(true, painter);
     ASSERT_EQ(painter.calls.size(), 65u + 2);

@@ -1,8 +1,10 @@
 #pragma once
-// Helpers shared by the unit tests: a texture loader that records what it is asked for.
+// Helpers shared by the unit tests: a texture loader that records what it is asked for, and
+// a course painter that records what it is asked to draw.
 #include <string>
 #include <vector>
 
+#include "Course.h"
 #include "TextureLoader.h"
 
 struct RecordingLoader {
@@ -18,3 +20,17 @@ struct RecordingLoader {
 inline TextureLoader noTextures() {
     return [](const std::string&) { return 0u; };
 }
+
+// One line per call, e.g. "spike 10", "column2 33", "box left out", "ground 256", "goal 132".
+struct CourseRecorder : CoursePainter {
+    std::vector<std::string> calls;
+    void unitCube(int cell, unsigned, bool) override { calls.push_back("cube " + std::to_string(cell)); }
+    void column(int cell, int height, unsigned, bool) override {
+        calls.push_back("column" + std::to_string(height) + " " + std::to_string(cell));
+    }
+    void pyramid(int cell, unsigned, bool) override { calls.push_back("spike " + std::to_string(cell)); }
+    void boxLeftOut() override { calls.push_back("box left out"); }
+    void pyramidLeftOut() override { calls.push_back("spike left out"); }
+    void ground(int length, unsigned, unsigned, bool) override { calls.push_back("ground " + std::to_string(length)); }
+    void goal(float x, unsigned, bool) override { calls.push_back("goal " + std::to_string(int(x))); }
+};

@@ -103,3 +103,22 @@ TEST(Harness, TempTreeEditsACopy) {
     rmdir((fakeRoot + "/demo").c_str());
     rmdir(fakeRoot.c_str());
 }
+
+TEST(Harness, FindsSanitizerReportsInStandardError) {
+    const struct {
+        const char* err;
+        const char* report;  // expected start of the report, "" for none
+    } cases[] = {
+        {"", ""},
+        {"Error: file could not be opened\nruntime\n", ""},
+        {"menu\n==42==ERROR: AddressSanitizer: heap-buffer-overflow on address 0x1\n#0 f\n",
+         "==42==ERROR: AddressSanitizer: heap-buffer-overflow"},
+        {"a\nsrc/Runner.cpp:12:7: runtime error: signed integer overflow\n", "src/Runner.cpp:12:7: runtime error:"},
+        {"==7==ERROR: LeakSanitizer: detected memory leaks\n", "==7==ERROR: LeakSanitizer"},
+    };
+    for (const auto& c : cases) {
+        std::string report = sanitizerReport(c.err);
+        EXPECT_EQ(report.substr(0, std::string(c.report).size()), c.report) << c.err;
+        EXPECT_EQ(report.empty(), std::string(c.report).empty()) << c.err;
+    }
+}

@@ -60,6 +60,10 @@ void GlScenePainter::pyramid(int cell, unsigned texture, bool textured) {
     endShape();
 }
 
+void GlScenePainter::boxLeftOut() { leaveBoxState(); }
+
+void GlScenePainter::pyramidLeftOut() { leavePyramidState(); }
+
 void GlScenePainter::ground(int length, unsigned grass, unsigned dirt, bool textured) {
     const float far = static_cast<float>(length + 10), farS = static_cast<float>(length + 9);
     bindIf(textured, grass);

@@ -27,6 +27,18 @@ Face boxFace(int i, float h) {
     return faces[i];
 }
 
+// The pyramid's sides: two base corners and the normal, in drawing order.
+struct Side {
+    V a, b, n;
+};
+const Side kPyramidSides[4] = {
+    {{0, 0, 1}, {1, 0, 1}, {0, 1, 1}},
+    {{1, 0, 1}, {1, 0, 0}, {1, 1, 0}},
+    {{0, 0, 0}, {1, 0, 0}, {0, 1, -1}},
+    {{0, 0, 0}, {0, 0, 1}, {-1, 1, 0}},
+};
+const float kApexTexCoord[2] = {1, 0.5f};
+
 }  // namespace
 
 void drawBox(float h) {
@@ -47,27 +59,32 @@ void drawBox(float h) {
 }
 
 void drawPyramid() {
-    struct Side {
-        V a, b, n;
-    };
-    const Side sides[4] = {
-        {{0, 0, 1}, {1, 0, 1}, {0, 1, 1}},
-        {{1, 0, 1}, {1, 0, 0}, {1, 1, 0}},
-        {{0, 0, 0}, {1, 0, 0}, {0, 1, -1}},
-        {{0, 0, 0}, {0, 0, 1}, {-1, 1, 0}},
-    };
     glBegin(GL_TRIANGLES);
     glColor3f(1, 1, 1);
-    for (const Side& s : sides) {
+    for (const Side& s : kPyramidSides) {
         glNormal3f(s.n.x, s.n.y, s.n.z);
         glTexCoord2f(0, 0);
         glVertex3f(s.a.x, s.a.y, s.a.z);
         glTexCoord2f(0, 1);
         glVertex3f(s.b.x, s.b.y, s.b.z);
-        glTexCoord2f(1, 0.5f);
+        glTexCoord2f(kApexTexCoord[0], kApexTexCoord[1]);
         glVertex3f(0.5f, 1, 0.5f);
     }
     glEnd();
+}
+
+void leaveBoxState() {
+    const Face last = boxFace(5, 1);
+    glColor3f(1, 1, 1);
+    glNormal3f(last.n.x, last.n.y, last.n.z);
+    glTexCoord2f(0, 1);  // the bottom face's last corner
+}
+
+void leavePyramidState() {
+    const V n = kPyramidSides[3].n;
+    glColor3f(1, 1, 1);
+    glNormal3f(n.x, n.y, n.z);
+    glTexCoord2f(kApexTexCoord[0], kApexTexCoord[1]);
 }
 
 void drawTexturedCube(float size) {

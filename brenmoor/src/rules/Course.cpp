@@ -59,9 +59,27 @@ float Course::groundUnder(float x) const {
     return a->height > b->height ? a->height : b->height;
 }
 
-void Course::draw(bool textures, CoursePainter& painter) const {
-    for (int i = 0; i < length; ++i)
-        if (cells_[i]) cells_[i]->draw(i, textures, painter);
+Box Course::cellBox(int i, const Obstaculo& o) {
+    const float x = static_cast<float>(i);
+    return {{x, 0, 0}, {x + 1, o.height, 1}};
+}
+
+Box Course::goalBox() { return {{goalX, 0, 0}, {goalX + goalSize, goalSize, goalSize}}; }
+
+void Course::draw(bool textures, CoursePainter& painter, const ViewVolume& view) const {
+    // The ground and the goal are lit with the normal the last obstacle leaves behind, so
+    // when the last ones are left out, the last of them still leaves its normal.
+    const Obstaculo* leftOut = nullptr;
+    for (int i = 0; i < length; ++i) {
+        if (!cells_[i]) continue;
+        if (view.mayShow(cellBox(i, *cells_[i]))) {
+            cells_[i]->draw(i, textures, painter);
+            leftOut = nullptr;
+        } else {
+            leftOut = cells_[i];
+        }
+    }
+    if (leftOut) leftOut->leaveOut(painter);
     painter.ground(length, grass, dirt, textures);
-    painter.goal(goalX, goal, textures);
+    if (view.mayShow(goalBox())) painter.goal(goalX, goal, textures);
 }

@@ -6,6 +6,7 @@
 
 #include "Obstaculo.h"
 #include "TextureLoader.h"
+#include "ViewVolume.h"
 
 // Draws the course; implemented by the drawing layer.
 class CoursePainter : public ObstaculoPainter {
@@ -20,6 +21,7 @@ class Course {
 public:
     static constexpr int length = 256;
     static constexpr float goalX = 132;
+    static constexpr float goalSize = 3;
 
     explicit Course(const TextureLoader& load);
     Course(const Course&) = delete;
@@ -32,8 +34,13 @@ public:
     // Height of the ground under a runner whose left edge is at x.
     float groundUnder(float x) const;
 
-    // The obstacles in cell order, then the ground, then the goal.
-    void draw(bool textures, CoursePainter& painter) const;
+    // The box the obstacle of cell i stands in, and the goal cube's box.
+    static Box cellBox(int i, const Obstaculo& o);
+    static Box goalBox();
+
+    // The obstacles in cell order, then the ground, then the goal; an obstacle or the goal
+    // that the view cannot show is left out (it would draw no pixel).
+    void draw(bool textures, CoursePainter& painter, const ViewVolume& view = ViewVolume()) const;
 
     unsigned grass = 0;
     unsigned goal = 0;

@@ -250,3 +250,30 @@ std::vector<ModelCommand> compileModel(const ObjModel& m) {
     }
     return out;
 }
+
+Box commandBounds(const std::vector<ModelCommand>& commands) {
+    Box b{{0, 0, 0}, {0, 0, 0}};
+    bool first = true;
+    for (const ModelCommand& c : commands) {
+        if (c.kind != ModelCommand::Vertex) continue;
+        for (int k = 0; k < 3; ++k) {
+            if (first || c.v[k] < b.min[k]) b.min[k] = c.v[k];
+            if (first || c.v[k] > b.max[k]) b.max[k] = c.v[k];
+        }
+        first = false;
+    }
+    return b;
+}
+
+std::vector<ModelCommand> leftStateOf(const std::vector<ModelCommand>& commands) {
+    const ModelCommand* material = nullptr;
+    const ModelCommand* texCoord = nullptr;
+    for (const ModelCommand& c : commands) {
+        if (c.kind == ModelCommand::UseMaterial) material = &c;
+        if (c.kind == ModelCommand::TexCoord) texCoord = &c;
+    }
+    std::vector<ModelCommand> state;
+    if (material) state.push_back(*material);
+    if (texCoord) state.push_back(*texCoord);
+    return state;
+}

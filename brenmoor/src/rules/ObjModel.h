@@ -8,6 +8,7 @@
 
 #include "Assets.h"
 #include "TextureLoader.h"
+#include "ViewVolume.h"
 
 struct ObjFace {
     int normalIndex = -1;  // the last corner's; stored, not used
@@ -65,3 +66,9 @@ struct ModelCommand {
     float v[3] = {0, 0, 0};     // TexCoord (two) and Vertex (three)
 };
 std::vector<ModelCommand> compileModel(const ObjModel& model);
+
+// The box around every vertex the commands send (all zero when they send none).
+Box commandBounds(const std::vector<ModelCommand>& commands);
+// The commands that leave the current material, texture and texture coordinate as the
+// whole command list leaves them, without drawing: its last UseMaterial and TexCoord.
+std::vector<ModelCommand> leftStateOf(const std::vector<ModelCommand>& commands);

@@ -40,31 +40,6 @@ bool mainMenuWithPlaySelected(const Grab& g) {
 
 bool playing(const Grab& g) { return g.shareNear(kSky, 30, 0, 0, 640, 120) > 0.4; }
 
-uint32_t crc32(const std::string& bytes) {
-    uint32_t c = 0xFFFFFFFFu;
-    for (unsigned char b : bytes) {
-        c ^= b;
-        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1)));
-    }
-    return ~c;
-}
-
-std::string bigEndian(uint32_t v) {
-    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
-
-std::string pngChunk(const std::string& type, const std::string& data) {
-    return bigEndian(uint32_t(data.size())) + type + data + bigEndian(crc32(type + data));
-}
-
-// A well-formed PNG of a few dozen bytes whose header claims width x height RGB pixels.
-std::string pngClaiming(uint32_t width, uint32_t height) {
-    const std::string ihdr = bigEndian(width) + bigEndian(height) + std::string("\x08\x02\x00\x00\x00", 5);
-    const std::string idat("\x78\x9c\x03\x00\x00\x00\x00\x01", 8);  // an empty zlib stream
-    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", idat) +
-           pngChunk("IEND", "");
-}
-
 }  // namespace
 
 TEST(Brenmoor, MenusPlayPauseAndQuit) {

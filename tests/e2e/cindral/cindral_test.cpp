@@ -53,27 +53,6 @@ bool menuShown(const Grab& g) {
 bool resumeBright(const Grab& g) { return menuShown(g) && brightness(g, kResumeItem) > brightness(g, kSpeedItem) + 15; }
 bool speedBright(const Grab& g) { return menuShown(g) && brightness(g, kSpeedItem) > brightness(g, kResumeItem) + 15; }
 
-// A PNG that declares a picture of width x height pixels but holds no picture data.
-std::string pngHeaderOnly(uint32_t width, uint32_t height) {
-    auto crc = [](const std::string& bytes) {
-        uint32_t c = 0xffffffffu;
-        for (unsigned char b : bytes) {
-            c ^= b;
-            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
-        }
-        return c ^ 0xffffffffu;
-    };
-    auto be32 = [](uint32_t v) {
-        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-    };
-    auto chunk = [&](const std::string& type, const std::string& data) {
-        return be32(uint32_t(data.size())) + type + data + be32(crc(type + data));
-    };
-    const std::string ihdr = be32(width) + be32(height) + std::string("\x08\x02\x00\x00\x00", 5);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", std::string("\x78\x9c", 2)) +
-           chunk("IEND", "");
-}
-
 struct Game {
     Xvfb x;
     std::unique_ptr<App> app;
@@ -222,7 +201,7 @@ TEST(Cindral, DamagedPlayTreeStillRuns) {
     tree.remove("textures/metal.jpg");
     tree.corrupt("textures/PrismaTierra.jpg");
     tree.truncate("textures/crashFont.png", 100);
-    tree.replace("textures/jugador.png", pngHeaderOnly(9000, 16));
+    tree.replace("textures/jugador.png", pngClaiming(9000, 16));
     tree.replace("source/Hero_Model.obj",
                  "v 0 0 0\nv 1 zero 0\nv 1 1 0\nvt 0 0\nvt 1 1\nvn 0 0 1\n"
                  "f 1/1/1 2/2/1 3/1/1 9/1/1 0/1/1 -1/1/1 1/1 2//1 3\nf\nf 1/x/1 2/2/9 3/1/1\n");

@@ -60,31 +60,6 @@ size_t linesNaming(const std::string& text, const std::string& part) {
     return n;
 }
 
-uint32_t crc32(const std::string& bytes) {
-    uint32_t crc = 0xffffffffu;
-    for (unsigned char b : bytes) {
-        crc ^= b;
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-std::string bigEndian(uint32_t v) {
-    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
-
-std::string pngChunk(const std::string& type, const std::string& data) {
-    return bigEndian(static_cast<uint32_t>(data.size())) + type + data + bigEndian(crc32(type + data));
-}
-
-// A small, well-formed PNG whose header claims width x height RGB pixels.
-std::string pngClaiming(uint32_t width, uint32_t height) {
-    const std::string header = bigEndian(width) + bigEndian(height) + std::string("\x08\x02\x00\x00\x00", 5);
-    const std::string pixels("\x78\x9c\x63\x60\x00\x00\x00\x02\x00\x01", 10);  // one zlib'd row start
-    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", pixels) +
-           pngChunk("IEND", "");
-}
-
 // Menu, Return, and the run under way: the picture changes as the world goes by.
 void startRun(App& app) {
     ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();

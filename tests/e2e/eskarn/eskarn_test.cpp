@@ -67,30 +67,6 @@ std::string after(const std::string& text, const std::string& prefix) {
     return text.substr(at + prefix.size(), end == std::string::npos ? std::string::npos : end - at - prefix.size());
 }
 
-uint32_t crc32(const std::string& bytes) {
-    uint32_t c = 0xffffffffu;
-    for (unsigned char b : bytes) {
-        c ^= b;
-        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
-    }
-    return ~c;
-}
-
-std::string be32(uint32_t v) {
-    return {char(v >> 24), char((v >> 16) & 0xff), char((v >> 8) & 0xff), char(v & 0xff)};
-}
-
-std::string chunk(const std::string& type, const std::string& data) {
-    return be32(uint32_t(data.size())) + type + data + be32(crc32(type + data));
-}
-
-// A small, valid PNG header that claims a picture of side x side pixels.
-std::string hugePng(uint32_t side) {
-    const std::string ihdr = be32(side) + be32(side) + std::string("\x08\x02\x00\x00\x00", 5);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", std::string(8, '\0')) +
-           chunk("IEND", "");
-}
-
 // Waits for the first frame, then turns collisions off so that the run goes through.
 bool startWithoutCollisions(App& app) {
     if (!app.waitForWindow(kLong)) return false;
@@ -274,7 +250,7 @@ TEST(Eskarn, ADamagedPlayTreeStartsRunsAndSaysWhatIsWrong) {
     tree.remove("model");
     tree.remove("Textures/violeta.jpg");
     tree.corrupt("Textures/cubo.jpg");
-    tree.replace("Textures/obsidiana.png", hugePng(60000));
+    tree.replace("Textures/obsidiana.png", pngClaiming(60000, 60000));
     App app(&x, gameLaunch("eskarn", tree.root()));
     ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
     Grab first = app.waitForGrab(barFramed, kLong);

@@ -16,28 +16,6 @@ const Ms kLong(30000);
 // The strips of the settings screen, in window rows.
 const int kStrip1Bottom = 141;
 
-// A PNG of a few bytes whose header claims width x height pixels of RGB.
-std::string pngClaiming(uint32_t width, uint32_t height) {
-    auto crc = [](const std::string& bytes) {
-        uint32_t c = 0xffffffffu;
-        for (unsigned char b : bytes) {
-            c ^= b;
-            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
-        }
-        return c ^ 0xffffffffu;
-    };
-    auto be32 = [](uint32_t v) {
-        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-    };
-    auto chunk = [&](const std::string& type, const std::string& data) {
-        return be32(uint32_t(data.size())) + type + data + be32(crc(type + data));
-    };
-    const std::string header = be32(width) + be32(height) + std::string{8, 2, 0, 0, 0};
-    const std::string someData{'\x78', '\x9c', '\x63', '\x00', '\x00', '\x00', '\x01', '\x00', '\x01'};
-    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", someData) +
-           chunk("IEND", "");
-}
-
 bool settingsShown(const Grab& g) {
     // The left end of the speed row's yellow value pill, clear of its text.
     return g.mean(378, 102, 20, 16).near({232, 187, 59}, 40);

@@ -1,5 +1,8 @@
 #include "e2e.h"
 
+// Before Xlib, whose macros (None, Bool) would break it.
+#include <gtest/gtest.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -62,6 +65,16 @@ void installXErrorHandler() {
 }
 
 }  // namespace
+
+std::string sanitizerReport(const std::string& err) {
+    size_t at = std::string::npos;
+    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", ": runtime error: "})
+        at = std::min(at, err.find(mark));
+    if (at == std::string::npos) return {};
+    at = err.rfind('\n', at);
+    at = at == std::string::npos ? 0 : at + 1;
+    return err.substr(at, 8000);
+}
 
 std::string playRoot() {
     const char* env = std::getenv("HEXABOUND_PLAY_ROOT");
@@ -240,6 +253,32 @@ bool Grab::savePng(const std::string& path) const {
     return stbi_write_png(path.c_str(), w_, h_, 3, bytes.data(), w_ * 3) != 0;
 }
 
+namespace {
+
+uint32_t crc32(const std::string& bytes) {
+    uint32_t c = 0xffffffffu;
+    for (unsigned char b : bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+std::string bigEndian(uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    return bigEndian(uint32_t(data.size())) + type + data + bigEndian(crc32(type + data));
+}
+
+}  // namespace
+
+std::string pngClaiming(uint32_t width, uint32_t height) {
+    const std::string ihdr = bigEndian(width) + bigEndian(height) + std::string("\x08\x02\x00\x00\x00", 5);
+    const std::string idat("\x78\x9c\x03\x00\x00\x00\x00\x01", 8);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", idat) +
+           pngChunk("IEND", "");
+}
+
 void saveShot(const Grab& g, const std::string& name) { g.savePng(std::string(HEXABOUND_SHOT_DIR) + "/" + name + ".png"); }
 
 // ---------------------------------------------------------------- App
@@ -376,6 +415,9 @@ App::App(const Xvfb* x, LaunchOptions options) : impl_(new Impl) {
 
 App::~App() {
     kill();
+    // Found by a sanitizer, a fault fails the test whether or not it looks at the exit status.
+    std::string report = sanitizerReport(err());
+    if (!report.empty()) ADD_FAILURE() << impl_->options.executable << " reported:\n" << report;
     if (impl_->dpy) XCloseDisplay(impl_->dpy);
     std::error_code ec;
     if (!impl_->tempDir.empty()) fs::remove_all(impl_->tempDir, ec);

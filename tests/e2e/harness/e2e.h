@@ -2,6 +2,7 @@
 // End-to-end harness: a private Xvfb, a staged game started from its run directory,
 // real key and mouse events through XTest, and the window's pixels.
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -130,6 +131,14 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// The first AddressSanitizer, LeakSanitizer or UndefinedBehaviorSanitizer report in a program's
+// standard error, from its first line on; empty when there is none.
+std::string sanitizerReport(const std::string& err);
+
+// A small, well-formed PNG whose header claims width x height RGB pixels over an empty zlib
+// stream: a reader that trusts the header sets out to decode the whole picture.
+std::string pngClaiming(uint32_t width, uint32_t height);
 
 void sleepFor(Ms d);
 // Screenshots for people to look at: build/e2e-shots/<name>.png.

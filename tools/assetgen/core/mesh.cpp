@@ -160,9 +160,6 @@ bool writeObj(const std::string& objPath, const Mesh& mesh, const std::string& m
     return true;
 }
 
-namespace {
-
-// One face of the box lo..hi, as box() orders them: 0 +z, 1 -z, 2 +x, 3 -x, 4 +y, 5 -y.
 void addBoxFace(Mesh& m, Vec3 lo, Vec3 hi, int face, int material) {
     Vec3 c[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z},
                  {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
@@ -170,8 +167,6 @@ void addBoxFace(Mesh& m, Vec3 lo, Vec3 hi, int face, int material) {
     const int* f = faces[face];
     addPolygon(m, {c[f[0]], c[f[1]], c[f[2]], c[f[3]]}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, material);
 }
-
-}  // namespace
 
 Mesh box(Vec3 lo, Vec3 hi, int material) {
     Mesh m;

@@ -67,6 +67,8 @@ bool writeMtl(const std::string& mtlPath, const std::vector<Material>& materials
 // quads: four-sided faces where the shape allows (a cone's or pyramid's sides become
 // quads with a repeated apex), else triangles.
 Mesh box(Vec3 lo, Vec3 hi, int material = -1);
+// One face of the box lo..hi, as box() orders them: 0 +z, 1 -z, 2 +x, 3 -x, 4 +y, 5 -y.
+void addBoxFace(Mesh& m, Vec3 lo, Vec3 hi, int face, int material = -1);
 Mesh cone(Vec3 base, float radius, float height, int segments, int material = -1,
           bool quads = false);
 Mesh pyramid(Vec3 base, float halfWidth, float height, int material = -1, bool quads = false);

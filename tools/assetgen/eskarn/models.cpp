@@ -40,6 +40,25 @@ ag::Mesh door() {
     return m;
 }
 
+// The game draws the spikes' tips with the normal the last model leaves current, which was
+// always a bottom face's when the letters were built of whole boxes: a letter model keeps one
+// of its bottom faces last, so the spikes keep their shading.
+ag::Mesh endingFacingDown(ag::Mesh m) {
+    auto facesDown = [&](const ag::Face& f) {
+        if (f.vertices.empty() || f.vertices.back().normal < 0) return false;
+        const Vec3 n = m.normals[size_t(f.vertices.back().normal)];
+        return n.x == 0 && n.y == -1 && n.z == 0;
+    };
+    for (size_t i = m.faces.size(); i-- > 0;)
+        if (facesDown(m.faces[i])) {
+            const ag::Face last = m.faces[i];
+            m.faces.erase(m.faces.begin() + long(i));
+            m.faces.push_back(last);
+            break;
+        }
+    return m;
+}
+
 // The makers' signature: slanted letters over a swash, raised from a small picture.
 ag::Mesh signature() {
     const ag::Font font(ag::fontPath("DejaVuSerif-BoldItalic.ttf"));
@@ -50,10 +69,10 @@ ag::Mesh signature() {
     font.draw(img, name, 4, 0, 30, ink);
     img.drawLine(6, 35, width * 0.6f, 31, 2.5f, ink);
     img.drawLine(width * 0.6f, 31, width - 4.0f, 24, 2.5f, ink);
-    return ag::extrudeMask(img, 0.028f, 0.2f);
+    return endingFacingDown(ag::extrudeMaskSurface(img, 0.028f, 0.2f));
 }
 
-ag::Mesh levelName(const std::string& text) { return ag::blockText(text, 0.2f, 0.4f); }
+ag::Mesh levelName(const std::string& text) { return endingFacingDown(ag::solidBlockText(text, 0.2f, 0.4f)); }
 
 bool write(const std::string& outDir, int slot, const ag::Mesh& mesh) {
     ag::ObjOptions options;

@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "extrude.h"
 #include "files.h"
 #include "mesh.h"
 
@@ -109,19 +111,25 @@ static std::array<double, 6> areaByFacing(const ag::Mesh& m) {
     return area;
 }
 
+// The two meshes span the same box.
+static void expectSameBounds(const ag::Mesh& a, const ag::Mesh& b) {
+    ag::Vec3 lo1, hi1, lo2, hi2;
+    a.bounds(lo1, hi1);
+    b.bounds(lo2, hi2);
+    EXPECT_FLOAT_EQ(lo1.x, lo2.x);
+    EXPECT_FLOAT_EQ(lo1.y, lo2.y);
+    EXPECT_FLOAT_EQ(lo1.z, lo2.z);
+    EXPECT_FLOAT_EQ(hi1.x, hi2.x);
+    EXPECT_FLOAT_EQ(hi1.y, hi2.y);
+    EXPECT_FLOAT_EQ(hi1.z, hi2.z);
+}
+
 TEST(SolidBlockText, SameLettersAsTheBoxesWithOnlyOutsideFaces) {
     for (const char* text : {"HEXABOUND", "A-1!", "I"}) {
         SCOPED_TRACE(text);
         const float cell = 3.0f, depth = 6.0f;
         ag::Mesh boxes = ag::blockText(text, cell, depth), solid = ag::solidBlockText(text, cell, depth);
-        ag::Vec3 lo1, hi1, lo2, hi2;
-        boxes.bounds(lo1, hi1);
-        solid.bounds(lo2, hi2);
-        EXPECT_FLOAT_EQ(lo1.x, lo2.x);
-        EXPECT_FLOAT_EQ(lo1.y, lo2.y);
-        EXPECT_FLOAT_EQ(hi1.x, hi2.x);
-        EXPECT_FLOAT_EQ(hi1.y, hi2.y);
-        EXPECT_FLOAT_EQ(hi1.z, hi2.z);
+        expectSameBounds(boxes, solid);
         EXPECT_LT(solid.faces.size() * 2, boxes.faces.size());
         const auto a = areaByFacing(boxes), b = areaByFacing(solid);
         EXPECT_NEAR(b[4], a[4], 1e-3) << "the front covers every pixel once";
@@ -131,5 +139,52 @@ TEST(SolidBlockText, SameLettersAsTheBoxesWithOnlyOutsideFaces) {
         EXPECT_NEAR(b[2], b[3], 1e-3);
         EXPECT_GT(b[0], 0);
         EXPECT_GT(b[2], 0);
+    }
+}
+
+TEST(ExtrudeMaskSurface, TheBoxesSolidWithOnlyItsOutsideFaces) {
+    // Masks as rows of text, '#' covered: a ring with a hole, a staircase, a letter, a full block.
+    const std::vector<std::vector<std::string>> masks = {
+        {"#####", "#...#", "#.#.#", "#...#", "#####"},
+        {"#...", "##..", ".##.", "..##"},
+        {"##..", "#...", "###."},
+        {"###", "###"},
+    };
+    for (const auto& rows : masks) {
+        SCOPED_TRACE(rows[0]);
+        const int w = int(rows[0].size()), h = int(rows.size());
+        ag::Image img(w, h, 4, ag::rgb(0, 0, 0, 0));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (rows[size_t(y)][size_t(x)] == '#') img.set(x, y, ag::rgb(255, 255, 255));
+        const float cell = 2.0f, depth = 3.0f;
+        const ag::Mesh boxes = ag::extrudeMask(img, cell, depth), surface = ag::extrudeMaskSurface(img, cell, depth);
+        expectSameBounds(boxes, surface);
+        // Each side faces out exactly where a covered pixel meets a bare one (or the edge).
+        auto covered = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < w && y < h && rows[size_t(y)][size_t(x)] == '#';
+        };
+        std::array<double, 6> expected{};  // +x, -x, +y, -y, +z, -z
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (!covered(x, y)) continue;
+                if (!covered(x + 1, y)) expected[0] += cell * depth;
+                if (!covered(x - 1, y)) expected[1] += cell * depth;
+                if (!covered(x, y - 1)) expected[2] += cell * depth;  // row 0 is the top
+                if (!covered(x, y + 1)) expected[3] += cell * depth;
+                expected[4] += cell * cell;
+                expected[5] += cell * cell;
+            }
+        const auto area = areaByFacing(surface);
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(area[size_t(i)], expected[size_t(i)], 1e-3) << "facing " << i;
+        EXPECT_LE(surface.faces.size(), boxes.faces.size());
+        // Every face turns counter-clockwise to its own normal.
+        for (const ag::Face& f : surface.faces) {
+            const ag::Vec3 a = surface.positions[size_t(f.vertices[0].position)],
+                           b = surface.positions[size_t(f.vertices[1].position)],
+                           c = surface.positions[size_t(f.vertices[2].position)];
+            const ag::Vec3 n = surface.normals[size_t(f.vertices[0].normal)];
+            EXPECT_GT(ag::dot(ag::cross(ag::sub(b, a), ag::sub(c, b)), n), 0);
+        }
     }
 }

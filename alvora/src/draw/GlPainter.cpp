@@ -1,0 +1,220 @@
+#include "GlPainter.h"
+
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Camera.h"
+#include "Light.h"
+#include "Models.h"
+
+namespace {
+
+struct Material {
+    GLfloat ambient[4], diffuse[4], specular[4];
+    GLfloat shininess;
+};
+
+// GL accepts a shininess up to 128; the cube's 255 is taken as that highest value.
+Material materialOf(ObjectKind kind) {
+    switch (kind) {
+    case ObjectKind::Cube: return {{0.4f, 0.4f, 0.4f, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, 128};
+    case ObjectKind::LevelSection:
+    case ObjectKind::LevelEndSection: return {{0.2f, 0.2f, 0.2f, 1}, {0.5f, 0.5f, 0.5f, 1}, {0.5f, 0.5f, 0.5f, 1}, 55};
+    case ObjectKind::Obstacle: return {{0.05f, 0.05f, 0.05f, 1}, {0.4f, 0.4f, 0.6f, 1}, {0.2f, 0.2f, 0.3f, 1}, 50};
+    case ObjectKind::Platform: return {{0.2f, 0.2f, 0.2f, 0.2f}, {0.5f, 0.5f, 0.5f, 1}, {0.5f, 0.5f, 0.5f, 1}, 55};
+    }
+    return {};
+}
+
+}  // namespace
+
+GlPainter::GlPainter(const Settings& settings) : settings_(settings) {
+    glGenTextures(1, &probe_);
+    glBindTexture(GL_TEXTURE_2D, probe_);
+}
+
+Viewport GlPainter::viewport() const {
+    GLint vp[4];
+    glGetIntegerv(GL_VIEWPORT, vp);
+    return {vp[0], vp[1], vp[2], vp[3]};
+}
+
+void GlPainter::fillPolygons() { glPolygonMode(GL_FRONT_AND_BACK, GL_FILL); }
+
+void GlPainter::objectBuilt(ObjectKind kind) {
+    Kind& k = kinds_[kind];
+    if (k.loaded) {
+        // Every object built reads its texture: one whose file is unusable says so each time.
+        if (k.texture->image.empty()) {
+            std::printf("Failed to load texture\n");
+            std::fflush(stdout);
+        }
+        return;
+    }
+    std::optional<ObjModel> model = readObjModel(assets::modelPath(kind));
+    if (!model) std::exit(1);
+    k.arrays = toFlatArrays(*model);
+    const std::vector<float>& v = k.arrays.vertices;
+    for (size_t i = 0; i + 2 < v.size(); i += 3)
+        for (int c = 0; c < 3; ++c) {
+            if (i == 0 || v[i + c] < k.lo[c]) k.lo[c] = v[i + c];
+            if (i == 0 || v[i + c] > k.hi[c]) k.hi[c] = v[i + c];
+        }
+    const std::string file = assets::textureName(kind);
+    auto it = textures_.find(file);
+    if (it == textures_.end()) {
+        it = textures_.emplace(file, Texture{readTextureImage(assets::kTextureDir + file), 0}).first;
+        upload(it->second);
+    } else if (it->second.image.empty()) {
+        std::printf("Failed to load texture\n");
+        std::fflush(stdout);
+    }
+    k.texture = &it->second;
+    k.loaded = true;
+}
+
+void GlPainter::upload(Texture& t) {
+    if (t.image.empty()) return;
+    glGenTextures(1, &t.name);
+    glBindTexture(GL_TEXTURE_2D, t.name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, t.image.width, t.image.height, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                 t.image.pixels.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+void GlPainter::afterModeChange() {
+    if (glIsTexture(probe_)) return;
+    glGenTextures(1, &probe_);
+    glBindTexture(GL_TEXTURE_2D, probe_);
+    text_.contextReset();
+    for (auto& t : textures_) upload(t.second);
+}
+
+void GlPainter::beginScene(const Camera& camera, const Light* light) {
+    const Vec3 e = camera.eye(), c = camera.center(), u = Camera::up();
+    gluLookAt(e.x, e.y, e.z, c.x, c.y, c.z, u.x, u.y, u.z);
+    glGetFloatv(GL_PROJECTION_MATRIX, projection_);
+    glPushMatrix();
+    if (settings_.lightsEnable) glEnable(GL_LIGHTING);
+    glEnable(GL_NORMALIZE);
+    glPolygonMode(GL_FRONT_AND_BACK, settings_.wireframe ? GL_LINE : GL_FILL);
+    glShadeModel(settings_.smoothShading ? GL_SMOOTH : GL_FLAT);
+    if (settings_.lights && light) {
+        glEnable(GL_LIGHT1);
+        glLightfv(GL_LIGHT1, GL_AMBIENT, light->ambient.data());
+        glLightfv(GL_LIGHT1, GL_DIFFUSE, light->diffuse.data());
+        glLightfv(GL_LIGHT1, GL_SPECULAR, light->specular.data());
+        glLightfv(GL_LIGHT1, GL_POSITION, light->position.data());
+        glLightfv(GL_LIGHT1, GL_SPOT_DIRECTION, light->spotDirection.data());
+        glLightf(GL_LIGHT1, GL_SPOT_CUTOFF, 90);
+        glLightf(GL_LIGHT1, GL_SPOT_EXPONENT, 1);
+        glLightf(GL_LIGHT1, GL_CONSTANT_ATTENUATION, 1);
+        glLightf(GL_LIGHT1, GL_LINEAR_ATTENUATION, 0);
+        glLightf(GL_LIGHT1, GL_QUADRATIC_ATTENUATION, 0.001f);
+    } else {
+        // A level without its spot light: the one of an earlier level is gone with it.
+        glDisable(GL_LIGHT1);
+    }
+}
+
+void GlPainter::endScene() {
+    glPopMatrix();
+    if (settings_.lightsEnable) glDisable(GL_LIGHTING);
+}
+
+void GlPainter::applyMaterial(ObjectKind kind) {
+    const Kind& k = kinds_[kind];
+    if (settings_.textures && k.texture && k.texture->name) glBindTexture(GL_TEXTURE_2D, k.texture->name);
+    else glBindTexture(GL_TEXTURE_2D, 0);
+    const Material m = materialOf(kind);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, m.ambient);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, m.diffuse);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, m.specular);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, m.shininess);
+}
+
+// True when every corner of the model's box, placed by the current model-view matrix,
+// lies beyond one and the same plane of the view volume: then no part of the model can
+// reach the window, as a face or as a line.
+bool GlPainter::outOfView(const Kind& k) const {
+    GLfloat mv[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, mv);
+    GLfloat m[16];  // projection times model-view, column-major as GL keeps them
+    for (int col = 0; col < 4; ++col)
+        for (int row = 0; row < 4; ++row) {
+            float sum = 0;
+            for (int i = 0; i < 4; ++i) sum += projection_[i * 4 + row] * mv[col * 4 + i];
+            m[col * 4 + row] = sum;
+        }
+    unsigned inside = 0;  // a bit for each plane some corner is on the inner side of
+    for (int corner = 0; corner < 8; ++corner) {
+        const float p[3] = {corner & 1 ? k.hi[0] : k.lo[0], corner & 2 ? k.hi[1] : k.lo[1], corner & 4 ? k.hi[2] : k.lo[2]};
+        float clip[4];
+        for (int row = 0; row < 4; ++row) clip[row] = m[row] * p[0] + m[4 + row] * p[1] + m[8 + row] * p[2] + m[12 + row];
+        for (int axis = 0; axis < 3; ++axis) {
+            if (clip[axis] >= -clip[3]) inside |= 1u << (2 * axis);
+            if (clip[axis] <= clip[3]) inside |= 2u << (2 * axis);
+        }
+    }
+    return inside != 0x3f;
+}
+
+void GlPainter::drawArrays(ObjectKind kind) {
+    const Kind& k = kinds_[kind];
+    const FlatArrays& a = k.arrays;
+    if (a.corners == 0 || outOfView(k)) return;
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glTexCoordPointer(2, GL_FLOAT, 0, a.texcoords.data());
+    glVertexPointer(3, GL_FLOAT, 0, a.vertices.data());
+    glNormalPointer(GL_FLOAT, 0, a.normals.data());
+    glDrawArrays(GL_TRIANGLES, 0, a.corners);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+}
+
+void GlPainter::drawPlain(ObjectKind kind, Vec3 p) {
+    glPushMatrix();
+    if (settings_.textures) glEnable(GL_TEXTURE_2D);
+    glTranslatef(p.x, p.y, p.z);
+    applyMaterial(kind);
+    drawArrays(kind);
+    glDisable(GL_TEXTURE_2D);
+    glPopMatrix();
+}
+
+void GlPainter::drawEndPiece(Vec3 p, bool turned) {
+    glPushMatrix();
+    if (settings_.textures) glEnable(GL_TEXTURE_2D);
+    glTranslatef(p.x, p.y, p.z);
+    if (turned) {
+        glRotatef(180, 0, 0, 1);
+        glTranslatef(1, 0, 0);
+    }
+    applyMaterial(ObjectKind::LevelEndSection);
+    drawArrays(ObjectKind::LevelEndSection);
+    glDisable(GL_TEXTURE_2D);
+    glPopMatrix();
+}
+
+void GlPainter::drawCube(Vec3 p, float stretch) {
+    glPushMatrix();
+    if (settings_.textures) glEnable(GL_TEXTURE_2D);
+    applyMaterial(ObjectKind::Cube);
+    // 0.01 above its floor.
+    glTranslatef(p.x, p.y, p.z - 0.01f);
+    glScalef(1, 1, stretch);
+    drawArrays(ObjectKind::Cube);
+    glDisable(GL_TEXTURE_2D);
+    glPopMatrix();
+}

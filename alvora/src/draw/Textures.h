@@ -1,0 +1,17 @@
+#pragma once
+// Reading texture images with stb_image, always as 3 bytes per pixel.
+#include <string>
+#include <vector>
+
+// Images larger than this on a side are refused before they are decoded.
+constexpr int kMaxImageSide = 8192;
+
+struct RgbImage {
+    int width = 0, height = 0;
+    std::vector<unsigned char> pixels;  // rows from the top, 3 bytes per pixel
+    bool empty() const { return pixels.empty(); }
+};
+
+// An empty image, with "Failed to load texture" on standard output, when the file cannot be
+// opened or decoded; a size beyond the limit also says so on standard error.
+RgbImage readTextureImage(const std::string& path);

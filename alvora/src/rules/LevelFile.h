@@ -1,0 +1,25 @@
+#pragma once
+// The level file: XML with a top element "Level" holding "Obstacles" and "Platforms",
+// whose "Obstacle" and "Platform" children give integer "x" and "y" (height) attributes.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct LevelElement {
+    int x = 0, y = 0;
+};
+
+struct LevelFile {
+    std::vector<LevelElement> obstacles;
+    std::vector<LevelElement> platforms;
+};
+
+// More elements of one kind than this are skipped, with one line on standard error.
+constexpr size_t kMaxLevelElements = 20000;
+
+// The elements of a document; nothing when the bytes are not well-formed XML. name labels
+// the messages.
+std::optional<LevelFile> parseLevelFile(const char* data, size_t size, const std::string& name);
+// Nothing when the file cannot be read or is not well-formed.
+std::optional<LevelFile> readLevelFile(const std::string& path);

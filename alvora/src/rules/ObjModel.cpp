@@ -1,0 +1,26 @@
+#include "ObjModel.h"
+
+namespace {
+
+void append(std::vector<float>& out, const std::vector<float>& list, int index, int width) {
+    const bool valid = index >= 0 && static_cast<size_t>(index + 1) * width <= list.size();
+    for (int i = 0; i < width; ++i) out.push_back(valid ? list[static_cast<size_t>(index) * width + i] : 0.0f);
+}
+
+}  // namespace
+
+FlatArrays toFlatArrays(const ObjModel& m) {
+    FlatArrays a;
+    size_t next = 0;
+    for (int count : m.faceCorners) {
+        for (int i = 0; i < count && next < m.corners.size(); ++i, ++next) {
+            const ObjCorner& c = m.corners[next];
+            append(a.vertices, m.vertices, c.vertex, 3);
+            append(a.normals, m.normals, c.normal, 3);
+            a.normals.back() = -a.normals.back();
+            append(a.texcoords, m.texcoords, c.texcoord, 2);
+            ++a.corners;
+        }
+    }
+    return a;
+}

@@ -1,0 +1,10 @@
+#include "Settings.h"
+
+float nextGameSpeed(float speed) {
+    if (speed == 1.0f) return 2.0f;
+    if (speed == 2.0f) return 4.0f;
+    if (speed == 4.0f) return 0.25f;
+    if (speed == 0.25f) return 0.5f;
+    if (speed == 0.5f) return 1.0f;
+    return speed;
+}

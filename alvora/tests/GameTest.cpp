@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "Game.h"
+#include "TestSupport.h"
+
+namespace {
+
+struct GameTest : ::testing::Test {
+    Settings settings;
+    FakeClock clock;
+    CountingLoader loader;
+    TempFile file{"game_level.xml", "<Level><Obstacles><Obstacle x='30'/></Obstacles></Level>"};
+    Game game{settings, Viewport{}, clock, loader, file.path()};
+
+    void press(Key k) {
+        game.handleEvent(keyDown(k));
+        game.handleEvent(keyUp(k));
+    }
+    void frame() {
+        Frame f;
+        f.frameTime = 16;
+        game.update(f);
+    }
+};
+
+}  // namespace
+
+TEST_F(GameTest, PlayBuildsAFreshLevelOnTheNextUpdate) {
+    testing::internal::CaptureStdout();
+    press(Key::Return);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "PLAY\nPLAY\n");
+    EXPECT_EQ(game.state, GameState::Playing);
+    EXPECT_TRUE(game.rebuild);
+    EXPECT_FALSE(game.level);
+    EXPECT_FALSE(game.handleEvent(keyDown(Key::Space)).quit) << "no level yet: ignored";
+    frame();
+    ASSERT_TRUE(game.level);
+    EXPECT_FALSE(game.rebuild);
+    EXPECT_GT(game.level->player->position.x, 0.0f) << "the first update already moves the player";
+    EXPECT_EQ(loader.built[ObjectKind::Obstacle], 1);
+}
+
+TEST_F(GameTest, MenuFromThePauseScreenDiscardsTheLevelAndRebuildsTheMainMenu) {
+    press(Key::Return);
+    frame();
+    game.handleEvent(keyUp(Key::P));
+    ASSERT_TRUE(game.level->paused);
+    press(Key::Down);  // to "Menu"
+    testing::internal::CaptureStdout();
+    game.handleEvent(keyUp(Key::Return));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Main\n");
+    EXPECT_EQ(game.state, GameState::MainMenu);
+    ASSERT_TRUE(game.level) << "kept until the next update";
+    frame();
+    EXPECT_FALSE(game.level);
+    EXPECT_EQ(game.mainMenu->selected, 0) << "a fresh main menu, on Play";
+
+    press(Key::Return);
+    frame();
+    EXPECT_LT(game.level->player->position.x, 0.1f) << "Play again starts from x = 0";
+    EXPECT_EQ(loader.built[ObjectKind::Obstacle], 2) << "the level file is read again";
+}
+
+TEST_F(GameTest, ContinueResumesAndTheResultMenuLeads) {
+    press(Key::Return);
+    frame();
+    game.handleEvent(keyUp(Key::P));
+    game.handleEvent(keyUp(Key::Return));  // "Continue"
+    EXPECT_FALSE(game.level->paused);
+    EXPECT_EQ(game.state, GameState::Playing);
+    for (int i = 0; i < 2000 && !game.level->ended; ++i) frame();
+    ASSERT_TRUE(game.level->ended) << "ran into the spike";
+    game.handleEvent(keyUp(Key::Return));  // the result screen's "Menu"
+    EXPECT_EQ(game.state, GameState::MainMenu);
+}
+
+TEST_F(GameTest, SettingsScreensKeepTheirSelectionBetweenVisits) {
+    press(Key::Down);
+    testing::internal::CaptureStdout();
+    game.handleEvent(keyUp(Key::Return));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "sttings\n");
+    EXPECT_EQ(game.state, GameState::Settings);
+    frame();
+    press(Key::Up);  // to "Back"
+    game.handleEvent(keyUp(Key::Return));
+    EXPECT_EQ(game.state, GameState::MainMenu);
+    frame();
+    press(Key::Down);
+    game.handleEvent(keyUp(Key::Return));
+    frame();
+    EXPECT_EQ(game.settingsMenu->selected, 5) << "still on Back";
+
+    press(Key::Down);  // wraps to "Lights Settings"
+    game.handleEvent(keyUp(Key::Return));
+    EXPECT_EQ(game.state, GameState::LightsSettings);
+    frame();
+    press(Key::Up);
+    game.handleEvent(keyUp(Key::Return));
+    EXPECT_EQ(game.state, GameState::Settings) << "Back from the lights goes to the settings";
+}
+
+TEST_F(GameTest, QuitAsksForStatusOne) {
+    EXPECT_FALSE(game.exitRequest());
+    press(Key::Up);
+    game.handleEvent(keyUp(Key::Return));
+    ASSERT_TRUE(game.exitRequest());
+    EXPECT_EQ(*game.exitRequest(), 1);
+}
+
+TEST_F(GameTest, DrawsTheScreenOfItsState) {
+    frame();
+    RecordingPainter painter;
+    game.draw(painter);
+    EXPECT_EQ(painter.calls.front(), "fill");
+    EXPECT_EQ(painter.calls[1], "text HEXABOUND 3D");
+    game.state = GameState::Playing;
+    painter.calls.clear();
+    game.draw(painter);
+    EXPECT_TRUE(painter.calls.empty()) << "no level yet, nothing drawn";
+}

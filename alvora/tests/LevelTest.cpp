@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "Level.h"
+#include "LevelFile.h"
+#include "TestSupport.h"
+
+namespace {
+
+struct LevelTest : ::testing::Test {
+    Settings settings;
+    FakeClock clock;
+    CountingLoader loader;
+    MenuActions actions;
+
+    std::unique_ptr<Level> build(const std::string& path) {
+        return std::make_unique<Level>(LevelContext{settings, clock, loader, actions, Viewport{}, path});
+    }
+    std::unique_ptr<Level> fromXml(const std::string& xml) {
+        TempFile file("level_test.xml", xml);
+        return build(file.path());
+    }
+    static Frame step(uint32_t ms) {
+        Frame f;
+        f.frameTime = ms;
+        return f;
+    }
+};
+
+}  // namespace
+
+TEST_F(LevelTest, WithoutAReadableFileTheBuiltInLevelIsPlayed) {
+    for (const std::string& content : {std::string(), std::string("<Level><Obstacles>")}) {
+        auto level = content.empty() ? build("/nonexistent/level_1.xml") : fromXml(content);
+        EXPECT_EQ(level->endX, 120.0f);
+        EXPECT_EQ(level->ground->length, 120);
+        ASSERT_EQ(level->obstacles.size(), 3u);
+        EXPECT_EQ(level->obstacles[0]->position.x, 200.0f);
+        EXPECT_EQ(level->obstacles[2]->position.x, 400.0f);
+        ASSERT_EQ(level->platforms.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(level->platforms[i]->position.x, 15.0f + 10 * i);
+            EXPECT_EQ(level->platforms[i]->position.z, -2.0f);
+        }
+    }
+}
+
+TEST_F(LevelTest, FileGivesObjectsTrackAndEnd) {
+    auto level = fromXml(
+        "<Level><Obstacles><Obstacle x='10' y='0'/><Obstacle x='-30' y='2'/></Obstacles>"
+        "<Platforms><Platform x='130' y='3'/><Platform x='130' y='1'/><Platform x='20' y='2'/></Platforms></Level>");
+    ASSERT_EQ(level->obstacles.size(), 2u);
+    EXPECT_EQ(level->obstacles[1]->position.x, -30.0f);
+    EXPECT_EQ(level->obstacles[1]->position.z, -2.0f) << "height y is stored as z = -y";
+    ASSERT_EQ(level->platforms.size(), 3u);
+    // Lowest first; equal heights keep their order.
+    EXPECT_EQ(level->platforms[0]->position.z, -1.0f);
+    EXPECT_EQ(level->platforms[1]->position.x, 20.0f);
+    EXPECT_EQ(level->platforms[2]->position.z, -3.0f);
+    EXPECT_EQ(level->ground->length, 130);
+    EXPECT_EQ(level->endX, 177.0f);
+    EXPECT_EQ(loader.built[ObjectKind::Obstacle], 2);
+    EXPECT_EQ(loader.built[ObjectKind::Platform], 3);
+    EXPECT_EQ(loader.built[ObjectKind::LevelSection], 2);
+    EXPECT_EQ(loader.built[ObjectKind::Cube], 1);
+}
+
+TEST_F(LevelTest, NegativeXCountsAsZeroAndAnAbsurdLengthIsCut) {
+    auto small = fromXml("<Level><Obstacles><Obstacle x='-100'/></Obstacles></Level>");
+    EXPECT_EQ(small->ground->length, 0);
+    EXPECT_EQ(small->endX, 63.0f);
+    testing::internal::CaptureStderr();
+    auto huge = fromXml("<Level><Obstacles><Obstacle x='99999999999'/></Obstacles></Level>");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("track"), std::string::npos);
+    EXPECT_EQ(huge->ground->length, kMaxGroundLength);
+    EXPECT_EQ(huge->ground->sections().size(), 1000u);
+}
+
+TEST_F(LevelTest, TheSpotLightExistsOnlyWhenLightsAreOnAtTheStart) {
+    EXPECT_TRUE(build("/nonexistent")->light);
+    settings.lights = false;
+    EXPECT_FALSE(build("/nonexistent")->light);
+}
+
+TEST_F(LevelTest, ReachingTheEndCompletesEvenInMidAirWithoutACrashTest) {
+    auto level = fromXml("<Level><Obstacles><Obstacle x='63' y='2'/></Obstacles></Level>");
+    level->player->position = {63, 0, -2};  // inside the spike, at endX
+    level->player->airborne = true;
+    level->update(step(16));
+    EXPECT_TRUE(level->ended);
+    EXPECT_EQ(level->resultMenu->title.text(), "LEVEL COMPLETED");
+}
+
+TEST_F(LevelTest, ACrashIsFoundOneFrameAfterTheOverlapBegins) {
+    auto level = fromXml("<Level><Obstacles><Obstacle x='10'/></Obstacles></Level>");
+    level->player->position.x = 9.05f;  // right edge at 10.05, where the slope is 0.1 high
+    level->player->position.x -= 0.064f;
+    level->update(step(16));
+    EXPECT_FALSE(level->ended) << "tested where it stood before the step";
+    EXPECT_GT(level->player->position.x, 9.0f);
+    level->update(step(16));
+    EXPECT_TRUE(level->ended);
+    EXPECT_EQ(level->resultMenu->title.text(), "GAME OVER");
+    const float x = level->player->position.x;
+    level->update(step(16));
+    EXPECT_EQ(level->player->position.x, x) << "an ended run stands still";
+}
+
+TEST_F(LevelTest, PlatformsLandThePlayerAndTheirSidesEndTheRun) {
+    auto level = fromXml("<Level><Platforms><Platform x='5' y='1'/><Platform x='5' y='2'/></Platforms></Level>");
+    level->player->position = {4.5f, 0, -2.2f};  // over both
+    level->update(step(16));
+    level->update(step(16));
+    for (int i = 0; i < 40 && level->player->airborne; ++i) level->update(step(16));
+    EXPECT_EQ(level->player->position.z, -2.0f) << "on the higher platform";
+    EXPECT_FALSE(level->ended);
+    auto wall = fromXml("<Level><Platforms><Platform x='3' y='1'/></Platforms></Level>");
+    for (int i = 0; i < 60 && !wall->ended; ++i) wall->update(step(16));
+    EXPECT_TRUE(wall->ended) << "ran into the platform's side";
+    EXPECT_LT(wall->player->position.x, 3.0f);
+}
+
+TEST_F(LevelTest, EventsDriveJumpPauseCameraAndMenus) {
+    auto level = build("/nonexistent");
+    level->update(step(16));
+    EXPECT_FALSE(level->handleEvent(keyDown(Key::Space)).quit);
+    EXPECT_EQ(level->player->velocity.z, -9.0f);
+    level->handleEvent(keyDown(Key::Space));
+    EXPECT_EQ(level->player->velocity.z, -9.0f) << "no jump in the air";
+
+    level->handleEvent(keyDown(Key::P));
+    EXPECT_FALSE(level->paused) << "p acts on release";
+    level->handleEvent(keyUp(Key::P));
+    EXPECT_TRUE(level->paused);
+    const float x = level->player->position.x;
+    level->update(step(16));
+    EXPECT_EQ(level->player->position.x, x) << "paused";
+    EXPECT_EQ(level->handleEvent(keyDown(Key::Down)).waitMs, kMenuKeyWaitMs) << "the pause menu has the keys";
+    level->handleEvent(keyUp(Key::P));
+    EXPECT_FALSE(level->paused);
+
+    level->handleEvent(keyUp(Key::V));
+    EXPECT_EQ(level->camera.view, 1);
+    level->handleEvent(keyDown(Key::PageUp));
+    EXPECT_NEAR(level->camera.zoom, 0.9f, 1e-6f);
+    level->handleEvent({EventType::MouseButtonDown, Key::Other});
+    EXPECT_TRUE(level->camera.mouseLook);
+    level->handleEvent({EventType::MouseButtonUp, Key::Other});
+    EXPECT_FALSE(level->camera.mouseLook);
+    EXPECT_TRUE(level->handleEvent({EventType::Quit, Key::Other}).quit);
+
+    level->ended = true;
+    level->handleEvent(keyUp(Key::P));
+    EXPECT_FALSE(level->paused) << "p does nothing once the run has ended";
+}
+
+TEST_F(LevelTest, HudShowsScoreAndSecondsSinceTheStart) {
+    auto level = build("/nonexistent");
+    level->player->position.x = 12.37f - 0.064f;
+    clock.now += 61900;
+    level->update(step(16));
+    EXPECT_EQ(level->score, 123);
+    EXPECT_EQ(level->scoreText.text(), "SCORE 123");
+    EXPECT_EQ(level->timeText.text(), "61 s");
+    EXPECT_EQ(level->timeText.align, Align::Centre);
+    EXPECT_EQ(level->timeText.x, 640);
+}
+
+TEST_F(LevelTest, DrawsTheSceneThePauseScreenOrTheResult) {
+    auto level = fromXml("<Level><Obstacles><Obstacle x='10'/></Obstacles><Platforms><Platform x='20' y='2'/></Platforms></Level>");
+    level->update(step(16));
+    RecordingPainter painter;
+    level->draw(painter);
+    EXPECT_EQ(painter.calls, (std::vector<std::string>{"scene lit", "spike 10", "platform 20", "start 0", "end 64",
+                                                       "cube", "end scene", "text SCORE 0", "text 0 s"}));
+    level->paused = true;
+    painter.calls.clear();
+    level->draw(painter);
+    EXPECT_EQ(painter.calls, (std::vector<std::string>{"fill", "text PAUSE", "text Continue", "text Menu"}));
+    level->ended = true;
+    level->score = 5190;
+    painter.calls.clear();
+    level->draw(painter);
+    EXPECT_EQ(painter.calls,
+              (std::vector<std::string>{"fill", "text GAME OVER", "text Menu", "text Total Score: 5190"}));
+}

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "Menu.h"
+#include "TestSupport.h"
+
+namespace {
+
+struct MenuTest : ::testing::Test {
+    Settings settings;
+    MenuActions actions;
+    std::vector<std::string> ran;
+
+    void SetUp() override {
+        actions.play = [this] { ran.push_back("play"); };
+        actions.openSettings = [this] { ran.push_back("settings"); };
+        actions.quit = [this] { ran.push_back("quit"); };
+    }
+    Menu mainMenu() { return Menu("HEXABOUND 3D", MenuKind::Main, Viewport{0, 0, 1280, 720}, actions, settings); }
+};
+
+}  // namespace
+
+TEST_F(MenuTest, LaidOutInTenthsOfTheWindow) {
+    const Menu m = mainMenu();
+    EXPECT_EQ(m.title.fontName(), "OXYGENE1.ttf");
+    EXPECT_EQ(m.title.size(), 85);
+    EXPECT_EQ(m.title.colour(), kYellow);
+    EXPECT_EQ(m.title.x, 640);
+    EXPECT_EQ(m.title.y, 72);
+    ASSERT_EQ(m.count(), 3);
+    const char* labels[] = {"Play", "Settings", "Quit"};
+    for (int i = 0; i < 3; ++i) {
+        const Button& b = *m.buttons[static_cast<size_t>(i)];
+        EXPECT_EQ(b.label.text(), labels[i]);
+        EXPECT_EQ(b.label.size(), 25);
+        EXPECT_EQ(b.label.align, Align::Centre);
+        EXPECT_EQ(b.x, 640);
+        EXPECT_EQ(b.y, 72 * (4 + 2 * i));
+        EXPECT_EQ(b.selected, i == 0);
+    }
+    const Menu settingsMenu("SETTINGS", MenuKind::Settings, Viewport{0, 0, 1280, 720}, actions, settings);
+    ASSERT_EQ(settingsMenu.count(), 6);
+    EXPECT_EQ(settingsMenu.buttons[0]->y, 216);
+    EXPECT_EQ(settingsMenu.buttons[1]->label.text(), "Game Speed (x1)");
+    EXPECT_EQ(settingsMenu.buttons[5]->y, 576);
+}
+
+TEST_F(MenuTest, SelectionWrapsBothWaysWithArrowsAndWS) {
+    Menu m = mainMenu();
+    struct Step {
+        Key key;
+        int selected;
+    } steps[] = {{Key::Up, 2}, {Key::Up, 1}, {Key::Down, 2}, {Key::Down, 0}, {Key::S, 1}, {Key::W, 0}, {Key::W, 2}};
+    for (const Step& s : steps) {
+        EXPECT_EQ(m.handleEvent(keyDown(s.key)).waitMs, kMenuKeyWaitMs);
+        EXPECT_EQ(m.selected, s.selected);
+        for (int i = 0; i < m.count(); ++i) EXPECT_EQ(m.buttons[static_cast<size_t>(i)]->selected, i == s.selected);
+    }
+    EXPECT_EQ(m.handleEvent(keyDown(Key::Other)).waitMs, kMenuKeyWaitMs) << "every key-down waits";
+    EXPECT_EQ(m.handleEvent(keyUp(Key::Down)).waitMs, 0u);
+    EXPECT_FALSE(m.handleEvent(keyDown(Key::Return)).quit);
+}
+
+TEST_F(MenuTest, ReturnReleasedRunsOnlyTheSelectedButton) {
+    Menu m = mainMenu();
+    m.handleEvent(keyDown(Key::Return));
+    EXPECT_TRUE(ran.empty()) << "held Return does nothing";
+    m.handleEvent(keyUp(Key::Return));
+    EXPECT_EQ(ran, (std::vector<std::string>{"play"}));
+    m.handleEvent(keyDown(Key::Down));
+    m.handleEvent(keyUp(Key::Space));
+    m.handleEvent(keyUp(Key::Return));
+    EXPECT_EQ(ran, (std::vector<std::string>{"play", "settings"}));
+}
+
+TEST_F(MenuTest, RefreshRecoloursOnlyTheLabelsThatChange) {
+    Menu m = mainMenu();
+    m.refresh();
+    EXPECT_EQ(m.buttons[0]->label.colour(), kWhite);
+    EXPECT_EQ(m.buttons[1]->label.colour(), kYellow);
+    const unsigned quit = m.buttons[2]->label.revision();
+    m.handleEvent(keyDown(Key::Down));
+    m.refresh();
+    EXPECT_EQ(m.buttons[0]->label.colour(), kYellow);
+    EXPECT_EQ(m.buttons[1]->label.colour(), kWhite);
+    EXPECT_EQ(m.buttons[2]->label.revision(), quit);
+    RecordingPainter painter;
+    m.draw(painter);
+    EXPECT_EQ(painter.calls, (std::vector<std::string>{"text HEXABOUND 3D", "text Play", "text Settings", "text Quit"}));
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Stand-ins for the platform in the rules' tests.
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Camera.h"
+#include "Event.h"
+#include "Light.h"
+#include "Painter.h"
+#include "Text.h"
+
+struct CountingLoader : ObjectLoader {
+    std::map<ObjectKind, int> built;
+    void objectBuilt(ObjectKind k) override { ++built[k]; }
+};
+
+struct FakeClock : Clock {
+    uint32_t now = 1000;
+    uint32_t ticks() const override { return now; }
+};
+
+// Writes down what was drawn, in order.
+struct RecordingPainter : Painter {
+    std::vector<std::string> calls;
+    Viewport vp;
+    Viewport viewport() const override { return vp; }
+    void fillPolygons() override { calls.push_back("fill"); }
+    void drawText(const Text& t) override { calls.push_back("text " + t.text()); }
+    void beginScene(const Camera&, const Light* light) override { calls.push_back(light ? "scene lit" : "scene"); }
+    void drawPlain(ObjectKind k, Vec3 p) override { calls.push_back(name(k) + " " + std::to_string(int(p.x))); }
+    void drawEndPiece(Vec3 p, bool turned) override { calls.push_back(std::string(turned ? "end " : "start ") + std::to_string(int(p.x))); }
+    void drawCube(Vec3, float) override { calls.push_back("cube"); }
+    void endScene() override { calls.push_back("end scene"); }
+    static std::string name(ObjectKind k) {
+        switch (k) {
+        case ObjectKind::Obstacle: return "spike";
+        case ObjectKind::Platform: return "platform";
+        case ObjectKind::LevelSection: return "section";
+        default: return "other";
+        }
+    }
+};
+
+inline Event keyDown(Key k) { return {EventType::KeyDown, k}; }
+inline Event keyUp(Key k) { return {EventType::KeyUp, k}; }
+
+// A file of its own in the temporary directory (tests run side by side), removed by the
+// destructor.
+class TempFile {
+public:
+    TempFile(const std::string& name, const std::string& content) {
+        std::string pattern = std::string(P_tmpdir) + "/alvora-XXXXXX-" + name;
+        const int fd = mkstemps(pattern.data(), static_cast<int>(name.size() + 1));
+        if (fd >= 0) close(fd);
+        path_ = pattern;
+        std::ofstream(path_, std::ios::binary) << content;
+    }
+    ~TempFile() { std::remove(path_.c_str()); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};

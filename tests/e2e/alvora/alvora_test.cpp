@@ -1,0 +1,482 @@
+// alvora started from its play tree as a person runs it, under a private X server, driven
+// through its menus, a run, the pause and result screens, and damaged play trees.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e.h"
+
+using namespace e2e;
+
+namespace {
+
+const Rgb kYellow{255, 255, 0}, kWhite{255, 255, 255}, kBlue{0, 0, 255};
+
+// Window rows of the layout at 1280 x 720: the title from y = 72, buttons from y = 72 k.
+struct Row {
+    int y, h;
+};
+constexpr Row kTitle{72, 110};
+Row buttonRow(int k) { return {72 * k, 40}; }
+
+double share(const Grab& g, Rgb c, Row r, int tolerance = 40) { return g.shareNear(c, tolerance, 0, r.y, g.width(), r.h); }
+bool hasColour(const Grab& g, Rgb c, Row r) { return share(g, c, r) > 0.002; }
+
+// The width of the yellow writing in a row: tells a short title from a long one.
+int yellowWidth(const Grab& g, Row r) {
+    int left = g.width(), right = -1;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = 0; x < g.width(); ++x)
+            if (g.at(x, y).near(kYellow, 40)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right - left;
+}
+
+// Pixels of a row that changed: a label's new value.
+int changedIn(const Grab& a, const Grab& b, Row r) {
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = 0; x < a.width(); ++x) n += !a.at(x, y).near(b.at(x, y), 40);
+    return n;
+}
+
+bool showsMainMenu(const Grab& g) {
+    return !g.empty() && hasColour(g, kYellow, kTitle) && hasColour(g, kWhite, buttonRow(4)) &&
+           !hasColour(g, kWhite, buttonRow(6)) && hasColour(g, kYellow, buttonRow(6));
+}
+
+// A level: the blue score line at the top left and the lit scene below it.
+bool showsLevel(const Grab& g) {
+    return !g.empty() && g.shareNear(kBlue, 60, 0, 0, 200, 30) > 0.02 && g.distinctColours() > 40;
+}
+
+bool showsPause(const Grab& g) {
+    return !g.empty() && hasColour(g, kYellow, kTitle) && hasColour(g, kWhite, buttonRow(4)) &&
+           g.shareNear({0, 0, 0}, 8) > 0.9 && g.shareNear(kBlue, 60, 0, 0, 200, 30) < 0.001;
+}
+
+// The result screen: its yellow title, the white "Menu" and the blue total score mid-window.
+bool showsResult(const Grab& g) {
+    return !g.empty() && hasColour(g, kYellow, kTitle) && hasColour(g, kWhite, buttonRow(7)) &&
+           g.shareNear(kBlue, 60, 400, 360, 480, 36) > 0.01;
+}
+
+struct Game {
+    Xvfb x;
+    App app;
+    explicit Game(const std::string& tree = "") : app(&x, gameLaunch("alvora", tree)) {}
+    void start() {
+        ASSERT_TRUE(x.ok());
+        ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
+    }
+    // Started and showing the main menu with "Play" selected.
+    void startAtMenu() {
+        start();
+        ASSERT_TRUE(showsMainMenu(waitFor(showsMainMenu))) << app.err();
+    }
+    // q ends the program with status 0 from anywhere.
+    void quit() {
+        app.tap("q");
+        EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
+    }
+    Grab waitFor(bool (*pred)(const Grab&), Ms timeout = Ms(20000)) { return app.waitForGrab(pred, timeout); }
+    // A menu holds the loop 100 ms after every key-down: leave it time.
+    void key(const std::string& k) {
+        app.tap(k);
+        sleepFor(Ms(250));
+    }
+};
+
+}  // namespace
+
+TEST(Alvora, MenusRunPauseViewsAndQuit) {
+    Game g;
+    g.start();
+    EXPECT_EQ(g.app.width(), 1280);
+    EXPECT_EQ(g.app.height(), 720);
+    Grab menu = g.waitFor(showsMainMenu);
+    saveShot(menu, "alvora-main-menu");
+    ASSERT_TRUE(showsMainMenu(menu));
+
+    g.key("Down");
+    Grab down = g.app.waitForGrab([](const Grab& s) { return hasColour(s, kWhite, buttonRow(6)); });
+    EXPECT_TRUE(hasColour(down, kWhite, buttonRow(6))) << "Down selects Settings";
+    EXPECT_FALSE(hasColour(down, kWhite, buttonRow(4)));
+    g.key("Up");
+    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+
+    g.key("Return");
+    Grab run = g.waitFor(showsLevel, Ms(30000));
+    saveShot(run, "alvora-level-side-view");
+    ASSERT_TRUE(showsLevel(run)) << g.app.err();
+    EXPECT_NE(g.app.out().find("PLAY\nPLAY\n"), std::string::npos) << g.app.out();
+    // The run moves: the scene below the HUD changes.
+    Grab later = g.app.waitForGrab([&](const Grab& s) { return s.differenceFrom(run) > 0.02; }, Ms(15000));
+    EXPECT_GT(later.differenceFrom(run), 0.02);
+
+    g.key("p");
+    Grab paused = g.waitFor(showsPause);
+    saveShot(paused, "alvora-pause");
+    ASSERT_TRUE(showsPause(paused));
+    g.key("Return");  // Continue
+    ASSERT_TRUE(showsLevel(g.waitFor(showsLevel)));
+
+    // The side view has the ground across the bottom; from behind, the track narrows into
+    // the dark and the bottom corners are black.
+    auto cornersDark = [](const Grab& s) { return s.mean(0, 620, 100, 100).g < 12 && s.mean(1180, 620, 100, 100).g < 12; };
+    Grab side = g.app.grab();
+    EXPECT_FALSE(cornersDark(side));
+    g.key("v");
+    Grab behind = g.app.waitForGrab(cornersDark, Ms(10000));
+    saveShot(behind, "alvora-level-view-behind");
+    EXPECT_TRUE(cornersDark(behind));
+    g.key("v");
+    Grab oblique = g.app.waitForGrab([&](const Grab& s) { return !cornersDark(s); }, Ms(10000));
+    saveShot(oblique, "alvora-level-view-oblique");
+    EXPECT_FALSE(cornersDark(oblique));
+    EXPECT_GT(oblique.differenceFrom(side), 0.2);
+
+    g.quit();
+}
+
+// Wireframe on: the ground's sides, filled in the side view, become lines on black.
+TEST(Alvora, WireframeSettingDrawsTheSceneAsOutlines) {
+    Game g;
+    g.startAtMenu();
+    g.key("Return");
+    Grab filled = g.waitFor(showsLevel, Ms(30000));
+    ASSERT_TRUE(showsLevel(filled));
+    const double filledBlack = filled.shareNear({0, 0, 0}, 10, 0, 450, 1280, 270);
+    EXPECT_LT(filledBlack, 0.05);
+    g.key("p");
+    ASSERT_TRUE(showsPause(g.waitFor(showsPause)));
+    g.key("Down");
+    g.key("Return");  // Menu
+    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    g.key("Down");
+    g.key("Return");  // Settings
+    g.key("Down");
+    g.key("Down");
+    g.key("Return");  // Wireframe (ON)
+    g.key("Up");
+    g.key("Up");
+    g.key("Up");
+    g.key("Return");  // Back
+    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    g.key("Return");
+    // The HUD lines are outlined quads too, so the level is known by its scene alone.
+    Grab lines = g.app.waitForGrab(
+        [](const Grab& s) { return !hasColour(s, kYellow, kTitle) && s.distinctColours() > 10; }, Ms(30000));
+    sleepFor(Ms(500));
+    lines = g.app.grab();
+    saveShot(lines, "alvora-level-wireframe");
+    EXPECT_FALSE(hasColour(lines, kYellow, kTitle)) << "not a menu";
+    EXPECT_GT(lines.distinctColours(), 10) << "lines drawn";
+    EXPECT_GT(lines.shareNear({0, 0, 0}, 10, 0, 450, 1280, 270), 0.5) << "outlines on black";
+    g.quit();
+}
+
+// Platforms with spikes on them right after the start, high enough to run under, and
+// spikes on the ground further on, seen in the three views.
+TEST(Alvora, PlatformsAndSpikesAreDrawnInEveryView) {
+    TempTree tree("alvora");
+    std::string level = "<Level><Obstacles>";
+    for (int x : {8, 11}) level += "<Obstacle x='" + std::to_string(x) + "' y='2'/>";
+    level += "<Obstacle x='40'/><Obstacle x='44'/><Obstacle x='45'/></Obstacles><Platforms>";
+    for (int x = 5; x < 14; ++x) level += "<Platform x='" + std::to_string(x) + "' y='2'/>";
+    for (int x = 16; x < 19; ++x) level += "<Platform x='" + std::to_string(x) + "' y='3'/>";
+    level += "</Platforms></Level>";
+    tree.replace("assets/levels/level_1.xml", level);
+    Game g(tree.root());
+    g.startAtMenu();
+    g.key("Return");
+    ASSERT_TRUE(showsLevel(g.waitFor(showsLevel, Ms(30000))));
+    // The platforms' cyan rims, seen from the side and at an angle.
+    auto cyan = [](const Grab& s) {
+        int n = 0;
+        for (int y = 0; y < s.height(); y += 2)
+            for (int x = 0; x < s.width(); x += 2) {
+                const Rgb c = s.at(x, y);
+                n += c.g > c.r + 40 && c.b > c.r + 40;
+            }
+        return n > 200;
+    };
+    Grab side = g.app.grab();
+    saveShot(side, "alvora-platforms-side");
+    EXPECT_TRUE(cyan(side));
+    g.key("v");
+    sleepFor(Ms(300));
+    Grab behind = g.app.grab();
+    saveShot(behind, "alvora-platforms-behind");
+    g.key("v");
+    sleepFor(Ms(300));
+    Grab oblique = g.app.grab();
+    saveShot(oblique, "alvora-platforms-oblique");
+    EXPECT_TRUE(cyan(oblique));
+    EXPECT_GT(behind.differenceFrom(side), 0.2);
+    EXPECT_GT(oblique.differenceFrom(behind), 0.2);
+    g.quit();
+}
+
+TEST(Alvora, QuitButtonEndsWithStatusOne) {
+    Game g;
+    g.startAtMenu();
+    g.key("Up");  // wraps to Quit
+    g.app.tap("Return");
+    EXPECT_EQ(g.app.waitExit(Ms(20000)), 1) << g.app.err();
+}
+
+TEST(Alvora, SettingsScreensChangeTheValuesShown) {
+    Game g;
+    g.startAtMenu();
+    g.key("Down");
+    g.key("Return");
+    Grab settings = g.app.waitForGrab([](const Grab& s) { return hasColour(s, kWhite, buttonRow(3)); });
+    saveShot(settings, "alvora-settings");
+    ASSERT_TRUE(hasColour(settings, kWhite, buttonRow(3))) << "Lights Settings selected";
+    EXPECT_NE(g.app.out().find("sttings\n"), std::string::npos);
+
+    g.key("s");  // Game Speed
+    Grab before = g.app.waitForGrab([](const Grab& s) { return hasColour(s, kWhite, buttonRow(4)); });
+    g.key("Return");
+    Grab after = g.app.waitForGrab([&](const Grab& s) { return changedIn(s, before, buttonRow(4)) > 30; }, Ms(10000));
+    EXPECT_GT(changedIn(after, before, buttonRow(4)), 30) << "Game Speed (x1) became (x2)";
+    EXPECT_EQ(changedIn(after, before, buttonRow(5)), 0);
+    EXPECT_TRUE(hasColour(after, kWhite, buttonRow(4)));
+    saveShot(after, "alvora-settings-speed-x2");
+
+    g.key("w");
+    g.key("Return");  // Lights Settings
+    Grab lights = g.app.waitForGrab([](const Grab& s) { return hasColour(s, kWhite, buttonRow(4)) && !hasColour(s, kYellow, buttonRow(3)); });
+    saveShot(lights, "alvora-lights-settings");
+    ASSERT_TRUE(hasColour(lights, kWhite, buttonRow(4))) << "Lights selected";
+    g.key("Down");
+    g.key("Down");  // Light Color
+    Grab white = g.app.grab();
+    g.key("Return");
+    Grab red = g.app.waitForGrab([&](const Grab& s) { return changedIn(s, white, buttonRow(6)) > 30; }, Ms(10000));
+    EXPECT_GT(changedIn(red, white, buttonRow(6)), 30) << "Light Color (WHITE) became (RED)";
+    g.quit();
+}
+
+TEST(Alvora, ACrashShowsGameOverAndMenuLeadsBack) {
+    Game g;
+    g.startAtMenu();
+    g.key("Return");
+    ASSERT_TRUE(showsLevel(g.waitFor(showsLevel, Ms(30000))));
+    // No jump: the first spike ends the run within seconds.
+    Grab result = g.waitFor(showsResult, Ms(30000));
+    saveShot(result, "alvora-game-over");
+    ASSERT_TRUE(showsResult(result));
+    const int gameOver = yellowWidth(result, kTitle);
+    EXPECT_GT(gameOver, 300);
+    EXPECT_LT(gameOver, 650) << "GAME OVER, not the longer LEVEL COMPLETED";
+    g.key("Return");
+    Grab back = g.waitFor(showsMainMenu);
+    EXPECT_TRUE(showsMainMenu(back)) << "back on the main menu, Play selected";
+    EXPECT_NE(g.app.out().find("Main\n"), std::string::npos);
+    g.quit();
+}
+
+TEST(Alvora, WithoutADisplaySdlFailsToStart) {
+    for (bool forced : {true, false}) {
+        LaunchOptions o = gameLaunch("alvora");
+        o.useDisplay = false;
+        o.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        if (forced) o.env["SDL_VIDEODRIVER"] = "x11";
+        if (forced) o.unsetEnv.pop_back();
+        App app(nullptr, o);
+        EXPECT_EQ(app.waitExit(Ms(20000)), 1) << (forced ? "x11 chosen" : "no driver chosen");
+        const std::string err = app.err();
+        const std::string prefix = "No se pudo iniciar SDL: ";
+        ASSERT_EQ(err.rfind(prefix, 0), 0u) << err;
+        EXPECT_GT(err.size(), prefix.size() + 1) << "no error text: " << err;
+        EXPECT_EQ(err.back(), '\n');
+    }
+}
+
+// Not well-formed level: the built-in one, whose end comes before its spikes, so at x4
+// the run is completed in a few seconds without a jump.
+TEST(Alvora, ABrokenLevelFilePlaysTheBuiltInLevelToItsEnd) {
+    TempTree tree("alvora");
+    tree.replace("assets/levels/level_1.xml", "<Level><Obstacles><Obstacle x='5'");
+    Game g(tree.root());
+    g.startAtMenu();
+    g.key("Down");
+    g.key("Return");
+    g.key("Down");
+    g.key("Return");
+    g.key("Return");  // x4
+    g.key("Up");
+    g.key("Up");
+    g.key("Return");  // Back
+    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    g.key("Return");
+    ASSERT_TRUE(showsLevel(g.waitFor(showsLevel, Ms(30000))));
+    Grab result = g.waitFor(showsResult, Ms(60000));
+    saveShot(result, "alvora-level-completed");
+    ASSERT_TRUE(showsResult(result));
+    EXPECT_GT(yellowWidth(result, kTitle), 750) << "LEVEL COMPLETED";
+    g.quit();
+}
+
+TEST(Alvora, MissingTextureOrFontsStillPlay) {
+    for (bool fonts : {false, true}) {
+        TempTree tree("alvora");
+        if (fonts) tree.remove("assets/fonts");
+        else tree.remove("assets/textures/cube.jpg");
+        // A picture that claims 9000 x 9000 pixels (243 MB to decode) is refused before decoding.
+        if (!fonts) tree.replace("assets/textures/platform.jpg", pngClaiming(9000, 9000));
+        Game g(tree.root());
+        g.start();
+        sleepFor(Ms(1500));
+        g.key("Return");
+        Grab scene = g.app.waitForGrab([](const Grab& s) { return s.distinctColours() > 40; }, Ms(30000));
+        saveShot(scene, fonts ? "alvora-no-fonts" : "alvora-no-cube-texture");
+        EXPECT_GT(scene.distinctColours(), 40) << "the scene is drawn";
+        if (fonts) {
+            EXPECT_LT(scene.shareNear(kBlue, 60, 0, 0, 200, 30), 0.001) << "no text without fonts";
+        }
+        sleepFor(Ms(500));
+        ASSERT_TRUE(g.app.running()) << g.app.err();
+        g.quit();
+        if (!fonts) {
+            EXPECT_NE(g.app.out().find("Failed to load texture\n"), std::string::npos) << g.app.out();
+            EXPECT_NE(g.app.err().find("platform.jpg: 9000 x 9000 pixels"), std::string::npos) << g.app.err();
+        }
+    }
+}
+
+TEST(Alvora, AMissingModelEndsWithTheLoadersMessage) {
+    TempTree tree("alvora");
+    tree.remove("assets/objects/cono.obj");
+    Game g(tree.root());
+    g.startAtMenu();
+    g.app.tap("Return");
+    EXPECT_EQ(g.app.waitExit(Ms(30000)), 1);
+    EXPECT_NE(g.app.err().find("Cannot open file [assets/objects/cono.obj]"), std::string::npos) << g.app.err();
+}
+
+// Neighbouring pixels of the lower half whose red differs markedly: a textured ground
+// shows its grain, an untextured one lit smoothly shows almost none.
+int grain(const Grab& g) {
+    if (g.empty()) return 0;
+    int n = 0;
+    for (int y = 480; y < 720; y += 4)
+        for (int x = 0; x + 1 < g.width(); x += 2) n += std::abs(g.at(x, y).r - g.at(x + 1, y).r) > 12;
+    return n;
+}
+
+// The light and render settings reach the next level: a red spot light on an untextured,
+// flat-shaded scene; then with GL lighting off the scene is drawn unlit in its textures.
+TEST(Alvora, SettingsTakeEffectInTheNextLevel) {
+    Game g;
+    g.startAtMenu();
+    g.key("Return");
+    Grab normal = g.waitFor(showsLevel, Ms(30000));
+    ASSERT_TRUE(showsLevel(normal));
+    const Rgb plain = normal.mean(0, 480, 1280, 240);
+    EXPECT_GT(grain(normal), 400) << "the ground's texture";
+    g.key("p");
+    ASSERT_TRUE(showsPause(g.waitFor(showsPause)));
+    g.key("Down");
+    g.key("Return");  // Menu
+    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+
+    g.key("Down");
+    g.key("Return");  // Settings, "Lights Settings" selected
+    for (int i = 0; i < 3; ++i) g.key("Down");
+    g.key("Return");  // Textures (OFF)
+    g.key("Down");
+    g.key("Return");  // Shade Model (FLAT)
+    for (int i = 0; i < 4; ++i) g.key("Up");
+    g.key("Return");  // Lights Settings
+    g.key("Down");
+    g.key("Down");
+    g.key("Return");  // Light Color (RED)
+    g.key("Down");
+    g.key("Down");
+    g.key("Return");  // Back to the settings, still on "Lights Settings"
+    g.key("Up");
+    g.key("Return");  // Back
+    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    EXPECT_NE(g.app.out().find("sttings\nsttings\nMain\n"), std::string::npos) << g.app.out();
+    g.key("Return");
+    // An untextured scene has few colours: the level is known by its score line.
+    auto hud = [](const Grab& s) { return !s.empty() && s.shareNear(kBlue, 60, 0, 0, 200, 30) > 0.02; };
+    Grab red = g.app.waitForGrab(hud, Ms(30000));
+    ASSERT_TRUE(hud(red));
+    saveShot(red, "alvora-level-red-light-untextured");
+    const Rgb r = red.mean(0, 480, 1280, 240);
+    EXPECT_GT(r.r, 40) << toString(r);
+    EXPECT_GT(r.r, 3 * r.g) << "lit red: " << toString(r);
+    EXPECT_GT(r.r, 3 * r.b) << "lit red: " << toString(r);
+    EXPECT_LT(grain(red), grain(normal) / 4) << "no texture";
+
+    g.key("p");
+    ASSERT_TRUE(showsPause(g.waitFor(showsPause)));
+    g.key("Down");
+    g.key("Return");  // Menu
+    Grab again = g.waitFor(showsMainMenu);
+    saveShot(again, "alvora-main-menu-again");
+    ASSERT_TRUE(showsMainMenu(again));
+    g.key("Down");
+    g.key("Return");  // Settings: the selection kept on "Back"
+    for (int i = 0; i < 4; ++i) g.key("Down");
+    g.key("Return");  // Textures (ON)
+    for (int i = 0; i < 3; ++i) g.key("Up");
+    g.key("Return");  // Lights Settings: the selection kept on "Back"
+    g.key("Down");
+    g.key("Down");
+    g.key("Return");  // Lights Enable (OFF)
+    for (int i = 0; i < 3; ++i) g.key("Down");
+    g.key("Return");  // Back
+    g.key("Up");
+    g.key("Return");  // Back
+    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    g.key("Return");
+    Grab unlit = g.app.waitForGrab(hud, Ms(30000));
+    ASSERT_TRUE(hud(unlit));
+    saveShot(unlit, "alvora-level-unlit");
+    const Rgb u = unlit.mean(0, 480, 1280, 240);
+    EXPECT_GT(grain(unlit), 400) << "textured again";
+    EXPECT_GT(u.r + u.g + u.b, plain.r + plain.g + plain.b) << "unlit textures are brighter than the lit scene: "
+                                                            << toString(u) << " vs " << toString(plain);
+    EXPECT_GT(u.g, 3 * r.g) << "no longer red";
+    g.quit();
+}
+
+// F11 gives 1920 x 1080 both ways; the screens fill the new window (the menus keep the
+// layout they were built with) and the game goes on reacting to its keys.
+TEST(Alvora, F11SwitchesTo1920By1080BothWaysAndPlayGoesOn) {
+    Xvfb x(1920, 1080);
+    App app(&x, gameLaunch("alvora"));
+    ASSERT_TRUE(x.ok());
+    ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
+    ASSERT_TRUE(showsMainMenu(app.waitForGrab(showsMainMenu, Ms(20000))));
+    for (int turn = 0; turn < 2; ++turn) {
+        app.tap("F11");
+        sleepFor(Ms(1500));
+        ASSERT_TRUE(app.running()) << app.err();
+        EXPECT_EQ(app.width(), 1920) << "turn " << turn;
+        EXPECT_EQ(app.height(), 1080) << "turn " << turn;
+    }
+    // Drawn from the window's top left: the layout of 1280 x 720, Down on "Settings".
+    app.tap("Down");
+    Grab down = app.waitForGrab([](const Grab& s) { return hasColour(s, kWhite, buttonRow(6)); }, Ms(10000));
+    saveShot(down, "alvora-after-f11");
+    EXPECT_TRUE(hasColour(down, kWhite, buttonRow(6))) << "Settings selected";
+    EXPECT_TRUE(hasColour(down, kYellow, kTitle));
+    sleepFor(Ms(250));
+    app.tap("Up");
+    sleepFor(Ms(250));
+    app.tap("Return");
+    Grab run = app.waitForGrab([](const Grab& s) { return s.shareNear(kBlue, 60, 0, 0, 200, 30) > 0.02; }, Ms(30000));
+    saveShot(run, "alvora-level-after-f11");
+    EXPECT_GT(run.shareNear(kBlue, 60, 0, 0, 200, 30), 0.02) << "the score line at the top left";
+    EXPECT_GT(run.shareNear(kBlue, 60, 900, 0, 120, 30), 0.005) << "the seconds line at the new centre";
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
+}
