@@ -2,8 +2,10 @@
 // reference, under a private Xvfb with Mesa's software renderer on one thread. A preloaded
 // counter notes every buffer swap with the process CPU clock; the benchmark brings the game
 // into play with its own keys or clicks (the drive table) and measures a few seconds of it.
+// With --without, the games (never glxgears) are measured with parts of their drawing
+// switched off (switchoff.c), to show where their frames' time goes.
 //
-//   hexabound_bench [--runs N] [--seconds S] [game ...]
+//   hexabound_bench [--runs N] [--seconds S] [--without textures,depth,drawing] [game ...]
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "drive.h"
 #include "e2e.h"
 #include "swapcount.h"
+#include "switchoff.h"
 
 namespace {
 
@@ -76,8 +80,9 @@ std::string findProgram(const std::string& name) {
 }
 
 // One measurement of one program: start it, bring it into play, count seconds of frames.
+// switchedOff: the parts of the drawing to leave out ("" for none).
 Sample measure(const std::string& label, const std::string& shotName, e2e::LaunchOptions options,
-               const std::string& intoPlay, double seconds) {
+               const std::string& intoPlay, double seconds, const std::string& switchedOff = "") {
     Sample s;
     char path[] = "/tmp/hexabound-swaps-XXXXXX";
     int fd = mkstemp(path);
@@ -95,6 +100,10 @@ Sample measure(const std::string& label, const std::string& shotName, e2e::Launc
     auto* record = static_cast<volatile SwapRecord*>(map);
 
     options.env["LD_PRELOAD"] = SWAPCOUNT_LIBRARY;
+    if (!switchedOff.empty()) {
+        options.env["LD_PRELOAD"] += std::string(" ") + SWITCHOFF_LIBRARY;
+        options.env[SWITCH_OFF_ENV] = switchedOff;
+    }
     options.env[SWAPCOUNT_FILE_ENV] = path;
     options.env["LP_NUM_THREADS"] = "0";       // llvmpipe draws on the program's own thread
     options.env["GALLIUM_DRIVER"] = "llvmpipe";
@@ -160,8 +169,25 @@ struct Result {
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: hexabound_bench [--runs N] [--seconds S] [game ...]\n");
+    std::fprintf(stderr, "usage: hexabound_bench [--runs N] [--seconds S] [--without textures,depth,drawing] [game ...]\n");
     return 2;
+}
+
+// A comma-separated list of parts the drawing switch knows, each once.
+bool validSwitchList(const std::string& list) {
+    static const char* const known[] = {SWITCH_OFF_PARTS};
+    std::vector<std::string> seen;
+    size_t at = 0;
+    while (at <= list.size()) {
+        size_t end = list.find(',', at);
+        if (end == std::string::npos) end = list.size();
+        const std::string part = list.substr(at, end - at);
+        if (std::find(std::begin(known), std::end(known), part) == std::end(known)) return false;
+        if (std::find(seen.begin(), seen.end(), part) != seen.end()) return false;
+        seen.push_back(part);
+        at = end + 1;
+    }
+    return true;
 }
 
 }  // namespace
@@ -169,10 +195,14 @@ int usage() {
 int main(int argc, char** argv) {
     int runs = 3;
     double seconds = 3;
+    std::string without;
     std::vector<std::string> names;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if ((a == "--runs" || a == "--seconds") && i + 1 < argc) {
+        if (a == "--without" && i + 1 < argc) {
+            without = argv[++i];
+            if (!validSwitchList(without)) return usage();
+        } else if ((a == "--runs" || a == "--seconds") && i + 1 < argc) {
             char* end = nullptr;
             double v = std::strtod(argv[++i], &end);
             if (!end || *end || v <= 0 || v > 600) return usage();
@@ -218,7 +248,8 @@ int main(int argc, char** argv) {
             gearsOptions.runDir = "/";
             gearsOptions.args = {"-geometry", size};
             const Sample ref = measure("glxgears " + size, "glxgears_" + size, gearsOptions, "", seconds);
-            const Sample game = measure(d.game, d.game, e2e::gameLaunch(d.game), d.intoPlay, seconds);
+            const std::string shot = without.empty() ? d.game : d.game + "_without_" + without;
+            const Sample game = measure(d.game, shot, e2e::gameLaunch(d.game), d.intoPlay, seconds, without);
             reference[size].add(ref);
             measured[d.game].add(game);
             if (ref.ok && game.ok && ref.cpuMsPerFrame > 0) measured[d.game].ratio.push_back(game.cpuMsPerFrame / ref.cpuMsPerFrame);
@@ -243,5 +274,6 @@ int main(int argc, char** argv) {
     for (const e2e::GameDrive& d : games) row(d.game, sizeOf(d.width, d.height), measured[d.game], false);
     std::printf("(median of %d run%s, %.1f s of play each; Mesa llvmpipe, LP_NUM_THREADS=0)\n", runs, runs > 1 ? "s" : "",
                 seconds);
+    if (!without.empty()) std::printf("(the games drawn without %s; glxgears whole)\n", without.c_str());
     return allOk ? 0 : 1;
 }

@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
 # The benchmark runs once over the given games and prints its table: a glxgears row and a
-# measured row for every game. The numbers themselves are not judged here.
+# measured row for every game; with --without, the first game's row is measured with its
+# drawing switched off and the table says so. The numbers themselves are not judged here.
 bench=$1
 shift
-out=$("$bench" --runs 1 --seconds 1 "$@" 2>&1); rc=$?
-fail=0
-[ "$rc" -eq 0 ] || { echo "the benchmark exited $rc"; fail=1; }
 number='[0-9]+(\.[0-9]+)?'
+fail=0
+row() { grep -Eq "^$1 +[0-9]+x[0-9]+ +$number +$number +$number +$number$" <<<"$2"; }
+
+out=$("$bench" --runs 1 --seconds 1 "$@" 2>&1); rc=$?
+[ "$rc" -eq 0 ] || { echo "the benchmark exited $rc"; fail=1; }
 grep -Eq "^glxgears +[0-9]+x[0-9]+ +$number +$number " <<<"$out" || { echo "no glxgears row"; fail=1; }
 for g in "$@"; do
-  grep -Eq "^$g +[0-9]+x[0-9]+ +$number +$number +$number +$number$" <<<"$out" || { echo "no measured row for $g"; fail=1; }
+  row "$g" "$out" || { echo "no measured row for $g"; fail=1; }
 done
 [ $fail -eq 0 ] || printf '%s\n' "$out"
+
+off=$("$bench" --runs 1 --seconds 1 --without textures,drawing "$1" 2>&1); rc=$?
+if [ "$rc" -ne 0 ] || ! row "$1" "$off" || ! grep -q "^(the games drawn without textures,drawing; glxgears whole)$" <<<"$off"; then
+  echo "--without textures,drawing did not measure $1 as said (exit $rc):"; printf '%s\n' "$off"; fail=1
+fi
+for bad in bogus textures,,depth depth,depth ""; do
+  "$bench" --runs 1 --without "$bad" "$1" >/dev/null 2>&1
+  rc=$?; [ "$rc" -eq 2 ] || { echo "--without '$bad' exited $rc, not 2"; fail=1; }
+done
 exit $fail
