@@ -16,18 +16,19 @@
 
 #include "switchoff.h"
 
+/* Bits in the order of SWITCH_OFF_PARTS. */
 enum { TEXTURES = 1, DEPTH = 2, DRAWING = 4 };
 
 static int off(int part) {
+    static const char* const names[] = {SWITCH_OFF_PARTS};
     static int parts = -1;
     if (parts < 0) {
         parts = 0;
         const char* list = getenv(SWITCH_OFF_ENV);
         for (const char* p = list ? list : ""; *p;) {
             size_t n = strcspn(p, ",");
-            if (n == 8 && !strncmp(p, "textures", n)) parts |= TEXTURES;
-            if (n == 5 && !strncmp(p, "depth", n)) parts |= DEPTH;
-            if (n == 7 && !strncmp(p, "drawing", n)) parts |= DRAWING;
+            for (size_t i = 0; i < sizeof names / sizeof names[0]; ++i)
+                if (strlen(names[i]) == n && !strncmp(p, names[i], n)) parts |= 1 << i;
             p += n + (p[n] == ',');
         }
     }

@@ -2,5 +2,5 @@
 #pragma once
 
 #define SWITCH_OFF_ENV "HEXABOUND_SWITCH_OFF"
-/* The parts it knows, for the benchmark to check a --without list against. */
+/* The parts it knows, in the order of its bits, for the benchmark to check a --without list against. */
 #define SWITCH_OFF_PARTS "textures", "depth", "drawing"
