@@ -37,14 +37,15 @@ function(hexabound_unit_tests name)
   endif()
 endfunction()
 
-# hexabound_fuzz_target(<name> GAME <game> SOURCES ... LIBS ... [SEEDS <path> ...]): a reader's
-# fuzz entry point (LLVMFuzzerTestOneInput). In the ordinary build it is linked with a small
+# hexabound_fuzz_target(<name> GAME <game> SOURCES ... LIBS ... [SEEDS <path> ...] [RUNS <n>]):
+# a reader's fuzz entry point (LLVMFuzzerTestOneInput), named <game>_<reader>_fuzz. In the ordinary build it is linked with a small
 # driver that replays inputs, and CTest replays the seeds (files or directories, relative to
 # the game's play tree) and every kept regression input in <game>/tests/fuzz/<name>/.
 # In a fuzz build (HEXABOUND_FUZZ) it is a libFuzzer program instead, seeded from the ordinary
-# build's play tree (HEXABOUND_SEED_DIR) and run by `hexabound fuzz` and `hexabound test`.
+# build's play tree (HEXABOUND_SEED_DIR) and run by `hexabound fuzz` and `hexabound test`; RUNS
+# gives a slow target fewer executions in the test suite's short run than the default.
 function(hexabound_fuzz_target name)
-  cmake_parse_arguments(ARG "" "GAME" "SOURCES;LIBS;SEEDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "GAME;RUNS" "SOURCES;LIBS;SEEDS" ${ARGN})
   if(HEXABOUND_FUZZ)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
@@ -56,6 +57,9 @@ function(hexabound_fuzz_target name)
       string(APPEND lines "seed ${HEXABOUND_SEED_DIR}/${ARG_GAME}/${seed}\n")
     endforeach()
     string(APPEND lines "kept ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/${name}\n")
+    if(ARG_RUNS)
+      string(APPEND lines "runs ${ARG_RUNS}\n")
+    endif()
     file(WRITE "${CMAKE_BINARY_DIR}/fuzz/targets/${name}" "${lines}")
     return()
   endif()
