@@ -10,6 +10,40 @@
 
 namespace ag {
 
+namespace {
+struct SystemFileRow {
+    const char* path;
+    const char* package;
+};
+const SystemFileRow kSystemFiles[] = {
+#include "system_files.inc"
+};
+}  // namespace
+
+std::string systemFile(const std::string& fileName) {
+    for (const SystemFileRow& row : kSystemFiles) {
+        std::string path = row.path;
+        if (path.size() > fileName.size() && path.compare(path.size() - fileName.size(), fileName.size(), fileName) == 0 &&
+            path[path.size() - fileName.size() - 1] == '/')
+            return path;
+    }
+    return "";
+}
+
+std::string systemFilePackage(const std::string& path) {
+    for (const SystemFileRow& row : kSystemFiles)
+        if (path == row.path) return row.package;
+    return "";
+}
+
+void reportUnreadableSystemFile(const char* what, const std::string& name, const std::string& path) {
+    if (path.empty())
+        std::fprintf(stderr, "assetgen: the %s %s is not in tools/assetgen/system-files.list\n", what, name.c_str());
+    else
+        std::fprintf(stderr, "assetgen: cannot read the %s %s (install the Debian package %s)\n", what, path.c_str(),
+                     systemFilePackage(path).c_str());
+}
+
 bool makeDirs(const std::string& dir) {
     if (dir.empty()) return true;
     std::string partial;
@@ -65,8 +99,8 @@ bool writeFile(const std::string& path, const std::string& bytes) {
 bool copyFont(const std::string& fontFileName, const std::string& dest) {
     std::string bytes;
     std::string src = fontPath(fontFileName);
-    if (!readFile(src, bytes) || bytes.empty()) {
-        std::fprintf(stderr, "assetgen: cannot read the font %s (package fonts-dejavu-core)\n", src.c_str());
+    if (src.empty() || !readFile(src, bytes) || bytes.empty()) {
+        reportUnreadableSystemFile("font", fontFileName, src);
         return false;
     }
     return writeFile(dest, bytes);

@@ -10,6 +10,14 @@ std::string parentDir(const std::string& path);
 // holds exactly these bytes (so incremental builds see no change). False on failure.
 bool writeFile(const std::string& path, const std::string& bytes);
 bool readFile(const std::string& path, std::string& bytes);
+// The system files a generator may read are those of tools/assetgen/system-files.list.
+// systemFile("DejaVuSans.ttf") gives its full path, or "" when the list does not name it.
+std::string systemFile(const std::string& fileName);
+// The Debian package that ships a listed system file (by full path), for messages.
+std::string systemFilePackage(const std::string& path);
+// One line on stderr for a system file that cannot be read: the package to install, or that
+// the list does not name it (path empty).
+void reportUnreadableSystemFile(const char* what, const std::string& name, const std::string& path);
 // Copies a Debian font (by file name, see fontPath) to dest.
 bool copyFont(const std::string& fontFileName, const std::string& dest);
 

@@ -11,7 +11,7 @@
 
 namespace ag {
 
-std::string fontPath(const std::string& fileName) { return std::string(HEXABOUND_FONT_DIR) + "/" + fileName; }
+std::string fontPath(const std::string& fileName) { return systemFile(fileName); }
 
 struct Font::Impl {
     std::string bytes;
@@ -19,10 +19,10 @@ struct Font::Impl {
 };
 
 Font::Font(const std::string& ttfPath) : impl_(new Impl) {
-    if (!readFile(ttfPath, impl_->bytes) ||
+    if (ttfPath.empty() || !readFile(ttfPath, impl_->bytes) ||
         !stbtt_InitFont(&impl_->info, reinterpret_cast<const unsigned char*>(impl_->bytes.data()),
                         stbtt_GetFontOffsetForIndex(reinterpret_cast<const unsigned char*>(impl_->bytes.data()), 0))) {
-        std::fprintf(stderr, "assetgen: cannot load the font %s (package fonts-dejavu-core)\n", ttfPath.c_str());
+        reportUnreadableSystemFile("font", ttfPath, ttfPath);
         std::exit(1);
     }
 }

@@ -7,8 +7,9 @@
 
 namespace ag {
 
-// Debian font files (fonts-dejavu-core).
-std::string fontPath(const std::string& fileName);  // e.g. "DejaVuSans-Bold.ttf"
+// A Debian font file of tools/assetgen/system-files.list by its file name, e.g. "DejaVuSans-Bold.ttf"
+// ("" when the list does not name it).
+std::string fontPath(const std::string& fileName);
 
 class Font {
 public:
