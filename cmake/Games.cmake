@@ -9,6 +9,9 @@ set(HEXABOUND_GAME_TABLE
   "eskarn:bin"
   "falkrey:bin")
 
+# The games that play music: with no audio device they are told to play silently.
+set(HEXABOUND_GAMES_WITH_SOUND dorveth eskarn falkrey)
+
 set(HEXABOUND_ALL_GAMES "")
 foreach(entry IN LISTS HEXABOUND_GAME_TABLE)
   string(REPLACE ":" ";" pair "${entry}")

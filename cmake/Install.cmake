@@ -37,6 +37,13 @@ function(hexabound_install_game game)
   # The command, found relative to itself so that a moved prefix keeps working.
   set(HEXABOUND_GAME "${game}")
   set(HEXABOUND_GAME_RUN_DIR "${run}")
+  file(READ "${HEXABOUND_DESKTOP_DIR}/audio-fallback.sh" HEXABOUND_AUDIO_FALLBACK)
+  string(STRIP "${HEXABOUND_AUDIO_FALLBACK}" HEXABOUND_AUDIO_FALLBACK)
+  if(game IN_LIST HEXABOUND_GAMES_WITH_SOUND)
+    set(HEXABOUND_GAME_HAS_SOUND yes)
+  else()
+    set(HEXABOUND_GAME_HAS_SOUND no)
+  endif()
   configure_file("${HEXABOUND_DESKTOP_DIR}/command.in" "${CMAKE_BINARY_DIR}/install/games/${game}" @ONLY)
   install(PROGRAMS "${CMAKE_BINARY_DIR}/install/games/${game}" DESTINATION games)
 

@@ -247,6 +247,9 @@ int main(int argc, char** argv) {
             gearsOptions.executable = gears;
             gearsOptions.runDir = "/";
             gearsOptions.args = {"-geometry", size};
+            // A line as each program starts, so a run of several minutes shows where it is.
+            std::fprintf(stderr, "bench: run %d of %d: measuring glxgears at %s, then %s\n", run + 1, runs, size.c_str(),
+                         d.game.c_str());
             const Sample ref = measure("glxgears " + size, "glxgears_" + size, gearsOptions, "", seconds);
             const std::string shot = without.empty() ? d.game : d.game + "_without_" + without;
             const Sample game = measure(d.game, shot, e2e::gameLaunch(d.game), d.intoPlay, seconds, without);

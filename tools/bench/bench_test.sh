@@ -13,6 +13,7 @@ out=$("$bench" --runs 1 --seconds 1 "$@" 2>&1); rc=$?
 grep -Eq "^glxgears +[0-9]+x[0-9]+ +$number +$number " <<<"$out" || { echo "no glxgears row"; fail=1; }
 for g in "$@"; do
   row "$g" "$out" || { echo "no measured row for $g"; fail=1; }
+  grep -q "^bench: run 1 of 1: measuring glxgears at [0-9]*x[0-9]*, then $g$" <<<"$out" || { echo "no progress line for $g"; fail=1; }
 done
 [ $fail -eq 0 ] || printf '%s\n' "$out"
 

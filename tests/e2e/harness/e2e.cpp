@@ -447,6 +447,19 @@ bool App::waitForWindow(Ms timeout) {
     return false;
 }
 
+std::string App::windowClass() {
+    Impl& d = *impl_;
+    if (!d.dpy || !d.win) return {};
+    XClassHint hint{};
+    std::string result;
+    if (XGetClassHint(d.dpy, d.win, &hint)) {
+        if (hint.res_class) result = hint.res_class;
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    return result;
+}
+
 std::string App::title() {
     Impl& d = *impl_;
     if (!d.dpy || !d.win) return {};

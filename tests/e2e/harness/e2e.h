@@ -104,6 +104,8 @@ public:
     // Waits for a mapped top-level window of at least 2 x 2 pixels; false on timeout or exit.
     bool waitForWindow(Ms timeout = Ms(20000));
     std::string title();
+    // The class half of WM_CLASS, which a desktop matches to an entry's StartupWMClass.
+    std::string windowClass();
     int width();
     int height();
 

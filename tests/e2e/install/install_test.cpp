@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -94,6 +95,14 @@ std::set<std::string> filesUnder(const std::string& dir) {
     return files;
 }
 
+// The value of key in a desktop entry ("" when it has none).
+std::string desktopValue(const std::string& entry, const std::string& key) {
+    std::ifstream in(entry);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+    return "";
+}
+
 bool pngOfSize(const std::string& path, int size) {
     std::ifstream in(path, std::ios::binary);
     unsigned char h[24] = {};
@@ -176,10 +185,44 @@ TEST_F(Installed, EachGameStartsFromItsCommandAndQuits) {
         ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
         EXPECT_EQ(app.width(), drive.width);
         EXPECT_EQ(app.height(), drive.height);
+        // A dock matches the window to its menu entry by this class.
+        EXPECT_EQ(app.windowClass(), desktopValue(root() + "/share/applications/hexabound-" + game + ".desktop",
+                                                  "StartupWMClass"));
         Grab first = app.waitForGrab([](const Grab& g) { return g.distinctColours() > 8; }, Ms(20000));
         saveShot(first, "installed_" + game);
         EXPECT_GT(first.distinctColours(), 8) << "its first screen is drawn";
         ASSERT_TRUE(perform(app, drive.quit));
         EXPECT_EQ(app.waitExit(Ms(20000)), drive.quitStatus) << app.err();
+    }
+}
+
+// With no sound server, no ALSA device and no driver chosen, the installed command gives a game
+// SDL's dummy driver as the launcher does: eskarn, which ends when it cannot open audio, shows its
+// window and says it plays silently; a game without sound says nothing of it.
+TEST_F(Installed, GamesStartWithoutAnAudioDevice) {
+    std::error_code ec;
+    for (const auto& dev : fs::directory_iterator("/dev/snd", ec))
+        if (dev.path().filename().string().rfind("pcmC", 0) == 0) GTEST_SKIP() << "this machine has a sound card";
+    const std::string runtime = destdir_ + "/runtime";
+    fs::create_directories(runtime);
+    for (const auto& [game, sound] : {std::pair<std::string, bool>{"eskarn", true}, {"alvora", false}}) {
+        const std::vector<std::string> games = installedGames();
+        if (std::find(games.begin(), games.end(), game) == games.end()) continue;
+        SCOPED_TRACE(game);
+        GameDrive drive;
+        ASSERT_TRUE(findDrive(game, drive));
+        Xvfb x;
+        ASSERT_TRUE(x.ok());
+        LaunchOptions o;
+        o.runDir = runtime;
+        o.executable = root() + "/games/" + game;
+        o.unsetEnv = {"SDL_AUDIODRIVER", "PULSE_SERVER"};
+        o.env["XDG_RUNTIME_DIR"] = runtime;
+        App app(&x, o);
+        ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
+        ASSERT_TRUE(perform(app, drive.quit));
+        EXPECT_EQ(app.waitExit(Ms(20000)), drive.quitStatus) << app.err();
+        const bool said = app.err().find("no audio device found: " + game + " plays silently") != std::string::npos;
+        EXPECT_EQ(said, sound) << app.err();
     }
 }
