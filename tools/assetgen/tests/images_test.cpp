@@ -9,16 +9,9 @@
 #include "image.h"
 #include "text.h"
 #include "textures.h"
+#include "scratch_dir.h"
 
 namespace {
-
-std::string tempDir() {
-    static std::string dir = [] {
-        char tmpl[] = "/tmp/assetgen-test-XXXXXX";
-        return std::string(mkdtemp(tmpl));
-    }();
-    return dir;
-}
 
 struct Decoded {
     int width = 0, height = 0, bpp = 0;

@@ -12,16 +12,9 @@
 #include "extrude.h"
 #include "files.h"
 #include "mesh.h"
+#include "scratch_dir.h"
 
 namespace {
-
-std::string tempDir() {
-    static std::string dir = [] {
-        char tmpl[] = "/tmp/assetgen-models-XXXXXX";
-        return std::string(mkdtemp(tmpl));
-    }();
-    return dir;
-}
 
 ag::Mesh sampleModel() {
     ag::Mesh m;

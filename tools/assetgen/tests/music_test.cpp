@@ -14,15 +14,9 @@
 #include <SDL/SDL_mixer.h>
 #endif
 
-namespace {
+#include "scratch_dir.h"
 
-std::string tempDir() {
-    static std::string dir = [] {
-        char tmpl[] = "/tmp/assetgen-music-XXXXXX";
-        return std::string(mkdtemp(tmpl));
-    }();
-    return dir;
-}
+namespace {
 
 const ag::Pcm& loop() {
     static ag::Pcm pcm = [] {
