@@ -22,6 +22,13 @@ function(hexabound_unit_tests name)
   endif()
   cmake_parse_arguments(ARG "" "GAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${HEXABOUND_TEST_COMPILE_OPTIONS})
+  # GoogleTest's header is two seconds of every test file: a program of several files parses it
+  # once instead (making the precompiled header costs about as much as three files save).
+  list(LENGTH ARG_SOURCES source_count)
+  if(source_count GREATER 3)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
   if(ARG_GAME)
