@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -99,6 +100,7 @@ TEST(Brenmoor, MenusPlayPauseAndQuit) {
     EXPECT_TRUE(mainMenuWithPlaySelected(app.waitForGrab(mainMenuWithPlaySelected)));
     app.tap("Escape");
     EXPECT_EQ(app.waitExit(), 0) << app.err();
+    EXPECT_EQ(app.err().find("cannot find its files"), std::string::npos) << "started where it belongs: " << app.err();
 }
 
 TEST(Brenmoor, SettingsScreenShowsAChangedSetting) {
@@ -227,4 +229,31 @@ TEST(Brenmoor, FilesTooLargeAreRefusedUnreadAndTheGamePlays) {
         ASSERT_EQ(lines.size(), 1u) << f << " in: " << app.err();
         EXPECT_NE(lines[0].find("../" + f + ": the file is 4294967296 bytes"), std::string::npos) << lines[0];
     }
+}
+
+// Started from another directory, the game says where to run it from, once, and otherwise
+// starts as it does without its files.
+TEST(Brenmoor, FromTheWrongDirectoryItSaysWhereToRunIt) {
+    char tmpl[] = "/tmp/brenmoor-elsewhere-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string elsewhere = fs::canonical(tmpl).string();
+    LaunchOptions o = gameLaunch("brenmoor");
+    const std::string binDir = fs::canonical(o.executable).parent_path().string();
+    o.executable = fs::canonical(o.executable).string();
+    o.runDir = elsewhere;
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, o);
+    ASSERT_TRUE(app.waitForWindow()) << app.err();
+    Grab menu = app.waitForGrab(whiteLogo);
+    saveShot(menu, "brenmoor_main_menu_wrong_directory");
+    EXPECT_TRUE(whiteLogo(menu)) << "no images found";
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
+    fs::remove_all(elsewhere);
+
+    const std::string line = "brenmoor: cannot find its files from " + elsewhere + ": run it from " + binDir +
+                             ", as \"./hexabound play brenmoor\" or the installed command \"brenmoor\" does";
+    EXPECT_EQ(linesWith(app.err(), "cannot find its files"), std::vector<std::string>{line}) << app.err();
+    EXPECT_EQ(app.out(), "Nor oepened\nNor oepened\n") << "both models, as before";
 }
