@@ -74,8 +74,8 @@ void chooseVideoDrivers() {
     if (!chosen || !*chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
 }
 
-// Every asset path is relative to the executable's directory; started from anywhere else the
-// game finds none of them, so it says where it should have been started from.
+// The asset paths are relative, written for the directory the executable stands in; started
+// from anywhere else the game finds none of them, so it says where to start it.
 void reportWrongDirectory() {
     namespace fs = std::filesystem;
     std::error_code ec;
