@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "Assets.h"
 #include "Course.h"
@@ -71,6 +72,20 @@ bool actsOnRepeat(Key k) { return k == Key::Space || k == Key::W || k == Key::Up
 void chooseVideoDrivers() {
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     if (!chosen || !*chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+}
+
+// The asset paths are relative, written for the directory the executable stands in; started
+// from anywhere else the game finds none of them, so it says where to start it.
+void reportWrongDirectory() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(assets::kTreeModel, ec)) return;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
+    const fs::path workingDirectory = fs::current_path(ec);
+    std::fprintf(stderr,
+                 "brenmoor: cannot find its files from %s: run it from %s, as \"./hexabound play brenmoor\" or the "
+                 "installed command \"brenmoor\" does\n",
+                 workingDirectory.c_str(), executable.parent_path().c_str());
 }
 
 void toggleFullscreen(SDL_Window* window) {
@@ -192,6 +207,7 @@ void playingFrame(Game& g) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    reportWrongDirectory();
     // SDL first: without a display it reports its own failure, before GLUT would stop
     // the program with a message of its own.
     chooseVideoDrivers();

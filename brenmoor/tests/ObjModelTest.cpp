@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -140,6 +142,42 @@ TEST_F(ObjFixture, APathThatIsNoFileIsReportedAsUnopenable) {
         EXPECT_EQ(testing::internal::GetCapturedStdout(), k.message) << k.objPath << " " << k.obj;
         EXPECT_FALSE(read) << k.objPath << " " << k.obj;
         EXPECT_TRUE(model.lines.empty());
+    }
+}
+
+namespace {
+
+long peakResidentKiB() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+}  // namespace
+
+TEST_F(ObjFixture, AFileTooLargeIsNamedAndReadAsUnopenableWithoutBeingRead) {
+    std::ofstream(dir + "huge").close();
+    fs::resize_file(dir + "huge", std::uintmax_t(4) << 30);  // sparse: 4 GiB of zeros, no line end
+    struct { std::string obj, message; } cases[] = {
+        {"", "Nor oepened\n"},                                   // the model itself
+        {"v 0 0 0\nmtllib huge\nf 1 1 1\n", "connot open the material file\n"},  // its material file
+    };
+    for (const auto& k : cases) {
+        const std::string objName = k.obj.empty() ? "huge" : "m.obj";
+        if (!k.obj.empty()) write(objName, k.obj);
+        const long peakBefore = peakResidentKiB();
+        const auto start = std::chrono::steady_clock::now();
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const bool read = readObjModel(dir + objName, rec.loader(), model, dir);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), k.message) << k.obj;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_FALSE(read) << k.obj;
+        EXPECT_EQ(err, "brenmoor: " + dir + "huge: the file is 4294967296 bytes, more than 8388608; not read\n");
+        EXPECT_TRUE(model.lines.empty() && model.vertices.empty() && model.faces.empty()) << k.obj;
+        EXPECT_LT(seconds, 10.0) << k.obj;
+        EXPECT_LT(peakResidentKiB() - peakBefore, 64 * 1024) << "KiB taken while refusing " << k.obj;
     }
 }
 

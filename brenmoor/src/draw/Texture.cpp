@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "ReadLimit.h"
+
 namespace {
 
 // Reads only the header, so that a file claiming a huge picture costs nothing; true when
@@ -23,7 +25,8 @@ bool sizeAllowed(FREE_IMAGE_FORMAT format, const std::string& path) {
 
 FIBITMAP* loadImage(const std::string& path) {
     FREE_IMAGE_FORMAT format = FreeImage_GetFIFFromFilename(path.c_str());
-    if (format == FIF_UNKNOWN || !sizeAllowed(format, path)) return nullptr;
+    if (format == FIF_UNKNOWN || !withinReadLimit(path, kMaxImageFileBytes) || !sizeAllowed(format, path))
+        return nullptr;
     return FreeImage_Load(format, path.c_str(), 0);
 }
 

@@ -7,15 +7,17 @@
 #include <fstream>
 #include <iostream>
 
+#include "ReadLimit.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 // Only a regular file is read: a directory opens but reads as nothing, and a device or a
-// pipe named by a model could be read without end.
+// pipe named by a model could be read without end; a file too large is read as none.
 bool openFile(const std::string& path, std::ifstream& in) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
+    if (!fs::is_regular_file(path, ec) || !withinReadLimit(path, kMaxModelFileBytes)) return false;
     in.open(path, std::ios::binary);
     return in.is_open();
 }

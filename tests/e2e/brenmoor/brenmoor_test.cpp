@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "e2e.h"
 
 using namespace e2e;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -39,6 +42,23 @@ bool mainMenuWithPlaySelected(const Grab& g) {
 }
 
 bool playing(const Grab& g) { return g.shareNear(kSky, 30, 0, 0, 640, 120) > 0.4; }
+
+// Untextured, the logo shows as a white quad.
+bool whiteLogo(const Grab& g) { return g.shareNear({255, 255, 255}, 10, 0, 0, 640, 200) > 0.9; }
+
+// The lines of text that contain needle.
+std::vector<std::string> linesWith(const std::string& text, const std::string& needle) {
+    std::vector<std::string> found;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        if (line.find(needle) != std::string::npos) found.push_back(line);
+        start = end + 1;
+    }
+    return found;
+}
 
 }  // namespace
 
@@ -80,6 +100,7 @@ TEST(Brenmoor, MenusPlayPauseAndQuit) {
     EXPECT_TRUE(mainMenuWithPlaySelected(app.waitForGrab(mainMenuWithPlaySelected)));
     app.tap("Escape");
     EXPECT_EQ(app.waitExit(), 0) << app.err();
+    EXPECT_EQ(app.err().find("cannot find its files"), std::string::npos) << "started where it belongs: " << app.err();
 }
 
 TEST(Brenmoor, SettingsScreenShowsAChangedSetting) {
@@ -135,7 +156,6 @@ TEST(Brenmoor, MissingTexturesAndDamagedModelsStillPlay) {
     App app(&x, gameLaunch("brenmoor", tree.root()));
     ASSERT_TRUE(app.waitForWindow()) << app.err();
     // Untextured menu pictures show as white quads.
-    auto whiteLogo = [](const Grab& g) { return g.shareNear({255, 255, 255}, 10, 0, 0, 640, 200) > 0.9; };
     EXPECT_TRUE(whiteLogo(app.waitForGrab(whiteLogo)));
     app.tap("Return");
     Grab course = app.waitForGrab(playing);
@@ -177,4 +197,63 @@ TEST(Brenmoor, ImagesClaimingHugeSizesAreRefusedAndTheGamePlays) {
         EXPECT_NE(line.find("60000 x 60000"), std::string::npos) << line;
         EXPECT_EQ(err.find(name, lineEnd), std::string::npos) << name << " reported more than once: " << err;
     }
+}
+
+// Files far larger than any asset (4 GiB, sparse) are refused without being read, each named
+// once with its size, and the game plays on as if they could not be opened.
+TEST(Brenmoor, FilesTooLargeAreRefusedUnreadAndTheGamePlays) {
+    TempTree tree("brenmoor");
+    const std::string huge[] = {"objects/rock.obj", "objects/arbolito.mtl", "texturas/hbze.png", "texturas/zelk.jpg"};
+    for (const std::string& f : huge) fs::resize_file(tree.root() + "/" + f, std::uintmax_t(4) << 30);
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, gameLaunch("brenmoor", tree.root()));
+    ASSERT_TRUE(app.waitForWindow(Ms(60000))) << app.err();
+    auto menu = [](const Grab& g) { return whiteLogo(g) && mainMenuWithPlaySelected(g); };
+    Grab first = app.waitForGrab(menu, Ms(60000));
+    saveShot(first, "brenmoor_main_menu_huge_files");
+    EXPECT_TRUE(menu(first)) << "a white logo over the textured buttons";
+    app.tap("Return");
+    Grab course = app.waitForGrab(playing);
+    saveShot(course, "brenmoor_course_huge_files");
+    EXPECT_TRUE(playing(course));
+    EXPECT_GT(course.distinctColours(), 20);
+    app.tap("q");
+    app.waitForGrab(menu);
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
+    EXPECT_EQ(linesWith(app.out(), "Nor oepened").size(), 1u) << "the rock model: " << app.out();
+    EXPECT_EQ(linesWith(app.out(), "connot open the material file").size(), 1u) << "the tree's: " << app.out();
+    for (const std::string& f : huge) {
+        const std::vector<std::string> lines = linesWith(app.err(), f);
+        ASSERT_EQ(lines.size(), 1u) << f << " in: " << app.err();
+        EXPECT_NE(lines[0].find("../" + f + ": the file is 4294967296 bytes"), std::string::npos) << lines[0];
+    }
+}
+
+// Started from another directory, the game says where to run it from, once, and otherwise
+// starts as it does without its files.
+TEST(Brenmoor, FromTheWrongDirectoryItSaysWhereToRunIt) {
+    char tmpl[] = "/tmp/brenmoor-elsewhere-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string elsewhere = fs::canonical(tmpl).string();
+    LaunchOptions o = gameLaunch("brenmoor");
+    const std::string binDir = fs::canonical(o.executable).parent_path().string();
+    o.executable = fs::canonical(o.executable).string();
+    o.runDir = elsewhere;
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, o);
+    ASSERT_TRUE(app.waitForWindow()) << app.err();
+    Grab menu = app.waitForGrab(whiteLogo);
+    saveShot(menu, "brenmoor_main_menu_wrong_directory");
+    EXPECT_TRUE(whiteLogo(menu)) << "no images found";
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
+    fs::remove_all(elsewhere);
+
+    const std::string line = "brenmoor: cannot find its files from " + elsewhere + ": run it from " + binDir +
+                             ", as \"./hexabound play brenmoor\" or the installed command \"brenmoor\" does";
+    EXPECT_EQ(linesWith(app.err(), "cannot find its files"), std::vector<std::string>{line}) << app.err();
+    EXPECT_EQ(app.out(), "Nor oepened\nNor oepened\n") << "both models, as before";
 }

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "ReadLimit.h"
+
+namespace fs = std::filesystem;
+
+TEST(ReadLimit, OnlyARegularFileOverTheLimitIsRefusedAndNamedWithItsSize) {
+    char tmpl[] = "/tmp/brenmoor-limit-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string dir = std::string(tmpl) + "/";
+    std::ofstream(dir + "small") << "0123456789";
+    std::ofstream(dir + "sparse").close();
+    fs::resize_file(dir + "sparse", std::uintmax_t(4) << 30);  // 4 GiB of holes, no disk used
+    fs::create_directory(dir + "folder");
+
+    struct { std::string path; std::uintmax_t limit; bool within; std::string reported; } cases[] = {
+        {dir + "small", 10, true, ""},
+        {dir + "small", 9, false, "brenmoor: " + dir + "small: the file is 10 bytes, more than 9; not read\n"},
+        {dir + "sparse", kMaxModelFileBytes, false,
+         "brenmoor: " + dir + "sparse: the file is 4294967296 bytes, more than 8388608; not read\n"},
+        {dir + "sparse", kMaxImageFileBytes, false,
+         "brenmoor: " + dir + "sparse: the file is 4294967296 bytes, more than 16777216; not read\n"},
+        {dir + "folder", 0, true, ""},   // its reader reports it as no file
+        {dir + "absent", 0, true, ""},   // its reader reports it as missing
+        {"/dev/zero", 0, true, ""},
+    };
+    for (const auto& k : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(withinReadLimit(k.path, k.limit), k.within) << k.path << " " << k.limit;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), k.reported) << k.path << " " << k.limit;
+    }
+    fs::remove_all(dir);
+}
