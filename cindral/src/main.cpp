@@ -167,8 +167,10 @@ long long microsecondsSince(Clock::time_point& previous) {
 int main() {
     Fuente::instancia();
 
-    // Only drivers that open a real window, unless the person chose one.
-    if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    // Only drivers that open a real window, unless the person chose one; an empty choice is none
+    // (and SDL would read it as "any driver", even one that shows nothing).
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || !*driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_OVERRIDE);
     SDL_Window* window = SDL_CreateWindow("Lumerica", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                                           SDL_WINDOW_OPENGL);
     if (!window) return videoError();

@@ -173,7 +173,7 @@ TEST(Cindral, SettingsFromThePauseMenu) {
 TEST(Cindral, NoDisplayIsAVideoError) {
     struct Case {
         std::map<std::string, std::string> env;
-    } cases[] = {{{}}, {{{"SDL_VIDEODRIVER", "x11"}}}};
+    } cases[] = {{{}}, {{{"SDL_VIDEODRIVER", "x11"}}}, {{{"SDL_VIDEODRIVER", ""}}}};  // empty counts as unset
     for (const Case& c : cases) {
         LaunchOptions o = gameLaunch("cindral");
         o.useDisplay = false;
@@ -183,7 +183,8 @@ TEST(Cindral, NoDisplayIsAVideoError) {
             o.unsetEnv.pop_back();
         }
         App app(nullptr, o);
-        EXPECT_EQ(app.waitExit(Ms(20000)), 1) << app.err();
+        const std::string driver = c.env.empty() ? "unset" : "\"" + c.env.at("SDL_VIDEODRIVER") + "\"";
+        EXPECT_EQ(app.waitExit(Ms(20000)), 1) << "SDL_VIDEODRIVER " << driver << ": " << app.err();
         // The window system's libraries may write lines of their own before it.
         const std::string err = app.err();
         const size_t at = err.find("[Video Error]: ");
