@@ -141,9 +141,7 @@ void drawHero(const Game& g) {
     dibujarModelo(g.heroDrawing, g.run.progress, g.settings.wireframe);
 }
 
-void handleOneEvent(const Game& g) {
-    SDL_Event event;
-    if (!SDL_PollEvent(&event)) return;
+void handleEvent(const Game& g, const SDL_Event& event) {
     const Respuesta r = manejarEvento(g.run, g.settings, g.player, g.course, toEvento(event));
     if (r.escribirFin) {
         std::fputs("FIN", stdout);
@@ -153,6 +151,17 @@ void handleOneEvent(const Game& g) {
         std::fprintf(stderr, "cannot switch the window mode: %s\n", SDL_GetError());
         g.run.fullscreen = !g.run.fullscreen;  // the next F11 tries the same switch again
     }
+}
+
+// Every event that is pending when the frame gets here, in order: events that came faster than
+// frames would otherwise wait, and pile up without end under a steady stream. Those that come
+// while they are handled wait for the next frame. Nothing is handled after a quit.
+void handleEvents(const Game& g) {
+    SDL_PumpEvents();
+    SDL_Event events[64];
+    int count;
+    while (!g.run.quit && (count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
+        for (int i = 0; i < count && !g.run.quit; ++i) handleEvent(g, events[i]);
 }
 
 long long microsecondsSince(Clock::time_point& previous) {
@@ -211,7 +220,7 @@ int main() {
         actualizarJugador(run, player, *course);
         reiniciarSiCae(run, player, *course);
         dibujarJugador(player, run.rotation, settings.cameraMode, settings.wireframe, textures.jugador);
-        handleOneEvent(g);
+        handleEvents(g);
         SDL_GL_SwapWindow(window);
         avanzarReloj(run, settings, microsecondsSince(previous));
         if (run.quit) break;

@@ -47,6 +47,8 @@ int cubePixels(const Grab& g, Rect r) {
 }
 const Rect kAboveCube{300, 120, 100, 80};  // where the cube shows in the side view while it jumps
 
+double skyShare(const Grab& g, Rect r) { return g.shareNear(kSky, 30, r.x, r.y, r.w, r.h); }
+
 bool menuShown(const Grab& g) {
     return !g.empty() && g.shareNear(kSky, 30, kResumeItem.x, kResumeItem.y, kResumeItem.w, kResumeItem.h) < 0.05;
 }
@@ -168,6 +170,41 @@ TEST(Cindral, SettingsFromThePauseMenu) {
     selectAndActivate(1);  // quit
     EXPECT_EQ(app.waitExit(), 0) << app.err();
     EXPECT_EQ(app.out(), "") << "the quit item writes nothing";
+}
+
+// Thousands of events sent at once, as fast as the X server takes them: mouse motion, which
+// moves nothing in the side view, with two Down taps and a Space tap among it. Each is handled
+// in its turn with its own action, and none waits for a frame of its own. (Keys are tapped
+// apart: SDL reads a key pressed within a few milliseconds of a release as auto-repeat.)
+TEST(Cindral, ABurstOfEventsIsHandledInOrderWithoutLag) {
+    Game g;
+    App& app = *g.app;
+    ASSERT_TRUE(app.waitForWindow()) << app.err();
+    Grab start = app.waitForGrab(resumeBright);
+    ASSERT_TRUE(resumeBright(start));
+    const double grassSky = skyShare(start, kRightCourse);
+    auto burst = [&](int moves) {
+        for (int i = 0; i < moves; ++i) app.mouseMove(200 + i % 240, 150 + i % 180);
+    };
+    auto press = [&](const char* key) {
+        app.keyDown(key);
+        app.keyUp(key);
+    };
+    press("Down");
+    burst(4000);
+    press("Down");
+    burst(4000);
+    press("space");  // released while paused: the third item, wireframe
+    Grab wire = app.waitForGrab(
+        [&](const Grab& gr) { return menuShown(gr) && skyShare(gr, kRightCourse) > grassSky + 0.4; }, Ms(8000));
+    saveShot(wire, "cindral_after_burst");
+    EXPECT_TRUE(menuShown(wire)) << "still paused, the menu shown";
+    EXPECT_GT(skyShare(wire, kRightCourse), grassSky + 0.4) << "wireframe on, within seconds of the burst";
+
+    burst(8000);
+    press("q");
+    EXPECT_EQ(app.waitExit(Ms(8000)), 0) << "q ends the game within seconds of the burst";
+    EXPECT_EQ(app.out(), "FIN") << "the release of Q after its press is never handled";
 }
 
 TEST(Cindral, NoDisplayIsAVideoError) {
