@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 
 #include "e2e.h"
 
@@ -257,4 +258,35 @@ TEST(Cindral, DamagedPlayTreeStillRuns) {
     EXPECT_NE(app.err().find("Hero_Model.obj"), std::string::npos) << app.err();
     EXPECT_NE(app.err().find("metal.jpg"), std::string::npos) << app.err();
     EXPECT_NE(app.err().find("jugador.png: 9000 x 16 pixels, more than 8192 on a side"), std::string::npos) << app.err();
+}
+
+// A directory where the model or a picture should be, and pictures grown to 4 GiB (sparse, the
+// real picture at their start): each is refused before it is read, with a line that says what
+// it is, and the game starts and plays without it.
+TEST(Cindral, DirectoriesAndHugeFilesAreRefusedUnread) {
+    namespace fs = std::filesystem;
+    TempTree tree("cindral");
+    const std::string root = tree.root() + "/" + runSubdir("cindral") + "/";
+    for (const char* rel : {"source/Hero_Model.obj", "textures/metal.jpg"}) {
+        tree.remove(rel);
+        fs::create_directory(root + rel);
+    }
+    for (const char* rel : {"textures/crashFont.png", "textures/PrismaTierra.jpg"}) fs::resize_file(root + rel, 4ull << 30);
+    Game g(tree.root());
+    App& app = *g.app;
+    ASSERT_TRUE(app.waitForWindow()) << app.err();
+    Grab first = app.waitForGrab([](const Grab& gr) { return gr.shareNear(kSky, 30, 0, 0, 640, 60) > 0.5; });
+    EXPECT_GT(first.shareNear(kSky, 30, 0, 0, 640, 60), 0.5) << "the first frames are drawn";
+    app.tap("Escape");
+    Grab running = app.waitForGrab([](const Grab& gr) { return !menuShown(gr); });
+    saveShot(running, "cindral_directories_and_huge_files");
+    EXPECT_FALSE(menuShown(running)) << "Escape resumes the game";
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
+    const std::string err = app.err();
+    for (const char* line : {"source/Hero_Model.obj: is a directory, not read\n",
+                             "textures/metal.jpg: is a directory, not read; drawn without it\n",
+                             "textures/crashFont.png: 4294967296 bytes, more than 67108864, not read; drawn without it\n",
+                             "textures/PrismaTierra.jpg: 4294967296 bytes, more than 67108864, not read; drawn without it\n"})
+        EXPECT_NE(err.find(line), std::string::npos) << line << " in:\n" << err;
 }
