@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
+#include "Archivos.h"
 #include "Assets.h"
 #include "Configuracion.h"
 #include "Entrada.h"
@@ -41,6 +43,16 @@ void setFixedState() {
     gluPerspective(45, double(4.0f / 3.0f), 0.1, 100);
     glEnable(GL_DEPTH_TEST);
     glMatrixMode(GL_MODELVIEW);
+}
+
+// The files are found from the run directory only; a person who started the game elsewhere is
+// told where to start it (the model is the first file read).
+void warnIfStartedElsewhere() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(assets::kHeroModel, ec)) return;
+    const fs::path here = fs::current_path(ec), exe = fs::read_symlink("/proc/self/exe", ec);
+    std::fprintf(stderr, "%s\n", avisoDirectorio(here.string(), exe.parent_path().string()).c_str());
 }
 
 // A light from the upper right, given while the model-view matrix is the identity, so that it
@@ -174,6 +186,7 @@ long long microsecondsSince(Clock::time_point& previous) {
 }  // namespace
 
 int main() {
+    warnIfStartedElsewhere();
     Fuente::instancia();
 
     // Only drivers that open a real window, unless the person chose one; an empty choice is none

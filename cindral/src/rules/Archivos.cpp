@@ -36,4 +36,9 @@ Archivo revisarArchivo(const std::string& path, std::uintmax_t maxBytes) {
     return a;
 }
 
+std::string avisoDirectorio(const std::string& workingDir, const std::string& exeDir) {
+    return "cindral: cannot find its files from " + workingDir + ": run it from " + exeDir +
+           ", as \"./hexabound play cindral\" or the installed command \"cindral\" does";
+}
+
 }  // namespace cindral

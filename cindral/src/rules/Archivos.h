@@ -16,4 +16,8 @@ struct Archivo {
 // A regular file that can be opened and holds at most maxBytes is legible; nothing else is read.
 Archivo revisarArchivo(const std::string& path, std::uintmax_t maxBytes);
 
+// The line for a game started where its files are not: from the working directory, while they
+// lie beside the executable in exeDir.
+std::string avisoDirectorio(const std::string& workingDir, const std::string& exeDir);
+
 }  // namespace cindral

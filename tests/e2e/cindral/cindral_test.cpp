@@ -1,6 +1,8 @@
 // cindral started from its play tree under a private X server and driven with keys.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdint>
 #include <filesystem>
 
@@ -289,4 +291,38 @@ TEST(Cindral, DirectoriesAndHugeFilesAreRefusedUnread) {
                              "textures/crashFont.png: 4294967296 bytes, more than 67108864, not read; drawn without it\n",
                              "textures/PrismaTierra.jpg: 4294967296 bytes, more than 67108864, not read; drawn without it\n"})
         EXPECT_NE(err.find(line), std::string::npos) << line << " in:\n" << err;
+}
+
+// Started from another directory, the game finds none of its files: it says where to start it
+// from, once, and otherwise starts and plays as it does without them.
+TEST(Cindral, StartedFromAnotherDirectorySaysWhereToRunIt) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "cindral-elsewhere-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path elsewhere = fs::canonical(pattern);
+    Xvfb x;
+    LaunchOptions o = gameLaunch("cindral");
+    const std::string runDir = fs::canonical(o.runDir).string();
+    o.executable = runDir + "/cindral";
+    o.runDir = elsewhere.string();
+    {
+        App app(&x, o);
+        ASSERT_TRUE(app.waitForWindow()) << app.err();
+        EXPECT_EQ(app.title(), "Lumerica");
+        Grab first = app.waitForGrab([](const Grab& gr) { return gr.shareNear(kSky, 30, 0, 0, 640, 60) > 0.5; });
+        saveShot(first, "cindral_started_elsewhere");
+        EXPECT_GT(first.shareNear(kSky, 30, 0, 0, 640, 60), 0.5) << "the game draws its frames";
+        app.tap("q");
+        EXPECT_EQ(app.waitExit(), 0) << app.err();
+        EXPECT_EQ(app.out(), "FIN");
+        const std::string line = "cindral: cannot find its files from " + elsewhere.string() + ": run it from " + runDir +
+                                 ", as \"./hexabound play cindral\" or the installed command \"cindral\" does\n";
+        const std::string err = app.err();
+        const size_t at = err.find(line);
+        EXPECT_NE(at, std::string::npos) << err;
+        EXPECT_TRUE(at == 0 || err[at - 1] == '\n') << err;
+        EXPECT_EQ(err.find("cannot find its files", at + line.size()), std::string::npos) << "one line only";
+    }
+    std::error_code ec;
+    fs::remove_all(elsewhere, ec);
 }
