@@ -64,6 +64,12 @@ struct Game {
     explicit Game(const std::string& treeRoot = "") {
         app = std::make_unique<App>(&x, gameLaunch("cindral", treeRoot));
     }
+    // The first frames of the game: the pause menu with its first item selected, when
+    // resumeBright holds for the grab.
+    Grab firstMenu() {
+        if (!app->waitForWindow()) return {};
+        return app->waitForGrab(resumeBright);
+    }
 };
 
 }  // namespace
@@ -135,9 +141,8 @@ TEST(Cindral, PausedStartMenuRunCamerasAndQuit) {
 TEST(Cindral, SettingsFromThePauseMenu) {
     Game g;
     App& app = *g.app;
-    ASSERT_TRUE(app.waitForWindow()) << app.err();
-    Grab start = app.waitForGrab(resumeBright);
-    ASSERT_TRUE(resumeBright(start));
+    Grab start = g.firstMenu();
+    ASSERT_TRUE(resumeBright(start)) << app.err();
     auto selectAndActivate = [&](int downs) {
         for (int i = 0; i < downs; ++i) app.tap("Down");
         app.tap("space");
@@ -177,14 +182,13 @@ TEST(Cindral, SettingsFromThePauseMenu) {
 
 // Thousands of events sent at once, as fast as the X server takes them: mouse motion, which
 // moves nothing in the side view, with two Down taps and a Space tap among it. Each is handled
-// in its turn with its own action, and none waits for a frame of its own. (Keys are tapped
-// apart: SDL reads a key pressed within a few milliseconds of a release as auto-repeat.)
+// in its turn with its own action, and none waits for a frame of its own. (Keys make no flood:
+// SDL's X11 reader drops many releases that follow a press in the same millisecond.)
 TEST(Cindral, ABurstOfEventsIsHandledInOrderWithoutLag) {
     Game g;
     App& app = *g.app;
-    ASSERT_TRUE(app.waitForWindow()) << app.err();
-    Grab start = app.waitForGrab(resumeBright);
-    ASSERT_TRUE(resumeBright(start));
+    Grab start = g.firstMenu();
+    ASSERT_TRUE(resumeBright(start)) << app.err();
     const double grassSky = skyShare(start, kRightCourse);
     auto burst = [&](int moves) {
         for (int i = 0; i < moves; ++i) app.mouseMove(200 + i % 240, 150 + i % 180);
