@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
+#include "Archivos.h"
 #include "Assets.h"
 #include "Configuracion.h"
 #include "Entrada.h"
@@ -41,6 +43,16 @@ void setFixedState() {
     gluPerspective(45, double(4.0f / 3.0f), 0.1, 100);
     glEnable(GL_DEPTH_TEST);
     glMatrixMode(GL_MODELVIEW);
+}
+
+// The files are found from the run directory only; a person who started the game elsewhere is
+// told where to start it (the model is the first file read).
+void warnIfStartedElsewhere() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(assets::kHeroModel, ec)) return;
+    const fs::path here = fs::current_path(ec), exe = fs::read_symlink("/proc/self/exe", ec);
+    std::fprintf(stderr, "%s\n", avisoDirectorio(here.string(), exe.parent_path().string()).c_str());
 }
 
 // A light from the upper right, given while the model-view matrix is the identity, so that it
@@ -141,9 +153,7 @@ void drawHero(const Game& g) {
     dibujarModelo(g.heroDrawing, g.run.progress, g.settings.wireframe);
 }
 
-void handleOneEvent(const Game& g) {
-    SDL_Event event;
-    if (!SDL_PollEvent(&event)) return;
+void handleEvent(const Game& g, const SDL_Event& event) {
     const Respuesta r = manejarEvento(g.run, g.settings, g.player, g.course, toEvento(event));
     if (r.escribirFin) {
         std::fputs("FIN", stdout);
@@ -153,6 +163,17 @@ void handleOneEvent(const Game& g) {
         std::fprintf(stderr, "cannot switch the window mode: %s\n", SDL_GetError());
         g.run.fullscreen = !g.run.fullscreen;  // the next F11 tries the same switch again
     }
+}
+
+// Every event that is pending when the frame gets here, in order: events that came faster than
+// frames would otherwise wait, and pile up without end under a steady stream. Those that come
+// while they are handled wait for the next frame. Nothing is handled after a quit.
+void handleEvents(const Game& g) {
+    SDL_PumpEvents();
+    SDL_Event events[64];
+    int count;
+    while (!g.run.quit && (count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
+        for (int i = 0; i < count && !g.run.quit; ++i) handleEvent(g, events[i]);
 }
 
 long long microsecondsSince(Clock::time_point& previous) {
@@ -165,10 +186,13 @@ long long microsecondsSince(Clock::time_point& previous) {
 }  // namespace
 
 int main() {
+    warnIfStartedElsewhere();
     Fuente::instancia();
 
-    // Only drivers that open a real window, unless the person chose one.
-    if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    // Only drivers that open a real window, unless the person chose one; an empty choice is none
+    // (and SDL would read it as "any driver", even one that shows nothing).
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || !*driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_OVERRIDE);
     SDL_Window* window = SDL_CreateWindow("Lumerica", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                                           SDL_WINDOW_OPENGL);
     if (!window) return videoError();
@@ -209,7 +233,7 @@ int main() {
         actualizarJugador(run, player, *course);
         reiniciarSiCae(run, player, *course);
         dibujarJugador(player, run.rotation, settings.cameraMode, settings.wireframe, textures.jugador);
-        handleOneEvent(g);
+        handleEvents(g);
         SDL_GL_SwapWindow(window);
         avanzarReloj(run, settings, microsecondsSince(previous));
         if (run.quit) break;

@@ -60,6 +60,25 @@ TEST(Entrada, FirstMatchingRowWins) {
              w.p.groundResult = kSinApoyo;
          },
          press(Tecla::Espacio), [](const World& w, const Respuesta&) { return !w.p.jumpStarted; }},
+        {"Space on the frame of a fatal contact jumps",
+         [](World& w) {
+             w.p.paused = false;
+             w.p.groundResult = kContactoFatal;
+         },
+         press(Tecla::Espacio), [](const World& w, const Respuesta&) { return w.p.jumpStarted; }},
+        {"Up on the frame of a fatal contact changes lane",
+         [](World& w) {
+             w.p.paused = false;
+             w.p.groundResult = kContactoFatal;
+         },
+         press(Tecla::Arriba), [](const World& w, const Respuesta&) { return w.p.lane == 1 && w.p.jumpStarted; }},
+        {"Down on the frame of a fatal contact changes lane",
+         [](World& w) {
+             w.p.paused = false;
+             w.p.lane = 2;
+             w.p.groundResult = kContactoFatal;
+         },
+         release(Tecla::Abajo), [](const World& w, const Respuesta&) { return w.p.lane == 1 && w.p.jumpStarted; }},
         {"Space pressed while paused does nothing", [](World&) {}, press(Tecla::Espacio),
          [](const World& w, const Respuesta&) { return w.p.paused && !w.p.jumpStarted; }},
         {"Space released while paused resumes", [](World&) {}, release(Tecla::Espacio),
@@ -157,6 +176,10 @@ TEST(Entrada, MouseMovesTheFreeCamera) {
     w.handle(wheel);
     EXPECT_EQ(w.p.eye.z, 9);
     EXPECT_EQ(w.p.centre.z, -1);
+    wheel.ruedaY = 0;  // not upwards: backwards
+    w.handle(wheel);
+    EXPECT_EQ(w.p.eye.z, 8);
+    EXPECT_EQ(w.p.centre.z, -2);
 }
 
 TEST(Entrada, PauseMenuItems) {

@@ -147,6 +147,32 @@ TEST(Fisica, JumpAndLaneChangeStartAFlight) {
     EXPECT_TRUE(up.p.jumpStarted && down.p.jumpStarted);
 }
 
+TEST(Fisica, AFlightStartsFromWhereThePlayerIsNotFromTheLastFlight) {
+    const struct {
+        const char* what;
+        int direction;  // 0: a jump
+        double vz;
+    } cases[] = {{"jump", 0, 0}, {"to the next lane", +1, -4.85}, {"to the previous lane", -1, 4.85}};
+    for (const auto& c : cases) {
+        Carrera r;
+        r.place(1, 1.5, 30);
+        r.jugador.z = -5;
+        r.p.flightPosition = {7, 9, 11};  // where a flight before the landing ended
+        r.p.flightVelocity = {3, -6, 2};
+        r.p.frameStep = 0.3;
+        if (c.direction == 0)
+            iniciarSalto(r.p, r.jugador);
+        else
+            cambiarCarril(r.p, r.jugador, c.direction);
+        EXPECT_DOUBLE_EQ(r.p.flightPosition.x, 0) << c.what;
+        EXPECT_DOUBLE_EQ(r.p.flightPosition.y, 1.5 + 0.5 - 4.9 * 0.01) << c.what;
+        EXPECT_DOUBLE_EQ(r.p.flightPosition.z, -5 + c.vz * 0.1) << c.what;
+        EXPECT_DOUBLE_EQ(r.p.flightVelocity.x, 0) << c.what;
+        EXPECT_DOUBLE_EQ(r.p.flightVelocity.y, 5 - 0.98) << c.what;
+        EXPECT_DOUBLE_EQ(r.p.flightVelocity.z, c.vz) << c.what;
+    }
+}
+
 TEST(Fisica, AFallBelowTheCourseResets) {
     for (double y : {-10.5, -9.9}) {
         Carrera r;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "Nivel.h"
 
 using namespace cindral;
@@ -12,7 +16,48 @@ int chainLength(const Prisma* bottom) {
     return n;
 }
 
+// A cell's stack from the bottom up: P for a prism, A for a pyramid, each with its size.
+std::string chain(const Prisma* bottom) {
+    std::ostringstream out;
+    for (const Obstaculo* o = bottom; o; o = o->above) out << (o->forma() == Forma::Prisma ? "P" : "A") << o->size << " ";
+    return out.str();
+}
+
 }  // namespace
+
+// The whole layout, cell by cell: the runs of ground of each lane, and every stack that holds
+// more than its ground prism.
+TEST(Nivel, TheLayoutCellByCell) {
+    const struct {
+        int lane, first, last;
+    } runs[] = {{0, 0, 16},  {0, 28, 53},  {0, 56, 60},  {0, 62, 62},  {0, 66, 68}, {0, 75, 76}, {0, 94, 99},
+                {1, 16, 33}, {1, 48, 49},  {1, 70, 71},  {1, 79, 80},  {1, 89, 90}, {2, 34, 46}, {2, 84, 85}};
+    std::vector<std::vector<std::string>> expected(3, std::vector<std::string>(kCeldas, ""));
+    for (const auto& r : runs)
+        for (int i = r.first; i <= r.last; ++i) expected[size_t(r.lane)][size_t(i)] = "P0.5 ";
+    const struct {
+        int lane, first, last, step;
+        std::string stack;
+    } stacks[] = {
+        {0, 7, 8, 1, "P0.5 P0.5 "},          {0, 9, 11, 1, "P0.5 P0.5 P0.5 "},
+        {0, 12, 12, 1, "P0.5 A0.5 "},        {0, 32, 44, 4, "P0.5 A0.8 "},
+        {0, 34, 46, 4, "P0.5 A0.3 "},        {0, 60, 60, 1, "P0.5 P1 "},
+        {0, 62, 62, 1, "P0.5 P2 "},        {1, 21, 21, 1, "P0.5 A0.6 "},
+        {1, 26, 27, 1, "P0.5 P0.5 "},        {1, 28, 30, 1, "P0.5 P0.5 P0.5 "},
+        {1, 31, 33, 1, "P0.5 P0.5 P0.5 P0.5 "}, {2, 34, 37, 1, "P0.5 P0.5 P0.5 P0.5 "},
+        {2, 38, 38, 1, "P0.5 P0.5 P0.5 A0.2 "}, {2, 39, 41, 1, "P0.5 P0.5 P0.5 "},
+        {2, 42, 42, 1, "P0.5 A1.5 "},
+    };
+    for (const auto& st : stacks)
+        for (int i = st.first; i <= st.last; i += st.step) expected[size_t(st.lane)][size_t(i)] = st.stack;
+    Nivel nivel(1.0);
+    ASSERT_EQ(nivel.numeroCarriles(), 3);
+    for (size_t lane = 0; lane < 3; ++lane) {
+        ASSERT_EQ(nivel.carriles[lane].size(), size_t(kCeldas));
+        for (size_t i = 0; i < size_t(kCeldas); ++i)
+            EXPECT_EQ(chain(nivel.carriles[lane][i]), expected[lane][i]) << "lane " << lane << " cell " << i;
+    }
+}
 
 TEST(Nivel, HolesOfTheFirstLane) {
     Nivel nivel(1.0);

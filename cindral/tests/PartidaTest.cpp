@@ -27,6 +27,18 @@ TEST(Partida, TheClockMovesTheRunOnlyWhileRunning) {
     EXPECT_EQ(puntaje(p), 2);
 }
 
+TEST(Partida, TheScoreIsTheWholePartOfTheProgress) {
+    const struct {
+        double progress;
+        int score;
+    } cases[] = {{0.001, 0}, {0.6, 0}, {1.0, 1}, {6.5, 6}, {6.999, 6}, {99.99, 99}};
+    for (const auto& c : cases) {
+        Partida p;
+        p.progress = c.progress;
+        EXPECT_EQ(puntaje(p), c.score) << c.progress;
+    }
+}
+
 TEST(Partida, CameraModes) {
     const Nivel nivel(1.0);
     Jugador j = crearJugador(nivel);

@@ -41,6 +41,17 @@ TEST(Prisma, PlayerBoxStandsAtTheGivenPosition) {
     expectPoint(j.vertices({2, 0.5, -5})[10], 3, 1.5, -4, "face 2 third corner");
 }
 
+TEST(Prisma, PlayerCubeTextureCoordinatesGoRoundEachFace) {
+    const struct {
+        double s, t;
+    } corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (int n = 0; n < 24; ++n) {
+        const Punto c = Jugador::coordenadaTextura(n);
+        EXPECT_EQ(c.x, corners[n % 4].s) << "vertex " << n;
+        EXPECT_EQ(c.y, corners[n % 4].t) << "vertex " << n;
+    }
+}
+
 TEST(Prisma, AtlasCoordinatesCoveredAndUncovered) {
     const Prisma prism(0.5, 1.0, {0, 0, 0});
     const double t1 = double(0.33f), t2 = double(0.66f);

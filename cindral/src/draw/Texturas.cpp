@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "Archivos.h"
 #include "Assets.h"
 
 namespace cindral {
@@ -13,6 +14,8 @@ namespace cindral {
 namespace {
 
 constexpr unsigned kMaxSide = 8192;
+// Far more than a compressed picture of kMaxSide on a side needs.
+constexpr std::uintmax_t kMaxBytes = 64u << 20;
 
 struct Upload {
     bool to24Bits;
@@ -56,7 +59,12 @@ FIBITMAP* decode(const char* path, const Upload& u) {
 }
 
 GLuint load(const char* path, const Upload& u) {
-    FIBITMAP* image = decode(path, u);
+    const Archivo file = revisarArchivo(path, kMaxBytes);
+    if (!file.motivo.empty()) {
+        std::fprintf(stderr, "%s; drawn without it\n", file.motivo.c_str());
+        return 0;
+    }
+    FIBITMAP* image = file.estado == EstadoArchivo::Legible ? decode(path, u) : nullptr;
     if (!image || !FreeImage_GetBits(image)) {
         if (image) FreeImage_Unload(image);
         std::fprintf(stderr, "%s: cannot be read as an image; drawn without it\n", path);

@@ -1,5 +1,7 @@
 #include "Modelo.h"
 
+#include "Archivos.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -154,16 +156,14 @@ AvisoLectura leerObj(const char* data, std::size_t size, Modelo& modelo) {
 std::unique_ptr<Modelo> cargarModelo(const std::string& fileName, double size) {
     auto modelo = std::make_unique<Modelo>(size);
     modelo->fileName = fileName;
-    std::ifstream in(fileName, std::ios::binary | std::ios::ate);
-    if (!in) return modelo;
-    const std::streamoff length = in.tellg();
-    if (length < 0 || std::size_t(length) > kMaxBytesModelo) {
-        std::fprintf(stderr, "%s: larger than %zu bytes, not read\n", fileName.c_str(), kMaxBytesModelo);
+    const Archivo file = revisarArchivo(fileName, kMaxBytesModelo);
+    if (file.estado != EstadoArchivo::Legible) {
+        if (!file.motivo.empty()) std::fprintf(stderr, "%s\n", file.motivo.c_str());
         return modelo;
     }
-    std::string bytes(std::size_t(length), '\0');
-    in.seekg(0);
-    if (!in.read(bytes.data(), length)) {
+    std::string bytes(std::size_t(file.bytes), '\0');
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in.read(bytes.data(), std::streamsize(bytes.size()))) {
         std::fprintf(stderr, "%s: cannot be read\n", fileName.c_str());
         return modelo;
     }

@@ -40,8 +40,8 @@ struct AvisoLectura {
 // Reads the faces of an OBJ text: all v lines, then all vt, then all vn, then all f lines.
 AvisoLectura leerObj(const char* data, std::size_t size, Modelo& modelo);
 
-// Reads a model file; a file that cannot be opened gives a model without faces. Problems are
-// reported on standard error, one line naming the file.
+// Reads a model file; a file that is missing, or is refused unread, gives a model without faces.
+// Problems other than a missing file are reported on standard error, one line naming the file.
 std::unique_ptr<Modelo> cargarModelo(const std::string& fileName, double size);
 
 }  // namespace cindral

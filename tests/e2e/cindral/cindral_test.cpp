@@ -1,7 +1,10 @@
 // cindral started from its play tree under a private X server and driven with keys.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdint>
+#include <filesystem>
 
 #include "e2e.h"
 
@@ -47,6 +50,8 @@ int cubePixels(const Grab& g, Rect r) {
 }
 const Rect kAboveCube{300, 120, 100, 80};  // where the cube shows in the side view while it jumps
 
+double skyShare(const Grab& g, Rect r) { return g.shareNear(kSky, 30, r.x, r.y, r.w, r.h); }
+
 bool menuShown(const Grab& g) {
     return !g.empty() && g.shareNear(kSky, 30, kResumeItem.x, kResumeItem.y, kResumeItem.w, kResumeItem.h) < 0.05;
 }
@@ -58,6 +63,12 @@ struct Game {
     std::unique_ptr<App> app;
     explicit Game(const std::string& treeRoot = "") {
         app = std::make_unique<App>(&x, gameLaunch("cindral", treeRoot));
+    }
+    // The first frames of the game: the pause menu with its first item selected, when
+    // resumeBright holds for the grab.
+    Grab firstMenu() {
+        if (!app->waitForWindow()) return {};
+        return app->waitForGrab(resumeBright);
     }
 };
 
@@ -130,9 +141,8 @@ TEST(Cindral, PausedStartMenuRunCamerasAndQuit) {
 TEST(Cindral, SettingsFromThePauseMenu) {
     Game g;
     App& app = *g.app;
-    ASSERT_TRUE(app.waitForWindow()) << app.err();
-    Grab start = app.waitForGrab(resumeBright);
-    ASSERT_TRUE(resumeBright(start));
+    Grab start = g.firstMenu();
+    ASSERT_TRUE(resumeBright(start)) << app.err();
     auto selectAndActivate = [&](int downs) {
         for (int i = 0; i < downs; ++i) app.tap("Down");
         app.tap("space");
@@ -170,10 +180,44 @@ TEST(Cindral, SettingsFromThePauseMenu) {
     EXPECT_EQ(app.out(), "") << "the quit item writes nothing";
 }
 
+// Thousands of events sent at once, as fast as the X server takes them: mouse motion, which
+// moves nothing in the side view, with two Down taps and a Space tap among it. Each is handled
+// in its turn with its own action, and none waits for a frame of its own. (Keys make no flood:
+// SDL's X11 reader drops many releases that follow a press in the same millisecond.)
+TEST(Cindral, ABurstOfEventsIsHandledInOrderWithoutLag) {
+    Game g;
+    App& app = *g.app;
+    Grab start = g.firstMenu();
+    ASSERT_TRUE(resumeBright(start)) << app.err();
+    const double grassSky = skyShare(start, kRightCourse);
+    auto burst = [&](int moves) {
+        for (int i = 0; i < moves; ++i) app.mouseMove(200 + i % 240, 150 + i % 180);
+    };
+    auto press = [&](const char* key) {
+        app.keyDown(key);
+        app.keyUp(key);
+    };
+    press("Down");
+    burst(4000);
+    press("Down");
+    burst(4000);
+    press("space");  // released while paused: the third item, wireframe
+    Grab wire = app.waitForGrab(
+        [&](const Grab& gr) { return menuShown(gr) && skyShare(gr, kRightCourse) > grassSky + 0.4; }, Ms(8000));
+    saveShot(wire, "cindral_after_burst");
+    EXPECT_TRUE(menuShown(wire)) << "still paused, the menu shown";
+    EXPECT_GT(skyShare(wire, kRightCourse), grassSky + 0.4) << "wireframe on, within seconds of the burst";
+
+    burst(8000);
+    press("q");
+    EXPECT_EQ(app.waitExit(Ms(8000)), 0) << "q ends the game within seconds of the burst";
+    EXPECT_EQ(app.out(), "FIN") << "the release of Q after its press is never handled";
+}
+
 TEST(Cindral, NoDisplayIsAVideoError) {
     struct Case {
         std::map<std::string, std::string> env;
-    } cases[] = {{{}}, {{{"SDL_VIDEODRIVER", "x11"}}}};
+    } cases[] = {{{}}, {{{"SDL_VIDEODRIVER", "x11"}}}, {{{"SDL_VIDEODRIVER", ""}}}};  // empty counts as unset
     for (const Case& c : cases) {
         LaunchOptions o = gameLaunch("cindral");
         o.useDisplay = false;
@@ -183,7 +227,8 @@ TEST(Cindral, NoDisplayIsAVideoError) {
             o.unsetEnv.pop_back();
         }
         App app(nullptr, o);
-        EXPECT_EQ(app.waitExit(Ms(20000)), 1) << app.err();
+        const std::string driver = c.env.empty() ? "unset" : "\"" + c.env.at("SDL_VIDEODRIVER") + "\"";
+        EXPECT_EQ(app.waitExit(Ms(20000)), 1) << "SDL_VIDEODRIVER " << driver << ": " << app.err();
         // The window system's libraries may write lines of their own before it.
         const std::string err = app.err();
         const size_t at = err.find("[Video Error]: ");
@@ -219,4 +264,69 @@ TEST(Cindral, DamagedPlayTreeStillRuns) {
     EXPECT_NE(app.err().find("Hero_Model.obj"), std::string::npos) << app.err();
     EXPECT_NE(app.err().find("metal.jpg"), std::string::npos) << app.err();
     EXPECT_NE(app.err().find("jugador.png: 9000 x 16 pixels, more than 8192 on a side"), std::string::npos) << app.err();
+}
+
+// A directory where the model or a picture should be, and pictures grown to 4 GiB (sparse, the
+// real picture at their start): each is refused before it is read, with a line that says what
+// it is, and the game starts and plays without it.
+TEST(Cindral, DirectoriesAndHugeFilesAreRefusedUnread) {
+    namespace fs = std::filesystem;
+    TempTree tree("cindral");
+    const std::string root = tree.root() + "/" + runSubdir("cindral") + "/";
+    for (const char* rel : {"source/Hero_Model.obj", "textures/metal.jpg"}) {
+        tree.remove(rel);
+        fs::create_directory(root + rel);
+    }
+    for (const char* rel : {"textures/crashFont.png", "textures/PrismaTierra.jpg"}) fs::resize_file(root + rel, 4ull << 30);
+    Game g(tree.root());
+    App& app = *g.app;
+    ASSERT_TRUE(app.waitForWindow()) << app.err();
+    Grab first = app.waitForGrab([](const Grab& gr) { return gr.shareNear(kSky, 30, 0, 0, 640, 60) > 0.5; });
+    EXPECT_GT(first.shareNear(kSky, 30, 0, 0, 640, 60), 0.5) << "the first frames are drawn";
+    app.tap("Escape");
+    Grab running = app.waitForGrab([](const Grab& gr) { return !menuShown(gr); });
+    saveShot(running, "cindral_directories_and_huge_files");
+    EXPECT_FALSE(menuShown(running)) << "Escape resumes the game";
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
+    const std::string err = app.err();
+    for (const char* line : {"source/Hero_Model.obj: is a directory, not read\n",
+                             "textures/metal.jpg: is a directory, not read; drawn without it\n",
+                             "textures/crashFont.png: 4294967296 bytes, more than 67108864, not read; drawn without it\n",
+                             "textures/PrismaTierra.jpg: 4294967296 bytes, more than 67108864, not read; drawn without it\n"})
+        EXPECT_NE(err.find(line), std::string::npos) << line << " in:\n" << err;
+}
+
+// Started from another directory, the game finds none of its files: it says where to start it
+// from, once, and otherwise starts and plays as it does without them.
+TEST(Cindral, StartedFromAnotherDirectorySaysWhereToRunIt) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "cindral-elsewhere-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path elsewhere = fs::canonical(pattern);
+    Xvfb x;
+    LaunchOptions o = gameLaunch("cindral");
+    const std::string runDir = fs::canonical(o.runDir).string();
+    o.executable = runDir + "/cindral";
+    o.runDir = elsewhere.string();
+    {
+        App app(&x, o);
+        ASSERT_TRUE(app.waitForWindow()) << app.err();
+        EXPECT_EQ(app.title(), "Lumerica");
+        Grab first = app.waitForGrab([](const Grab& gr) { return gr.shareNear(kSky, 30, 0, 0, 640, 60) > 0.5; });
+        saveShot(first, "cindral_started_elsewhere");
+        EXPECT_GT(first.shareNear(kSky, 30, 0, 0, 640, 60), 0.5) << "the game draws its frames";
+        app.tap("q");
+        EXPECT_EQ(app.waitExit(), 0) << app.err();
+        EXPECT_EQ(app.out(), "FIN");
+        const std::string line = "cindral: cannot find its files from " + elsewhere.string() + ": run it from " + runDir +
+                                 ", as \"./hexabound play cindral\" or the installed command \"cindral\" does\n";
+        const std::string err = app.err();
+        const size_t at = err.find(line);
+        EXPECT_NE(at, std::string::npos) << err;
+        EXPECT_TRUE(at == 0 || err[at - 1] == '\n') << err;
+        EXPECT_EQ(err.find("cannot find its files", at + line.size()), std::string::npos) << "one line only";
+    }
+    std::error_code ec;
+    fs::remove_all(elsewhere, ec);
 }
