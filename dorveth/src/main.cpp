@@ -6,8 +6,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "Assets.h"
+#include "FileCheck.h"
 #include "FrameLoop.h"
 #include "Overlays.h"
 #include "Scene.h"
@@ -84,6 +88,15 @@ void chooseVideoDriver() {
     if (!driver || !*driver) setenv("SDL_VIDEODRIVER", "x11", 1);
 }
 
+// Without an audio device or a music file the game runs silently; a file that fails the
+// size check is not handed to the mixer at all.
+Mix_Music* loadMusic(const char* path) {
+    const std::string problem = files::whyNotReadable(path, files::kMusicBytes);
+    if (problem.empty()) return Mix_LoadMUS(path);
+    std::fprintf(stderr, "No se pudo cargar la música %s: %s\n", path, problem.c_str());
+    return nullptr;
+}
+
 // Until a Return key event; the events queued behind it are left to the first game frame.
 void runMenu() {
     for (;;) {
@@ -114,9 +127,8 @@ int main(int, char**) {
     if (SDL_EnableKeyRepeat(10, 10) < 0) return fail("No se pudo establecer el modo key-repeat: ");
 
     startGl();
-    // Without an audio device or the music file the game runs silently.
-    Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024);
-    SdlMusic music(Mix_LoadMUS(assets::kMusic));
+    Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024);  // without a device the game runs silently
+    SdlMusic music(loadMusic(assets::kMusic));
     FrameLoop loop;
 
     runMenu();

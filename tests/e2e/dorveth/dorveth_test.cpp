@@ -1,6 +1,8 @@
 // dorveth started from its play tree as a person runs it, under a private X server.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -58,6 +60,14 @@ size_t linesNaming(const std::string& text, const std::string& part) {
         start = end + 1;
     }
     return n;
+}
+
+// The line of the text that mentions the part, or empty.
+std::string lineNaming(const std::string& text, const std::string& part) {
+    const size_t at = text.find(part);
+    if (at == std::string::npos) return "";
+    const size_t start = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+    return text.substr(start, text.find('\n', at) - start);
 }
 
 // Menu, Return, and the run under way: the picture changes as the world goes by.
@@ -211,4 +221,50 @@ TEST(Dorveth, OversizedPicturesAreRefused) {
     const std::string err = playDamaged(tree);
     for (const char* name : {"menu.png", "grass_top.png"}) EXPECT_EQ(linesNaming(err, name), 1u) << name << " in: " << err;
     EXPECT_EQ(linesNaming(err, "8192"), 2u) << err;
+}
+
+// Files no reader should be handed: huge (sparse, so they cost no disk), directories and a
+// pipe that no one writes to. Each is refused with one line that says what it is, and the
+// game goes on as without the file: silent, without that model, picture or material.
+TEST(Dorveth, HugeAndSpecialFilesAreRefusedUnread) {
+    enum class Kind { Huge, Directory, Pipe };
+    struct Case {
+        const char* path;
+        Kind kind;
+        const char* says;
+    } cases[] = {
+        {"assets/player.obj", Kind::Huge, "4294967296 bytes"},
+        {"assets/spike.mtl", Kind::Huge, "4294967296 bytes"},
+        {"assets/bgtrack.ogg", Kind::Huge, "4294967296 bytes"},
+        {"assets/grass_top.png", Kind::Huge, "4294967296 bytes"},
+        {"assets/platform.obj", Kind::Directory, "es un directorio"},
+        {"assets/slab.png", Kind::Directory, "es un directorio"},
+        {"assets/UI/prompt.png", Kind::Pipe, "no es un archivo normal"},
+    };
+    TempTree tree("dorveth");
+    for (const Case& c : cases) {
+        const std::string path = tree.root() + "/" + c.path;
+        tree.remove(c.path);
+        switch (c.kind) {
+        case Kind::Huge:
+            tree.replace(c.path, "");
+            std::filesystem::resize_file(path, std::uintmax_t{4} << 30);
+            break;
+        case Kind::Directory: std::filesystem::create_directory(path); break;
+        case Kind::Pipe: ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path; break;
+        }
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const std::string err = playDamaged(tree, [](App& app) {
+        Grab run = app.grab();
+        saveShot(run, "dorveth-run-without-huge-files");
+        EXPECT_TRUE(app.running()) << app.err();
+    });
+    // Far longer than the game needs to start, far shorter than reading 4 GiB a file.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
+    for (const Case& c : cases) {
+        const std::string name = std::filesystem::path(c.path).filename().string();
+        EXPECT_EQ(linesNaming(err, name), 1u) << name << " in: " << err;
+        EXPECT_NE(lineNaming(err, name).find(c.says), std::string::npos) << name << " in: " << err;
+    }
 }
