@@ -88,6 +88,19 @@ void chooseVideoDriver() {
     if (!driver || !*driver) setenv("SDL_VIDEODRIVER", "x11", 1);
 }
 
+// The asset paths are relative to the run directory: started elsewhere, the game finds none
+// of its files, and says where to start it from.
+void checkRunDirectory() {
+    std::error_code ec;
+    if (std::filesystem::exists(assets::kMenu, ec)) return;
+    const std::string here = std::filesystem::current_path(ec).string();
+    const std::string exeDir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string();
+    std::fprintf(stderr,
+                 "dorveth: cannot find its files from %s: run it from %s, as \"./hexabound play dorveth\" or the "
+                 "installed command \"dorveth\" does\n",
+                 here.c_str(), exeDir.c_str());
+}
+
 // Without an audio device or a music file the game runs silently; a file that fails the
 // size check is not handed to the mixer at all.
 Mix_Music* loadMusic(const char* path) {
@@ -119,6 +132,7 @@ void swap() { SDL_GL_SwapBuffers(); }
 }  // namespace
 
 int main(int, char**) {
+    checkRunDirectory();
     chooseVideoDriver();
     if (SDL_Init(SDL_INIT_VIDEO) < 0) return fail("No se pudo iniciar SDL: ");
     std::atexit(SDL_Quit);

@@ -149,6 +149,7 @@ TEST(Dorveth, MenuRunPauseAndQuit) {
 
     app.tap("Escape");
     EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
+    EXPECT_EQ(app.err().find("cannot find its files"), std::string::npos) << app.err();
 }
 
 TEST(Dorveth, WithoutADisplaySdlFailsToStart) {
@@ -267,4 +268,35 @@ TEST(Dorveth, HugeAndSpecialFilesAreRefusedUnread) {
         EXPECT_EQ(linesNaming(err, name), 1u) << name << " in: " << err;
         EXPECT_NE(lineNaming(err, name).find(c.says), std::string::npos) << name << " in: " << err;
     }
+}
+
+// Started from anywhere but its run directory, the game finds none of its files and says
+// where to start it from, once, then plays on as it would without them.
+TEST(Dorveth, StartedFromElsewhereSaysWhereToRunIt) {
+    TempTree elsewhere("dorveth");
+    const std::filesystem::path cwd = std::filesystem::path(elsewhere.root()) / "a" / "b";
+    std::filesystem::create_directories(cwd);
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    LaunchOptions o = gameLaunch("dorveth");
+    const std::string exeDir = std::filesystem::canonical(o.runDir).string();
+    o.executable = std::filesystem::canonical(o.executable).string();
+    o.runDir = cwd.string();
+    App app(&x, o);
+    ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
+    sleepFor(Ms(500));
+    app.tap("Escape");  // ignored on the start screen, as from the run directory
+    sleepFor(Ms(1000));
+    ASSERT_TRUE(app.running()) << app.err();
+    app.tap("Return");
+    Grab run = app.waitForGrab(showsRun, Ms(30000));
+    EXPECT_TRUE(showsRun(run)) << app.err();
+    app.tap("Escape");
+    EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
+    const std::string err = app.err();
+    const std::string line = "dorveth: cannot find its files from " + cwd.string() + ": run it from " + exeDir +
+                             ", as \"./hexabound play dorveth\" or the installed command \"dorveth\" does\n";
+    EXPECT_EQ(count(err, line), 1u) << err;
+    EXPECT_EQ(count(err, "cannot find its files"), 1u) << err;
+    EXPECT_EQ(err.rfind(line, 0), 0u) << "the first line of: " << err;
 }
