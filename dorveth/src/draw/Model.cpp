@@ -4,7 +4,6 @@
 #include <assimp/material.h>
 #include <assimp/postprocess.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -35,10 +34,16 @@ bool hasDrawableFace(const aiScene& scene) {
 }
 
 // One line per path for the life of the program: the player model is read again at every
-// restart, and every obstacle names the same files.
-void reportOnce(const std::string& path, const std::string& line) {
+// restart, and every obstacle names the same files. Names and messages can carry bytes of
+// the model file, so the line is kept one line and control characters are shown as '?'.
+void reportOnce(const std::string& path, std::string line) {
     static std::set<std::string> reported;
-    if (reported.insert(path).second) std::fprintf(stderr, "%s\n", line.c_str());
+    if (!reported.insert(path).second) return;
+    for (char& c : line) {
+        if (c == '\n') c = ' ';
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    }
+    std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 // The importer's file access, opening only files that pass the size check: a material file
@@ -99,7 +104,6 @@ std::unique_ptr<Model> loadModel(const std::string& path) {
         }
     }
     if (!model->scene) {
-        std::replace(problem.begin(), problem.end(), '\n', ' ');  // one line per model
         reportOnce(path, "No se pudo cargar el modelo " + path + ": " + problem);
     }
     return model;

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 
@@ -299,4 +301,18 @@ TEST(Dorveth, StartedFromElsewhereSaysWhereToRunIt) {
     EXPECT_EQ(count(err, line), 1u) << err;
     EXPECT_EQ(count(err, "cannot find its files"), 1u) << err;
     EXPECT_EQ(err.rfind(line, 0), 0u) << "the first line of: " << err;
+}
+
+// A material file that a model names but that is not there is named once, and the bytes of
+// the model that make up the name cannot reach the terminal as control characters.
+TEST(Dorveth, MaterialFilesAModelNamesAreCheckedAndShownSafely) {
+    TempTree tree("dorveth");
+    std::ifstream in(tree.root() + "/assets/spike.obj", std::ios::binary);
+    const std::string spike((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    tree.replace("assets/spike.obj", "mtllib x\x1b[2Jy.mtl\n" + spike);
+    const std::string err = playDamaged(tree);
+    EXPECT_EQ(err.find('\x1b'), std::string::npos) << err;
+    EXPECT_EQ(linesNaming(err, "x?[2Jy.mtl"), 1u) << err;
+    EXPECT_NE(lineNaming(err, "x?[2Jy.mtl").find("no existe"), std::string::npos) << err;
+    EXPECT_EQ(linesNaming(err, "No se pudo cargar el modelo"), 0u) << "the spike itself still loads: " << err;
 }
