@@ -6,8 +6,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "Assets.h"
+#include "FileCheck.h"
 #include "FrameLoop.h"
 #include "Overlays.h"
 #include "Scene.h"
@@ -84,6 +88,28 @@ void chooseVideoDriver() {
     if (!driver || !*driver) setenv("SDL_VIDEODRIVER", "x11", 1);
 }
 
+// The asset paths are relative to the run directory: started elsewhere, the game finds none
+// of its files, and says where to start it from.
+void checkRunDirectory() {
+    std::error_code ec;
+    if (std::filesystem::exists(assets::kMenu, ec)) return;
+    const std::string here = std::filesystem::current_path(ec).string();
+    const std::string exeDir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string();
+    std::fprintf(stderr,
+                 "dorveth: cannot find its files from %s: run it from %s, as \"./hexabound play dorveth\" or the "
+                 "installed command \"dorveth\" does\n",
+                 here.c_str(), exeDir.c_str());
+}
+
+// Without an audio device or a music file the game runs silently; a file that fails the
+// size check is not handed to the mixer at all.
+Mix_Music* loadMusic(const char* path) {
+    const std::string problem = files::whyNotReadable(path, files::kMusicBytes);
+    if (problem.empty()) return Mix_LoadMUS(path);
+    std::fprintf(stderr, "No se pudo cargar la música %s: %s\n", path, problem.c_str());
+    return nullptr;
+}
+
 // Until a Return key event; the events queued behind it are left to the first game frame.
 void runMenu() {
     for (;;) {
@@ -106,6 +132,7 @@ void swap() { SDL_GL_SwapBuffers(); }
 }  // namespace
 
 int main(int, char**) {
+    checkRunDirectory();
     chooseVideoDriver();
     if (SDL_Init(SDL_INIT_VIDEO) < 0) return fail("No se pudo iniciar SDL: ");
     std::atexit(SDL_Quit);
@@ -114,9 +141,8 @@ int main(int, char**) {
     if (SDL_EnableKeyRepeat(10, 10) < 0) return fail("No se pudo establecer el modo key-repeat: ");
 
     startGl();
-    // Without an audio device or the music file the game runs silently.
-    Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024);
-    SdlMusic music(Mix_LoadMUS(assets::kMusic));
+    Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024);  // without a device the game runs silently
+    SdlMusic music(loadMusic(assets::kMusic));
     FrameLoop loop;
 
     runMenu();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "FrameLoop.h"
 #include "Model.h"
@@ -26,6 +27,25 @@ const Light kLights[3] = {
     {GL_LIGHT1, {1, 1, 4, 0}, {0.5f, 0.3f, 0.1f, 1}, {1, 0.5f, 0, 1}, {1, 0.5f, 0, 1}},
     {GL_LIGHT2, {3, 5, 3, 0}, {0.2f, 0.2f, 0.2f, 1}, {0.5f, 0.5f, 0.5f, 1}, {0.9f, 0.9f, 0.9f, 1}},
 };
+
+// Every mesh inside one GL_QUADS primitive with its diffuse colour and normals; with
+// texture tables, the corners of each face get texU/texV[0..3] in turn.
+void emitModel(const Model& model, const float* texU, const float* texV) {
+    const std::vector<MeshCorners> meshes = quadCorners(model);
+    if (meshes.empty()) return;
+    glBegin(GL_QUADS);
+    for (const MeshCorners& mesh : meshes) {
+        glColor3fv(mesh.colour);
+        unsigned k = 0;  // counted again from each mesh's first corner
+        for (const ModelCorner& c : mesh.corners) {
+            if (texU && texV) glTexCoord2f(texU[k % 4], texV[k % 4]);
+            if (c.hasNormal) glNormal3f(c.normal.x, c.normal.y, c.normal.z);
+            glVertex3f(c.position.x, c.position.y, c.position.z);
+            ++k;
+        }
+    }
+    glEnd();
+}
 
 // A model compiled into a display list. Every obstacle of a kind shares one: the files do
 // not change while the game runs, so reading and compiling them once per kind is enough.

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "FileCheck.h"
 #include "TextureCache.h"
 
 namespace {
@@ -27,6 +28,8 @@ bool tooLarge(FIBITMAP* bitmap, std::string& problem) {
 
 // The decoded image in the layout asked for, or null with what went wrong.
 FIBITMAP* readImage(const std::string& path, bool alpha, std::string& problem) {
+    problem = files::whyNotReadable(path, files::kImageBytes);
+    if (!problem.empty()) return nullptr;
     const FREE_IMAGE_FORMAT format = FreeImage_GetFIFFromFilename(path.c_str());
     if (format == FIF_UNKNOWN) {
         problem = "formato desconocido";

@@ -1,7 +1,7 @@
 #pragma once
 // Image files made into OpenGL textures through FreeImage, each path loaded once. An image
-// that cannot be read, or that claims more than 8192 pixels on a side, gives 0 (no
-// texture) and one line on standard error.
+// that cannot be read, that fails the size check or that claims more than 8192 pixels on a
+// side gives 0 (no texture) and one line on standard error.
 #include <string>
 
 // Uploads the image as 24-bit RGB, dropping any alpha.

@@ -1,8 +1,12 @@
 // dorveth started from its play tree as a person runs it, under a private X server.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 
@@ -58,6 +62,14 @@ size_t linesNaming(const std::string& text, const std::string& part) {
         start = end + 1;
     }
     return n;
+}
+
+// The line of the text that mentions the part, or empty.
+std::string lineNaming(const std::string& text, const std::string& part) {
+    const size_t at = text.find(part);
+    if (at == std::string::npos) return "";
+    const size_t start = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+    return text.substr(start, text.find('\n', at) - start);
 }
 
 // Menu, Return, and the run under way: the picture changes as the world goes by.
@@ -139,6 +151,7 @@ TEST(Dorveth, MenuRunPauseAndQuit) {
 
     app.tap("Escape");
     EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
+    EXPECT_EQ(app.err().find("cannot find its files"), std::string::npos) << app.err();
 }
 
 TEST(Dorveth, WithoutADisplaySdlFailsToStart) {
@@ -211,4 +224,95 @@ TEST(Dorveth, OversizedPicturesAreRefused) {
     const std::string err = playDamaged(tree);
     for (const char* name : {"menu.png", "grass_top.png"}) EXPECT_EQ(linesNaming(err, name), 1u) << name << " in: " << err;
     EXPECT_EQ(linesNaming(err, "8192"), 2u) << err;
+}
+
+// Files no reader should be handed: huge (sparse, so they cost no disk), directories and a
+// pipe that no one writes to. Each is refused with one line that says what it is, and the
+// game goes on as without the file: silent, without that model, picture or material.
+TEST(Dorveth, HugeAndSpecialFilesAreRefusedUnread) {
+    enum class Kind { Huge, Directory, Pipe };
+    struct Case {
+        const char* path;
+        Kind kind;
+        const char* says;
+    } cases[] = {
+        {"assets/player.obj", Kind::Huge, "4294967296 bytes"},
+        {"assets/spike.mtl", Kind::Huge, "4294967296 bytes"},
+        {"assets/bgtrack.ogg", Kind::Huge, "4294967296 bytes"},
+        {"assets/grass_top.png", Kind::Huge, "4294967296 bytes"},
+        {"assets/platform.obj", Kind::Directory, "es un directorio"},
+        {"assets/slab.png", Kind::Directory, "es un directorio"},
+        {"assets/UI/prompt.png", Kind::Pipe, "no es un archivo normal"},
+    };
+    TempTree tree("dorveth");
+    for (const Case& c : cases) {
+        const std::string path = tree.root() + "/" + c.path;
+        tree.remove(c.path);
+        switch (c.kind) {
+        case Kind::Huge:
+            tree.replace(c.path, "");
+            std::filesystem::resize_file(path, std::uintmax_t{4} << 30);
+            break;
+        case Kind::Directory: std::filesystem::create_directory(path); break;
+        case Kind::Pipe: ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path; break;
+        }
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const std::string err = playDamaged(tree, [](App& app) {
+        Grab run = app.grab();
+        saveShot(run, "dorveth-run-without-huge-files");
+        EXPECT_TRUE(app.running()) << app.err();
+    });
+    // Far longer than the game needs to start, far shorter than reading 4 GiB a file.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
+    for (const Case& c : cases) {
+        const std::string name = std::filesystem::path(c.path).filename().string();
+        EXPECT_EQ(linesNaming(err, name), 1u) << name << " in: " << err;
+        EXPECT_NE(lineNaming(err, name).find(c.says), std::string::npos) << name << " in: " << err;
+    }
+}
+
+// Started from anywhere but its run directory, the game finds none of its files and says
+// where to start it from, once, then plays on as it would without them.
+TEST(Dorveth, StartedFromElsewhereSaysWhereToRunIt) {
+    TempTree elsewhere("dorveth");
+    const std::filesystem::path cwd = std::filesystem::path(elsewhere.root()) / "a" / "b";
+    std::filesystem::create_directories(cwd);
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    LaunchOptions o = gameLaunch("dorveth");
+    const std::string exeDir = std::filesystem::canonical(o.runDir).string();
+    o.executable = std::filesystem::canonical(o.executable).string();
+    o.runDir = cwd.string();
+    App app(&x, o);
+    ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
+    sleepFor(Ms(500));
+    app.tap("Escape");  // ignored on the start screen, as from the run directory
+    sleepFor(Ms(1000));
+    ASSERT_TRUE(app.running()) << app.err();
+    app.tap("Return");
+    Grab run = app.waitForGrab(showsRun, Ms(30000));
+    EXPECT_TRUE(showsRun(run)) << app.err();
+    app.tap("Escape");
+    EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
+    const std::string err = app.err();
+    const std::string line = "dorveth: cannot find its files from " + cwd.string() + ": run it from " + exeDir +
+                             ", as \"./hexabound play dorveth\" or the installed command \"dorveth\" does\n";
+    EXPECT_EQ(count(err, line), 1u) << err;
+    EXPECT_EQ(count(err, "cannot find its files"), 1u) << err;
+    EXPECT_EQ(err.rfind(line, 0), 0u) << "the first line of: " << err;
+}
+
+// A material file that a model names but that is not there is named once, and the bytes of
+// the model that make up the name cannot reach the terminal as control characters.
+TEST(Dorveth, MaterialFilesAModelNamesAreCheckedAndShownSafely) {
+    TempTree tree("dorveth");
+    std::ifstream in(tree.root() + "/assets/spike.obj", std::ios::binary);
+    const std::string spike((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    tree.replace("assets/spike.obj", "mtllib x\x1b[2Jy.mtl\n" + spike);
+    const std::string err = playDamaged(tree);
+    EXPECT_EQ(err.find('\x1b'), std::string::npos) << err;
+    EXPECT_EQ(linesNaming(err, "x?[2Jy.mtl"), 1u) << err;
+    EXPECT_NE(lineNaming(err, "x?[2Jy.mtl").find("no existe"), std::string::npos) << err;
+    EXPECT_EQ(linesNaming(err, "No se pudo cargar el modelo"), 0u) << "the spike itself still loads: " << err;
 }

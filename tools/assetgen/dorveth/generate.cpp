@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+// The keys each screen answers to: the game's own table, so the picture names what works.
+#include "../../../dorveth/src/rules/Controls.h"
 #include "files.h"
 #include "image.h"
 #include "mesh.h"
@@ -168,22 +171,26 @@ Image menuPicture(const Fonts& fonts) {
     drawSpike(img, 440, 380, 18, 38);
     drawSpike(img, 560, 380, 18, 38);
     drawSpike(img, 596, 380, 18, 38);
-    drawCube(img, 200, 250, 54);
+    drawCube(img, 200, 258, 54);
     // Motion streaks behind the jumping cube.
-    for (int i = 0; i < 3; ++i) img.drawLine(120 + 15 * i, 265 + 12 * i, 185, 265 + 12 * i, 4, rgb(255, 255, 255, 150));
+    for (int i = 0; i < 3; ++i) img.drawLine(120 + 15 * i, 273 + 12 * i, 185, 273 + 12 * i, 4, rgb(255, 255, 255, 150));
 
-    // Controls on a translucent card between the logo and the prompt.
-    img.fillRoundedRect(40, 128, 560, 118, 14, rgb(10, 20, 50, 170));
-    const char* lines[][2] = {
-        {"ESPACIO", "saltar"}, {"P", "pausa y ajustes"}, {"O", "velocidad"},   {"V", "cámara"},
-        {"L", "luz"},          {"W", "malla"},           {"T", "texturas"},    {"F", "sombreado"},
-        {"R", "reiniciar"},    {"ESC", "salir"},
-    };
-    for (int i = 0; i < 10; ++i) {
-        const int col = i % 2, row = i / 2;
-        const int x = 70 + col * 280, y = 138 + row * 21;
-        fonts.bold.draw(img, lines[i][0], static_cast<float>(x), static_cast<float>(y), 17, rgb(255, 210, 60));
-        fonts.plain.draw(img, lines[i][1], static_cast<float>(x + 100), static_cast<float>(y), 17, rgb(235, 240, 255));
+    // The keys of the run on a translucent card between the logo and the prompt, which
+    // names the one key of this screen.
+    img.fillRoundedRect(40, 122, 560, 130, 14, rgb(10, 20, 50, 185));
+    fonts.bold.drawCentered(img, "DURANTE LA PARTIDA", 40, 126, 560, 22, 16, rgb(175, 215, 255));
+    img.fillRect(70, 149, 500, 1, rgb(150, 200, 255, 120));
+    std::vector<std::pair<std::string, std::string>> lines;  // keys with the same action share a line
+    for (const KeyHelp& h : kPlayingKeys) {
+        if (!lines.empty() && lines.back().second == h.action) lines.back().first += " / " + std::string(h.label);
+        else lines.emplace_back(h.label, h.action);
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int col = static_cast<int>(i % 2), row = static_cast<int>(i / 2);
+        const int x = 70 + col * 280, y = 154 + row * 19;
+        fonts.bold.draw(img, lines[i].first, static_cast<float>(x), static_cast<float>(y), 16, rgb(255, 210, 60));
+        fonts.plain.draw(img, lines[i].second, static_cast<float>(x + 100), static_cast<float>(y), 16,
+                         rgb(235, 240, 255));
     }
     return img;
 }
@@ -203,7 +210,9 @@ Image promptPicture(const Fonts& fonts, const Image& menu) {
         for (int x = 0; x < 480; ++x) img.set(x, y, ag::shade(menu.get(80 + x, rowOf(100) + y), 0.7f));
     ag::ButtonStyle style;
     style.activeFill = rgb(255, 180, 30);
-    ag::drawButton(img, fonts.bold, "Pulsa ENTER para jugar", 4, 4, 472, 67, true, style);
+    const KeyHelp& start = kStartScreenKeys[0];
+    ag::drawButton(img, fonts.bold, std::string("Pulsa ") + start.label + " para " + start.action, 4, 4, 472, 67,
+                   true, style);
     return img;
 }
 

@@ -1,0 +1,52 @@
+// Fuzz entry point of the model import: any bytes as a model file, read as the game reads
+// one, then walked as the drawing walks it. The importer picks its reader by content, so
+// the bytes reach every reader it has. No crash, and four corners to every face sent.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "Model.h"
+
+namespace {
+
+// A file of the target's own, so the import takes the game's path through loadModel: the
+// same flags, the reader chosen by the .obj name and then by content, and the size check
+// on every file the import opens.
+const std::string& modelFile() {
+    static const std::string path = [] {
+        char dir[] = "/tmp/dorveth-model-fuzz-XXXXXX";
+        if (!::mkdtemp(dir)) std::abort();
+        static const std::string root = dir;
+        std::atexit([] { std::filesystem::remove_all(root); });
+        return root + "/model.obj";
+    }();
+    return path;
+}
+
+bool write(const std::string& path, const uint8_t* data, size_t size) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(data, 1, size, f) == size;
+    return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+// The importer leaks its half-built scene when it rejects a file; that leak is the system
+// library's, left out here as the sanitized build's suppression list leaves it out.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+    return "leak:libassimp.so\n";
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (!write(modelFile(), data, size)) std::abort();
+    const std::unique_ptr<Model> model = loadModel(modelFile());
+    for (const MeshCorners& mesh : quadCorners(*model))
+        if (mesh.corners.size() % 4 != 0) std::abort();
+    return 0;
+}
