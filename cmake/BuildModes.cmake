@@ -58,6 +58,10 @@ if(HEXABOUND_FUZZ)
   # Everything a fuzz target links is instrumented for coverage and checked by the sanitizers.
   add_compile_options(-fsanitize=fuzzer-no-link ${HEXABOUND_SANITIZER_FLAGS})
   add_link_options(-fsanitize=address,undefined)
+  # The same sanitizer defaults as the sanitized tree, the library leak suppressions among them.
+  add_library(hexabound_sanitizer_options OBJECT ${CMAKE_SOURCE_DIR}/tests/sanitizers/options.cpp)
+  target_compile_definitions(hexabound_sanitizer_options PRIVATE
+    HEXABOUND_LSAN_SUPPRESSIONS="${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp")
   add_custom_target(fuzz_targets ALL)
   # One file per target, read by the launcher: its game, its seeds and its kept inputs.
   file(REMOVE_RECURSE "${CMAKE_BINARY_DIR}/fuzz/targets")
@@ -79,6 +83,6 @@ function(hexabound_link_sanitizer_options dir)
     hexabound_link_sanitizer_options("${sub}")
   endforeach()
 endfunction()
-if(HEXABOUND_SANITIZE)
+if(HEXABOUND_SANITIZE OR HEXABOUND_FUZZ)
   cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL hexabound_link_sanitizer_options "${CMAKE_SOURCE_DIR}")
 endif()

@@ -37,12 +37,6 @@ bool write(const std::string& path, const uint8_t* data, size_t size) {
 
 }  // namespace
 
-// The importer leaks its half-built scene when it rejects a file; that leak is the system
-// library's, left out here as the sanitized build's suppression list leaves it out.
-extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
-    return "leak:libassimp.so\n";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!write(modelFile(), data, size)) std::abort();
     const std::unique_ptr<Model> model = loadModel(modelFile());
