@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "e2e.h"
@@ -42,6 +43,20 @@ bool mainMenuWithPlaySelected(const Grab& g) {
 }
 
 bool playing(const Grab& g) { return g.shareNear(kSky, 30, 0, 0, 640, 120) > 0.4; }
+
+// From the main menu (known by menu) into the course and back out, q twice: the course as
+// shown, saved as shot, and the exit status checked.
+Grab playThenQuit(App& app, const std::function<bool(const Grab&)>& menu, const std::string& shot) {
+    app.tap("Return");
+    Grab course = app.waitForGrab(playing);
+    saveShot(course, shot);
+    EXPECT_TRUE(playing(course));
+    app.tap("q");
+    app.waitForGrab(menu);
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
+    return course;
+}
 
 // Untextured, the logo shows as a white quad.
 bool whiteLogo(const Grab& g) { return g.shareNear({255, 255, 255}, 10, 0, 0, 640, 200) > 0.9; }
@@ -157,14 +172,7 @@ TEST(Brenmoor, MissingTexturesAndDamagedModelsStillPlay) {
     ASSERT_TRUE(app.waitForWindow()) << app.err();
     // Untextured menu pictures show as white quads.
     EXPECT_TRUE(whiteLogo(app.waitForGrab(whiteLogo)));
-    app.tap("Return");
-    Grab course = app.waitForGrab(playing);
-    saveShot(course, "brenmoor_course_untextured");
-    EXPECT_TRUE(playing(course));
-    app.tap("q");
-    app.waitForGrab(whiteLogo);
-    app.tap("q");
-    EXPECT_EQ(app.waitExit(), 0) << app.err();
+    playThenQuit(app, whiteLogo, "brenmoor_course_untextured");
     EXPECT_NE(app.out().find("connot open the material file"), std::string::npos) << app.out();
 }
 
@@ -179,15 +187,7 @@ TEST(Brenmoor, ImagesClaimingHugeSizesAreRefusedAndTheGamePlays) {
     App app(&x, gameLaunch("brenmoor", tree.root()));
     ASSERT_TRUE(app.waitForWindow()) << app.err();
     EXPECT_TRUE(mainMenuWithPlaySelected(app.waitForGrab(mainMenuWithPlaySelected)));
-    app.tap("Return");
-    Grab course = app.waitForGrab(playing);
-    saveShot(course, "brenmoor_course_huge_images");
-    EXPECT_TRUE(playing(course));
-    EXPECT_GT(course.distinctColours(), 20);
-    app.tap("q");
-    app.waitForGrab(mainMenuWithPlaySelected);
-    app.tap("q");
-    EXPECT_EQ(app.waitExit(), 0) << app.err();
+    EXPECT_GT(playThenQuit(app, mainMenuWithPlaySelected, "brenmoor_course_huge_images").distinctColours(), 20);
     for (const char* name : {"tessel.png", "bark.png"}) {
         const std::string err = app.err();
         size_t at = err.find(name);
@@ -213,15 +213,7 @@ TEST(Brenmoor, FilesTooLargeAreRefusedUnreadAndTheGamePlays) {
     Grab first = app.waitForGrab(menu, Ms(60000));
     saveShot(first, "brenmoor_main_menu_huge_files");
     EXPECT_TRUE(menu(first)) << "a white logo over the textured buttons";
-    app.tap("Return");
-    Grab course = app.waitForGrab(playing);
-    saveShot(course, "brenmoor_course_huge_files");
-    EXPECT_TRUE(playing(course));
-    EXPECT_GT(course.distinctColours(), 20);
-    app.tap("q");
-    app.waitForGrab(menu);
-    app.tap("q");
-    EXPECT_EQ(app.waitExit(), 0) << app.err();
+    EXPECT_GT(playThenQuit(app, menu, "brenmoor_course_huge_files").distinctColours(), 20);
     EXPECT_EQ(linesWith(app.out(), "Nor oepened").size(), 1u) << "the rock model: " << app.out();
     EXPECT_EQ(linesWith(app.out(), "connot open the material file").size(), 1u) << "the tree's: " << app.out();
     for (const std::string& f : huge) {
