@@ -6,16 +6,10 @@
 
 #include "Controls.h"
 #include "FrameLoop.h"
+#include "RecordedMusic.h"
 #include "World.h"
 
 namespace {
-
-struct RecordedMusic : MusicControl {
-    std::string log;
-    void pause() override { log += "pause "; }
-    void resume() override { log += "resume "; }
-    void rewind() override { log += "rewind "; }
-};
 
 // Everything a key of the run can change, as one comparable text.
 std::string stateOf(const FrameLoop& l, const World& w, const RecordedMusic& m) {

@@ -3,16 +3,10 @@
 #include <string>
 
 #include "FrameLoop.h"
+#include "RecordedMusic.h"
 #include "World.h"
 
 namespace {
-
-struct RecordedMusic : MusicControl {
-    std::string log;
-    void pause() override { log += "pause "; }
-    void resume() override { log += "resume "; }
-    void rewind() override { log += "rewind "; }
-};
 
 class FrameLoopTest : public ::testing::Test {
 protected:
