@@ -106,6 +106,17 @@ long peakKiB(const TempTree& tree) {
     return 0;
 }
 
+// The orange faces of the cube about the middle of the window, where the camera looks.
+int cubePixels(const Grab& g) {
+    int n = 0;
+    for (int y = 160; y < 560; y += 2)
+        for (int x = 390; x < 890; x += 2) {
+            const Rgb c = g.at(x, y);
+            n += c.r > 150 && c.r - c.g > 40 && c.r - c.b > 120;
+        }
+    return n;
+}
+
 struct Game {
     Xvfb x;
     App app;
@@ -543,6 +554,41 @@ TEST(Alvora, F11SwitchesTo1920By1080BothWaysAndPlayGoesOn) {
     EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
 }
 
+// At half speed the cube runs through the first dozen units in each of the three views, to a
+// spike that ends the run; whatever marks the start never stands between the camera and the
+// cube.
+TEST(Alvora, TheCubeStaysInSightFromTheFirstFrameInEveryView) {
+    TempTree tree("alvora");
+    tree.replace("assets/levels/level_1.xml", "<Level><Obstacles><Obstacle x='14'/></Obstacles></Level>");
+    Game g(tree.root());
+    g.startAtMenu();
+    g.halfSpeed();
+    for (int view = 0; view < 3; ++view) {
+        g.key("Return");
+        Grab first = g.waitFor(showsLevel, Ms(30000));
+        ASSERT_TRUE(showsLevel(first)) << g.app.err();
+        for (int i = 0; i < view; ++i) g.app.tap("v");
+        Grab worst = first;
+        int least = view == 0 ? cubePixels(first) : INT_MAX, seen = 0;
+        for (auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < Ms(90000);) {
+            Grab s = g.app.grab();
+            if (showsResult(s)) break;
+            if (!showsLevel(s)) continue;
+            ++seen;
+            if (const int n = cubePixels(s); n < least) {
+                least = n;
+                worst = s;
+            }
+        }
+        saveShot(worst, "alvora-start-least-cube-view-" + std::to_string(view));
+        EXPECT_GT(seen, 20) << "view " << view;
+        EXPECT_GT(least, 300) << "view " << view << ": the cube hidden";
+        ASSERT_TRUE(showsResult(g.waitFor(showsResult, Ms(30000)))) << "ran into the spike";
+        g.key("Return");  // Menu
+        ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    }
+    g.quit();
+}
 
 // Every spike reads its model: the loader's warning about a material library it cannot find
 // comes once per spike, on every Play, each followed by a blank line.
