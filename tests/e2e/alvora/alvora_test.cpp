@@ -670,3 +670,28 @@ TEST(Alvora, ALevelFileThatIsADirectoryPlaysTheBuiltInLevel) {
     g.quit();
 }
 
+// Started from a directory without its files: one line says where to start it, and the game
+// goes on as it does without them (a menu without text, then the first model missing).
+TEST(Alvora, StartedFromAnotherDirectoryItSaysWhereToRunIt) {
+    std::string dir = (fs::temp_directory_path() / "alvora-elsewhere-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(dir.data()));
+    LaunchOptions o = gameLaunch("alvora");
+    const std::string home = fs::canonical(o.runDir).string();
+    o.runDir = dir;
+    {
+        Xvfb x;
+        App app(&x, o);
+        ASSERT_TRUE(x.ok());
+        ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
+        sleepFor(Ms(1500));
+        const std::string line = "alvora: cannot find its files from " + fs::canonical(dir).string() + ": run it from " +
+                                 home + ", as \"./hexabound play alvora\" or the installed command \"alvora\" does\n";
+        EXPECT_EQ(app.err(), line);
+        EXPECT_LT(app.grab().distinctColours(), 3) << "no text without the fonts";
+        app.tap("Return");  // Play
+        EXPECT_EQ(app.waitExit(Ms(30000)), 1) << app.err();
+        EXPECT_EQ(countOf(app.err(), line), 1);
+        EXPECT_NE(app.err().find("Cannot open file [assets/objects/cube.obj]"), std::string::npos) << app.err();
+    }
+    fs::remove_all(dir);
+}
