@@ -124,6 +124,27 @@ TEST_F(LevelTest, ReachingTheEndCompletesEvenInMidAirWithoutACrashTest) {
     EXPECT_EQ(level->resultMenu->title.text(), "LEVEL COMPLETED");
 }
 
+// The end is looked for on every update, paused or not: a player paused at the end has
+// completed the level, and the result screen replaces the pause screen.
+TEST_F(LevelTest, ReachingTheEndCompletesAlsoWhilePaused) {
+    auto level = build("/nonexistent");
+    level->player->position.x = level->endX;
+    level->paused = true;
+    level->update(step(16));
+    EXPECT_TRUE(level->ended);
+    EXPECT_EQ(level->resultMenu->title.text(), "LEVEL COMPLETED");
+    EXPECT_EQ(level->player->position.x, level->endX) << "not moved";
+    RecordingPainter painter;
+    level->draw(painter);
+    EXPECT_EQ(painter.calls[1], "text LEVEL COMPLETED");
+    auto before = build("/nonexistent");
+    before->player->position.x = before->endX - 0.5f;
+    before->paused = true;
+    before->update(step(16));
+    EXPECT_FALSE(before->ended) << "short of the end, paused";
+    EXPECT_EQ(before->resultMenu->title.text(), "GAME OVER");
+}
+
 TEST_F(LevelTest, ACrashIsFoundOneFrameAfterTheOverlapBegins) {
     auto level = fromXml("<Level><Obstacles><Obstacle x='10'/></Obstacles></Level>");
     level->player->position.x = 9.05f;  // right edge at 10.05, where the slope is 0.1 high
