@@ -88,3 +88,22 @@ TEST(Camera, MouseLookTurnsByHalfADegreePerPixelWithPitchClamped) {
     c.update(140, -2000);
     EXPECT_EQ(c.pitch, -80.0f);
 }
+
+// Asked for 200 degrees, the pitch is held at 80 before the eye vector is turned: the eye
+// stands 80 degrees up from the side view, not 200 round.
+TEST(Camera, ThePitchIsClampedBeforeTheEyeIsTurned) {
+    Camera c({0, 10, 0});
+    c.setMouseLook(true);
+    c.update(0, 0);
+    c.update(0, 400);  // 200 degrees asked
+    EXPECT_EQ(c.pitch, 80.0f);
+    const float r = 80 * 3.14159265f / 180;
+    expectNear(c.eye(), {0, 10 * std::cos(r), -10 * std::sin(r)}, "80 degrees toward up (-z)");
+}
+
+TEST(Camera, UpOnScreenIsTheNegativeZOfTheHeights) {
+    const Vec3 up = Camera::up();
+    EXPECT_EQ(up.x, 0.0f);
+    EXPECT_EQ(up.y, 0.0f);
+    EXPECT_EQ(up.z, -1.0f);
+}

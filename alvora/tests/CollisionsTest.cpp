@@ -35,6 +35,9 @@ TEST(Collisions, SpikeTriangleAgainstThePlayerSquare) {
         {"bottom on the left slope", {9.3f, 0, -0.4f}, {10, 0, 0}, true},
         {"under a raised spike", {9.5f, 0, 0}, {10, 0, -2}, false},
         {"on the raised spike's level", {9.5f, 0, -2}, {10, 0, -2}, true},
+        // Only the right edge against the left slope meets here: the bottom passes below the
+        // raised spike's base and the left edge is far from its right slope.
+        {"right edge into a raised spike's left slope", {9.2f, 0, -1.5f}, {10, 0, -2}, true},
     };
     for (const Case& c : cases) EXPECT_EQ(spikeHits(c.player, c.spike), c.hit) << c.what;
 }

@@ -99,6 +99,23 @@ TEST_F(GameTest, SettingsScreensKeepTheirSelectionBetweenVisits) {
     EXPECT_EQ(game.state, GameState::Settings) << "Back from the lights goes to the settings";
 }
 
+TEST_F(GameTest, EachScreenChangeWritesItsLine) {
+    testing::internal::CaptureStdout();
+    press(Key::Down);
+    game.handleEvent(keyUp(Key::Return));  // main menu "Settings"
+    frame();
+    game.handleEvent(keyUp(Key::Return));  // "Lights Settings"
+    frame();
+    press(Key::Up);
+    game.handleEvent(keyUp(Key::Return));  // the lights' "Back"
+    frame();
+    press(Key::Up);
+    game.handleEvent(keyUp(Key::Return));  // the settings' "Back"
+    frame();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "sttings\nsttings\nsttings\nMain\n");
+    EXPECT_EQ(game.state, GameState::MainMenu);
+}
+
 TEST_F(GameTest, QuitAsksForStatusOne) {
     EXPECT_FALSE(game.exitRequest());
     press(Key::Up);

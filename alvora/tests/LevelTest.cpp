@@ -28,19 +28,53 @@ struct LevelTest : ::testing::Test {
 
 }  // namespace
 
+namespace {
+
+// The built-in level: the track to 120, three spikes beyond its end, three platforms 2 up.
+void expectBuiltIn(const Level& level, const std::string& what) {
+    EXPECT_EQ(level.endX, 120.0f) << what;
+    EXPECT_EQ(level.ground->length, 120) << what;
+    ASSERT_EQ(level.obstacles.size(), 3u) << what;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(level.obstacles[i]->position.x, 200.0f + 100 * i) << what;
+        EXPECT_EQ(level.obstacles[i]->position.z, 0.0f) << what;
+    }
+    ASSERT_EQ(level.platforms.size(), 3u) << what;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(level.platforms[i]->position.x, 15.0f + 10 * i) << what;
+        EXPECT_EQ(level.platforms[i]->position.z, -2.0f) << what;
+    }
+}
+
+}  // namespace
+
 TEST_F(LevelTest, WithoutAReadableFileTheBuiltInLevelIsPlayed) {
     for (const std::string& content : {std::string(), std::string("<Level><Obstacles>")}) {
         auto level = content.empty() ? build("/nonexistent/level_1.xml") : fromXml(content);
-        EXPECT_EQ(level->endX, 120.0f);
-        EXPECT_EQ(level->ground->length, 120);
-        ASSERT_EQ(level->obstacles.size(), 3u);
-        EXPECT_EQ(level->obstacles[0]->position.x, 200.0f);
-        EXPECT_EQ(level->obstacles[2]->position.x, 400.0f);
-        ASSERT_EQ(level->platforms.size(), 3u);
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(level->platforms[i]->position.x, 15.0f + 10 * i);
-            EXPECT_EQ(level->platforms[i]->position.z, -2.0f);
-        }
+        expectBuiltIn(*level, content.empty() ? "missing" : "not well-formed");
+    }
+}
+
+TEST_F(LevelTest, AnyFailureToReadTheFileGivesTheBuiltInLevelPromptly) {
+    TempDir dir;
+    for (const BadPath& bad : badPaths(dir, "level_1.xml")) {
+        const long before = peakKiB();
+        testing::internal::CaptureStderr();
+        auto level = build(bad.path);
+        const std::string err = testing::internal::GetCapturedStderr();
+        expectBuiltIn(*level, bad.what);
+        EXPECT_NE(err.find(bad.path + ": "), std::string::npos) << bad.what << ": " << err;
+        EXPECT_NE(err.find(bad.said), std::string::npos) << bad.what << ": " << err;
+        EXPECT_LT(peakKiB() - before, 64 * 1024) << bad.what << ": nothing is read";
+    }
+    // Read permission taken away only stops a reader without the power to override it.
+    if (geteuid() != 0) {
+        TempFile locked("level_1.xml", "<Level><Obstacles><Obstacle x='5'/></Obstacles></Level>");
+        chmod(locked.path().c_str(), 0);
+        testing::internal::CaptureStderr();
+        auto level = build(locked.path());
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be read"), std::string::npos);
+        expectBuiltIn(*level, "not readable");
     }
 }
 
@@ -88,6 +122,27 @@ TEST_F(LevelTest, ReachingTheEndCompletesEvenInMidAirWithoutACrashTest) {
     level->update(step(16));
     EXPECT_TRUE(level->ended);
     EXPECT_EQ(level->resultMenu->title.text(), "LEVEL COMPLETED");
+}
+
+// The end is looked for on every update, paused or not: a player paused at the end has
+// completed the level, and the result screen replaces the pause screen.
+TEST_F(LevelTest, ReachingTheEndCompletesAlsoWhilePaused) {
+    auto level = build("/nonexistent");
+    level->player->position.x = level->endX;
+    level->paused = true;
+    level->update(step(16));
+    EXPECT_TRUE(level->ended);
+    EXPECT_EQ(level->resultMenu->title.text(), "LEVEL COMPLETED");
+    EXPECT_EQ(level->player->position.x, level->endX) << "not moved";
+    RecordingPainter painter;
+    level->draw(painter);
+    EXPECT_EQ(painter.calls[1], "text LEVEL COMPLETED");
+    auto before = build("/nonexistent");
+    before->player->position.x = before->endX - 0.5f;
+    before->paused = true;
+    before->update(step(16));
+    EXPECT_FALSE(before->ended) << "short of the end, paused";
+    EXPECT_EQ(before->resultMenu->title.text(), "GAME OVER");
 }
 
 TEST_F(LevelTest, ACrashIsFoundOneFrameAfterTheOverlapBegins) {

@@ -56,7 +56,7 @@ TEST_F(MenuTest, SelectionWrapsBothWaysWithArrowsAndWS) {
         EXPECT_EQ(m.selected, s.selected);
         for (int i = 0; i < m.count(); ++i) EXPECT_EQ(m.buttons[static_cast<size_t>(i)]->selected, i == s.selected);
     }
-    EXPECT_EQ(m.handleEvent(keyDown(Key::Other)).waitMs, kMenuKeyWaitMs) << "every key-down waits";
+    EXPECT_EQ(m.handleEvent(keyDown(Key::Other)).waitMs, 100u) << "every key-down waits a tenth of a second";
     EXPECT_EQ(m.handleEvent(keyUp(Key::Down)).waitMs, 0u);
     EXPECT_FALSE(m.handleEvent(keyDown(Key::Return)).quit);
 }
@@ -87,4 +87,47 @@ TEST_F(MenuTest, RefreshRecoloursOnlyTheLabelsThatChange) {
     RecordingPainter painter;
     m.draw(painter);
     EXPECT_EQ(painter.calls, (std::vector<std::string>{"text HEXABOUND 3D", "text Play", "text Settings", "text Quit"}));
+}
+
+// Every screen at two window sizes: the title a tenth down, the buttons in tenths below it.
+TEST_F(MenuTest, EveryScreenHasItsButtonsOnItsRows) {
+    struct Row {
+        const char* label;
+        int tenths;
+    };
+    struct Screen {
+        MenuKind kind;
+        const char* title;
+        std::vector<Row> rows;
+    } screens[] = {
+        {MenuKind::Main, "HEXABOUND 3D", {{"Play", 4}, {"Settings", 6}, {"Quit", 8}}},
+        {MenuKind::Settings, "SETTINGS",
+         {{"Lights Settings", 3}, {"Game Speed (x1)", 4}, {"Wireframe (OFF)", 5}, {"Textures (ON)", 6},
+          {"Shade Model (SMOOTH)", 7}, {"Back", 8}}},
+        {MenuKind::Pause, "PAUSE", {{"Continue", 4}, {"Menu", 6}}},
+        {MenuKind::Lights, "LIGHTS SETTINGS",
+         {{"Lights (ON)", 4}, {"Lights Enable (ON)", 5}, {"Light Color (WHITE)", 6}, {"Light Facing (FRONT)", 7},
+          {"Back", 8}}},
+        {MenuKind::Result, "GAME OVER", {{"Menu", 7}}},
+    };
+    for (const Viewport vp : {Viewport{0, 0, 1280, 720}, Viewport{0, 0, 1919, 1079}}) {
+        for (const Screen& screen : screens) {
+            const Menu m(screen.title, screen.kind, vp, actions, settings);
+            const std::string what = std::string(screen.title) + " at " + std::to_string(vp.width);
+            EXPECT_EQ(m.title.text(), screen.title) << what;
+            EXPECT_EQ(m.title.size(), vp.width / 15) << what;
+            EXPECT_EQ(m.title.x, vp.width / 2) << what;
+            EXPECT_EQ(m.title.y, vp.height / 10) << what;
+            ASSERT_EQ(m.count(), static_cast<int>(screen.rows.size())) << what;
+            for (size_t i = 0; i < screen.rows.size(); ++i) {
+                const Button& b = *m.buttons[i];
+                EXPECT_EQ(b.label.text(), screen.rows[i].label) << what;
+                EXPECT_EQ(b.x, vp.width / 2) << what << ", " << screen.rows[i].label;
+                EXPECT_EQ(b.y, screen.rows[i].tenths * (vp.height / 10)) << what << ", " << screen.rows[i].label;
+                EXPECT_EQ(b.label.x, b.x) << what;
+                EXPECT_EQ(b.label.y, b.y) << what;
+                EXPECT_EQ(b.selected, i == 0) << what << ", " << screen.rows[i].label;
+            }
+        }
+    }
 }

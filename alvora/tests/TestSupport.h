@@ -1,8 +1,12 @@
 #pragma once
 // Stand-ins for the platform in the rules' tests.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -66,3 +70,52 @@ public:
 private:
     std::string path_;
 };
+
+// A directory of its own in the temporary directory, removed with everything in it.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = std::string(P_tmpdir) + "/alvora-XXXXXX";
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// The paths a reader must refuse, each made in dir under the name given: a directory, a
+// link to itself, a pipe, and a sparse file of 4 GiB.
+struct BadPath {
+    const char* what;
+    std::string path;
+    const char* said;  // in the line on standard error
+};
+inline std::vector<BadPath> badPaths(const TempDir& dir, const std::string& name) {
+    std::vector<BadPath> paths;
+    std::filesystem::create_directories(dir / ("directory/" + name));
+    paths.push_back({"a directory", dir / ("directory/" + name), "a directory"});
+    std::filesystem::create_directories(dir / "loop");
+    std::filesystem::create_symlink(name, dir / ("loop/" + name));
+    paths.push_back({"a link to itself", dir / ("loop/" + name), "cannot be read"});
+    std::filesystem::create_directories(dir / "pipe");
+    mkfifo((dir / ("pipe/" + name)).c_str(), 0600);
+    paths.push_back({"a pipe", dir / ("pipe/" + name), "not a regular file"});
+    std::filesystem::create_directories(dir / "huge");
+    std::ofstream(dir / ("huge/" + name)) << "<";
+    std::filesystem::resize_file(dir / ("huge/" + name), std::uintmax_t{4} << 30);
+    paths.push_back({"4 GiB", dir / ("huge/" + name), "4294967296 bytes"});
+    return paths;
+}
+
+// The most memory the process has held so far, in KiB.
+inline long peakKiB() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}

@@ -44,35 +44,58 @@ Viewport GlPainter::viewport() const {
 
 void GlPainter::fillPolygons() { glPolygonMode(GL_FRONT_AND_BACK, GL_FILL); }
 
+namespace {
+
+// The loader's texts as every object's own read of its model writes them: each text already
+// ends in a newline and is followed by one more.
+void writeLoaderTexts(const std::string& warning, const std::string& error) {
+    if (!warning.empty()) {
+        std::printf("%s\n", warning.c_str());
+        std::fflush(stdout);
+    }
+    if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+}
+
+}  // namespace
+
 void GlPainter::objectBuilt(ObjectKind kind) {
     Kind& k = kinds_[kind];
-    if (k.loaded) {
-        // Every object built reads its texture: one whose file is unusable says so each time.
-        if (k.texture->image.empty()) {
-            std::printf("Failed to load texture\n");
-            std::fflush(stdout);
+    if (k.loaded) writeLoaderTexts(k.warning, k.error);
+    else loadModel(kind, k);
+    if (!k.texture) {
+        const std::string file = assets::textureName(kind);
+        auto it = textures_.find(file);
+        if (it == textures_.end()) {
+            it = textures_.emplace(file, Texture{readTextureImage(assets::kTextureDir + file), 0}).first;
+            upload(it->second);
         }
-        return;
+        k.texture = &it->second;
     }
-    std::optional<ObjModel> model = readObjModel(assets::modelPath(kind));
-    if (!model) std::exit(1);
-    k.arrays = toFlatArrays(*model);
+    // Every object built reads its texture: one whose file is unusable says so each time.
+    if (k.texture->image.empty()) {
+        std::printf("Failed to load texture\n");
+        std::fflush(stdout);
+    }
+}
+
+void GlPainter::loadModel(ObjectKind kind, Kind& k) {
+    const std::string path = assets::modelPath(kind);
+    ObjRead read = readObjModel(path);
+    writeLoaderTexts(read.warning, read.error);
+    if (!read.loaded) std::exit(1);
+    if (!read.model) {
+        std::fprintf(stderr, "%s: no faces to draw\n", path.c_str());
+        std::exit(1);
+    }
+    k.warning = std::move(read.warning);
+    k.error = std::move(read.error);
+    k.arrays = toFlatArrays(*read.model);
     const std::vector<float>& v = k.arrays.vertices;
     for (size_t i = 0; i + 2 < v.size(); i += 3)
         for (int c = 0; c < 3; ++c) {
             if (i == 0 || v[i + c] < k.lo[c]) k.lo[c] = v[i + c];
             if (i == 0 || v[i + c] > k.hi[c]) k.hi[c] = v[i + c];
         }
-    const std::string file = assets::textureName(kind);
-    auto it = textures_.find(file);
-    if (it == textures_.end()) {
-        it = textures_.emplace(file, Texture{readTextureImage(assets::kTextureDir + file), 0}).first;
-        upload(it->second);
-    } else if (it->second.image.empty()) {
-        std::printf("Failed to load texture\n");
-        std::fflush(stdout);
-    }
-    k.texture = &it->second;
     k.loaded = true;
 }
 

@@ -25,8 +25,9 @@ public:
     void drawCube(Vec3 position, float stretch) override;
     void endScene() override;
 
-    // Reads the model and texture of a kind the first time one is built; a model that
-    // cannot be read ends the program with status 1.
+    // Reads the model and texture of a kind the first time one is built, and writes what
+    // their reading said for every object built; a model that cannot be read ends the
+    // program with status 1.
     void objectBuilt(ObjectKind kind) override;
 
     // After a video mode change: when the GL context was replaced, upload everything again.
@@ -41,9 +42,11 @@ private:
         FlatArrays arrays;
         float lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};  // the model's bounding box
         Texture* texture = nullptr;
+        std::string warning, error;  // what the loader said when it read the model
         bool loaded = false;
     };
 
+    void loadModel(ObjectKind kind, Kind& k);
     void upload(Texture& t);
     void applyMaterial(ObjectKind kind);
     void drawArrays(ObjectKind kind);

@@ -2,39 +2,68 @@
 
 #include <tiny_obj_loader.h>
 
-#include <cstdio>
+#include <fstream>
+
+#include "FileCheck.h"
 
 namespace {
 
-// One line: the loader's own texts already end with a newline.
-void report(FILE* stream, std::string text) {
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    if (!text.empty()) std::fprintf(stream, "%s\n", text.c_str());
-}
+// The loader's own reader, behind the check: a refused library is one the loader could not
+// load, which it reports in its warning.
+class CheckedMaterialReader : public tinyobj::MaterialReader {
+public:
+    bool operator()(const std::string& name, std::vector<tinyobj::material_t>* materials,
+                    std::map<std::string, int>* names, std::string* warn, std::string* err) override {
+        if (checkFile(name, kMaxMaterialLibraryBytes, "material library") == FileCheck::Refused) return false;
+        return files_(name, materials, names, warn, err);
+    }
 
-}  // namespace
+private:
+    tinyobj::MaterialFileReader files_{""};
+};
 
-std::optional<ObjModel> readObjModel(const std::string& path) {
+// What one call of the loader fills in.
+struct Load {
     tinyobj::attrib_t attrib;
     std::vector<tinyobj::shape_t> shapes;
     std::vector<tinyobj::material_t> materials;
     std::string warn, err;
-    const bool ok = tinyobj::LoadObj(&attrib, &shapes, &materials, &warn, &err, path.c_str(), nullptr, true);
-    report(stdout, warn);
-    std::fflush(stdout);
-    report(stderr, err);
-    if (!ok) return std::nullopt;
-    if (shapes.empty() || shapes.front().mesh.indices.empty()) {
-        std::fprintf(stderr, "%s: no faces to draw\n", path.c_str());
-        return std::nullopt;
+    bool ok = false;
+
+    ObjRead kept() {
+        ObjRead r;
+        r.loaded = ok;
+        r.warning = std::move(warn);
+        r.error = std::move(err);
+        if (!ok || shapes.empty() || shapes.front().mesh.indices.empty()) return r;
+        ObjModel m;
+        const tinyobj::shape_t& shape = shapes.front();
+        m.name = shape.name;
+        for (const tinyobj::index_t& i : shape.mesh.indices) m.corners.push_back({i.vertex_index, i.normal_index, i.texcoord_index});
+        for (unsigned char n : shape.mesh.num_face_vertices) m.faceCorners.push_back(n);
+        m.vertices.assign(attrib.vertices.begin(), attrib.vertices.end());
+        m.normals.assign(attrib.normals.begin(), attrib.normals.end());
+        m.texcoords.assign(attrib.texcoords.begin(), attrib.texcoords.end());
+        r.model = std::move(m);
+        return r;
     }
-    ObjModel m;
-    const tinyobj::shape_t& shape = shapes.front();
-    m.name = shape.name;
-    for (const tinyobj::index_t& i : shape.mesh.indices) m.corners.push_back({i.vertex_index, i.normal_index, i.texcoord_index});
-    for (unsigned char n : shape.mesh.num_face_vertices) m.faceCorners.push_back(n);
-    m.vertices.assign(attrib.vertices.begin(), attrib.vertices.end());
-    m.normals.assign(attrib.normals.begin(), attrib.normals.end());
-    m.texcoords.assign(attrib.texcoords.begin(), attrib.texcoords.end());
-    return m;
+};
+
+}  // namespace
+
+ObjRead parseObjModel(std::istream& in) {
+    Load l;
+    CheckedMaterialReader libraries;
+    l.ok = tinyobj::LoadObj(&l.attrib, &l.shapes, &l.materials, &l.warn, &l.err, &in, &libraries, true);
+    return l.kept();
+}
+
+ObjRead readObjModel(const std::string& path) {
+    if (checkFile(path, kMaxModelBytes, "model") == FileCheck::Refused) return {};
+    std::ifstream in(path);
+    if (in) return parseObjModel(in);
+    // Missing, or gone since the check: the loader says so in its own words.
+    Load l;
+    l.ok = tinyobj::LoadObj(&l.attrib, &l.shapes, &l.materials, &l.warn, &l.err, path.c_str(), nullptr, true);
+    return l.kept();
 }

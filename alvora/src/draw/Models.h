@@ -1,10 +1,20 @@
 #pragma once
 // Reading a scene object's OBJ model with tinyobjloader.
+#include <istream>
 #include <optional>
 #include <string>
 
 #include "ObjModel.h"
 
-// The first shape of the file, triangulated. The loader's warnings go to standard output
-// and its errors to standard error; nothing when the file could not be read or has no shape.
-std::optional<ObjModel> readObjModel(const std::string& path);
+struct ObjRead {
+    bool loaded = false;            // what the loader answered
+    std::optional<ObjModel> model;  // its first shape, triangulated; none without a face
+    std::string warning, error;     // the loader's texts, each line ending in a newline
+};
+
+// The file, checked against kMaxModelBytes first: one that is refused is not loaded and
+// has no loader text (the check has said why). Material libraries are looked up from the
+// working directory, and each is checked against kMaxMaterialLibraryBytes before it is read.
+ObjRead readObjModel(const std::string& path);
+// The same from an open stream.
+ObjRead parseObjModel(std::istream& in);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "Assets.h"
+#include "FileCheck.h"
 #include "Text.h"
 
 #ifndef GL_BGRA
@@ -47,8 +48,12 @@ TextPainter::~TextPainter() {
 TTF_Font* TextPainter::font(const std::string& name, int size) {
     const auto key = std::make_pair(name, size);
     auto it = fonts_.find(key);
-    if (it == fonts_.end()) it = fonts_.emplace(key, TTF_OpenFont((assets::kFontDir + name).c_str(), size)).first;
-    return it->second;
+    if (it != fonts_.end()) return it->second;
+    const std::string path = assets::kFontDir + name;
+    auto checked = usable_.find(name);
+    if (checked == usable_.end())
+        checked = usable_.emplace(name, checkFile(path, kMaxFontBytes, "font") != FileCheck::Refused).first;
+    return fonts_.emplace(key, checked->second ? TTF_OpenFont(path.c_str(), size) : nullptr).first->second;
 }
 
 void TextPainter::draw(const Text& text) {

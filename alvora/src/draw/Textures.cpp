@@ -4,9 +4,10 @@
 
 #include <cstdio>
 
-namespace {
+#include "FileCheck.h"
 
-RgbImage decode(const std::string& path) {
+RgbImage readTextureImage(const std::string& path) {
+    if (checkFile(path, kMaxTextureBytes, "texture") != FileCheck::Readable) return {};
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return {};
     RgbImage img;
@@ -26,13 +27,3 @@ RgbImage decode(const std::string& path) {
     return img;
 }
 
-}  // namespace
-
-RgbImage readTextureImage(const std::string& path) {
-    RgbImage img = decode(path);
-    if (img.empty()) {
-        std::printf("Failed to load texture\n");
-        std::fflush(stdout);
-    }
-    return img;
-}

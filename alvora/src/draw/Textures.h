@@ -12,6 +12,6 @@ struct RgbImage {
     bool empty() const { return pixels.empty(); }
 };
 
-// An empty image, with "Failed to load texture" on standard output, when the file cannot be
-// opened or decoded; a size beyond the limit also says so on standard error.
+// An empty image when the file cannot be opened or decoded; a file refused by its check
+// (kMaxTextureBytes) or a picture beyond the limit says so on standard error.
 RgbImage readTextureImage(const std::string& path);

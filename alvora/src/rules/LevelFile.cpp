@@ -1,9 +1,9 @@
 #include "LevelFile.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <pugixml.hpp>
+
+#include "FileCheck.h"
 
 namespace {
 
@@ -32,9 +32,21 @@ std::optional<LevelFile> parseLevelFile(const char* data, size_t size, const std
 }
 
 std::optional<LevelFile> readLevelFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    if (checkFile(path, kMaxLevelFileBytes, "level file") != FileCheck::Readable) return std::nullopt;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    // In pieces, and never past the bound: the file may have grown since it was checked.
+    constexpr size_t kPiece = 64 * 1024;
+    std::string bytes;
+    size_t got = kPiece;
+    while (got == kPiece && bytes.size() <= kMaxLevelFileBytes) {
+        const size_t at = bytes.size();
+        bytes.resize(at + kPiece);
+        got = std::fread(&bytes[at], 1, kPiece, f);
+        bytes.resize(at + got);
+    }
+    const bool failed = std::ferror(f) != 0 || bytes.size() > kMaxLevelFileBytes;
+    std::fclose(f);
+    if (failed) return std::nullopt;
     return parseLevelFile(bytes.data(), bytes.size(), path);
 }

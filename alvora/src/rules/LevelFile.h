@@ -21,5 +21,6 @@ constexpr size_t kMaxLevelElements = 20000;
 // The elements of a document; nothing when the bytes are not well-formed XML. name labels
 // the messages.
 std::optional<LevelFile> parseLevelFile(const char* data, size_t size, const std::string& name);
-// Nothing when the file cannot be read or is not well-formed.
+// Nothing when the file is missing, cannot be read, is larger than kMaxLevelFileBytes (said on
+// standard error, as is a path that is no file) or is not well-formed.
 std::optional<LevelFile> readLevelFile(const std::string& path);

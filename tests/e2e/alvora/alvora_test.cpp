@@ -2,11 +2,19 @@
 // through its menus, a run, the pause and result screens, and damaged play trees.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <chrono>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "e2e.h"
 
 using namespace e2e;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -63,6 +71,52 @@ bool showsResult(const Grab& g) {
            g.shareNear(kBlue, 60, 400, 360, 480, 36) > 0.01;
 }
 
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+int countOf(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+// A sparse file of 4 GiB in place of a file of the tree: no disk is used, and a reader that
+// trusts it sets out to hold all of it.
+void makeHuge(const TempTree& tree, const std::string& rel) {
+    const std::string path = tree.root() + "/" + rel;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << ' ';
+    fs::resize_file(path, std::uintmax_t{4} << 30);
+}
+
+// The most memory the running game of this tree has held, in KiB; 0 when it is not running.
+long peakKiB(const TempTree& tree) {
+    std::error_code ec;
+    const fs::path exe = fs::canonical(gameLaunch("alvora", tree.root()).executable, ec);
+    for (fs::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code gone;
+        if (fs::read_symlink(it->path() / "exe", gone) != exe) continue;
+        std::ifstream status(it->path() / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    }
+    return 0;
+}
+
+// The orange faces of the cube about the middle of the window, where the camera looks.
+int cubePixels(const Grab& g) {
+    int n = 0;
+    for (int y = 160; y < 560; y += 2)
+        for (int x = 390; x < 890; x += 2) {
+            const Rgb c = g.at(x, y);
+            n += c.r > 150 && c.r - c.g > 40 && c.r - c.b > 120;
+        }
+    return n;
+}
+
 struct Game {
     Xvfb x;
     App app;
@@ -86,6 +140,25 @@ struct Game {
     void key(const std::string& k) {
         app.tap(k);
         sleepFor(Ms(250));
+    }
+    // From the main menu, through the settings, and back.
+    void halfSpeed() {
+        key("Down");
+        key("Return");  // Settings
+        key("Down");
+        for (int i = 0; i < 4; ++i) key("Return");  // Game Speed x2, x4, x0.25, x0.5
+        key("Up");
+        key("Up");
+        key("Return");  // Back
+        ASSERT_TRUE(showsMainMenu(waitFor(showsMainMenu)));
+    }
+    // From a level, paused, to the main menu.
+    void backToMenu() {
+        key("p");
+        ASSERT_TRUE(showsPause(waitFor(showsPause)));
+        key("Down");
+        key("Return");
+        ASSERT_TRUE(showsMainMenu(waitFor(showsMainMenu)));
     }
 };
 
@@ -479,4 +552,146 @@ TEST(Alvora, F11SwitchesTo1920By1080BothWaysAndPlayGoesOn) {
     EXPECT_GT(run.shareNear(kBlue, 60, 900, 0, 120, 30), 0.005) << "the seconds line at the new centre";
     app.tap("q");
     EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
+}
+
+// At half speed the cube runs through the first dozen units in each of the three views, to a
+// spike that ends the run; whatever marks the start never stands between the camera and the
+// cube.
+TEST(Alvora, TheCubeStaysInSightFromTheFirstFrameInEveryView) {
+    TempTree tree("alvora");
+    tree.replace("assets/levels/level_1.xml", "<Level><Obstacles><Obstacle x='14'/></Obstacles></Level>");
+    Game g(tree.root());
+    g.startAtMenu();
+    g.halfSpeed();
+    for (int view = 0; view < 3; ++view) {
+        g.key("Return");
+        Grab first = g.waitFor(showsLevel, Ms(30000));
+        ASSERT_TRUE(showsLevel(first)) << g.app.err();
+        for (int i = 0; i < view; ++i) g.app.tap("v");
+        Grab worst = first;
+        int least = view == 0 ? cubePixels(first) : INT_MAX, seen = 0;
+        for (auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < Ms(90000);) {
+            Grab s = g.app.grab();
+            if (showsResult(s)) break;
+            if (!showsLevel(s)) continue;
+            ++seen;
+            if (const int n = cubePixels(s); n < least) {
+                least = n;
+                worst = s;
+            }
+        }
+        saveShot(worst, "alvora-start-least-cube-view-" + std::to_string(view));
+        EXPECT_GT(seen, 20) << "view " << view;
+        EXPECT_GT(least, 300) << "view " << view << ": the cube hidden";
+        ASSERT_TRUE(showsResult(g.waitFor(showsResult, Ms(30000)))) << "ran into the spike";
+        g.key("Return");  // Menu
+        ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    }
+    g.quit();
+}
+
+// Every spike reads its model: the loader's warning about a material library it cannot find
+// comes once per spike, on every Play, each followed by a blank line.
+TEST(Alvora, TheLoadersWarningComesForEverySpikeOnEveryPlay) {
+    TempTree tree("alvora");
+    const std::string cono = "assets/objects/cono.obj";
+    tree.replace(cono, "mtllib no-such.mtl\n" + readFile(tree.root() + "/" + cono));
+    const int spikes = countOf(readFile(tree.root() + "/assets/levels/level_1.xml"), "<Obstacle ");
+    ASSERT_GT(spikes, 1);
+    const std::string warning =
+        "Material file [ no-such.mtl ] not found in a path : \nFailed to load material file(s). Use default material.\n\n";
+    Game g(tree.root());
+    g.startAtMenu();
+    g.key("Return");
+    ASSERT_TRUE(showsLevel(g.waitFor(showsLevel, Ms(30000)))) << g.app.err();
+    EXPECT_EQ(countOf(g.app.out(), warning), spikes) << g.app.out().substr(0, 600);
+    g.backToMenu();
+    g.key("Return");
+    ASSERT_TRUE(showsLevel(g.waitFor(showsLevel, Ms(30000)))) << g.app.err();
+    EXPECT_EQ(countOf(g.app.out(), warning), 2 * spikes);
+    EXPECT_EQ(countOf(g.app.out(), "Failed to load texture"), 0);
+    g.quit();
+}
+
+// Each of the game's readers meets a sparse file of 4 GiB: refused before it is read, with
+// one line naming the file and its size, then what the game does with an unreadable file of
+// that kind: the built-in level, the end of the program for a model, the loader's warning
+// for a material library, an object without its image, text without its font.
+TEST(Alvora, FilesOf4GiBAreRefusedBeforeTheyAreRead) {
+    struct Case {
+        const char* file;
+        bool fatal;
+        const char* out;
+    } cases[] = {
+        {"assets/levels/level_1.xml", false, ""},
+        {"assets/objects/cono.obj", true, ""},
+        {"assets/objects/huge.mtl", false, "Failed to load material file(s). Use default material.\n\n"},
+        {"assets/textures/ground.jpg", false, "Failed to load texture\n"},
+        {"assets/fonts/PUSAB___.ttf", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempTree tree("alvora");
+        makeHuge(tree, c.file);
+        const std::string cono = "assets/objects/cono.obj";
+        if (fs::path(c.file).extension() == ".mtl")
+            tree.replace(cono, std::string("mtllib ") + c.file + "\n" + readFile(tree.root() + "/" + cono));
+        Game g(tree.root());
+        g.start();
+        sleepFor(Ms(1500));
+        g.key("Return");  // Play
+        if (c.fatal) {
+            EXPECT_EQ(g.app.waitExit(Ms(30000)), 1) << g.app.err();
+        } else {
+            Grab scene = g.app.waitForGrab([](const Grab& s) { return s.distinctColours() > 40; }, Ms(30000));
+            EXPECT_GT(scene.distinctColours(), 40) << "the scene is drawn";
+            sleepFor(Ms(1000));
+            ASSERT_TRUE(g.app.running()) << g.app.err();
+            EXPECT_LT(peakKiB(tree), 1024 * 1024) << "no more than a GiB held";
+            g.quit();
+        }
+        const std::string err = g.app.err();
+        EXPECT_EQ(countOf(err, std::string(c.file) + ": 4294967296 bytes, more than the "), 1) << err;
+        EXPECT_NE(g.app.out().find(c.out), std::string::npos) << g.app.out().substr(0, 600);
+    }
+}
+
+TEST(Alvora, ALevelFileThatIsADirectoryPlaysTheBuiltInLevel) {
+    TempTree tree("alvora");
+    tree.remove("assets/levels/level_1.xml");
+    fs::create_directory(tree.root() + "/assets/levels/level_1.xml");
+    Game g(tree.root());
+    g.startAtMenu();
+    g.key("Return");
+    ASSERT_TRUE(showsLevel(g.waitFor(showsLevel, Ms(30000)))) << g.app.err();
+    sleepFor(Ms(1000));
+    ASSERT_TRUE(g.app.running()) << g.app.err();
+    EXPECT_NE(g.app.err().find("assets/levels/level_1.xml: a directory"), std::string::npos) << g.app.err();
+    g.quit();
+}
+
+// Started from a directory without its files: one line says where to start it, and the game
+// goes on as it does without them (a menu without text, then the first model missing).
+TEST(Alvora, StartedFromAnotherDirectoryItSaysWhereToRunIt) {
+    std::string dir = (fs::temp_directory_path() / "alvora-elsewhere-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(dir.data()));
+    LaunchOptions o = gameLaunch("alvora");
+    const std::string home = fs::canonical(o.runDir).string();
+    o.runDir = dir;
+    {
+        Xvfb x;
+        App app(&x, o);
+        ASSERT_TRUE(x.ok());
+        ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
+        sleepFor(Ms(1500));
+        const std::string line = "alvora: cannot find its files from " + fs::canonical(dir).string() + ": run it from " +
+                                 home + ", as \"./hexabound play alvora\" or the installed command \"alvora\" does\n";
+        EXPECT_EQ(app.err(), line);
+        EXPECT_LT(app.grab().distinctColours(), 3) << "no text without the fonts";
+        app.tap("Return");  // Play
+        EXPECT_EQ(app.waitExit(Ms(30000)), 1) << app.err();
+        EXPECT_EQ(countOf(app.err(), line), 1);
+        EXPECT_NE(app.err().find("Cannot open file [assets/objects/cube.obj]"), std::string::npos) << app.err();
+    }
+    fs::remove_all(dir);
 }

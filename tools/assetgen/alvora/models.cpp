@@ -180,8 +180,11 @@ ag::Mesh sectionModel() {
 
 // The start piece, from 6 behind the start to x = 32 where the first section begins. Its
 // last unit is inset a hair, so that where the turned copy overlaps the last section the
-// section's surface is the one seen. A checkered line and a gate mark x = 0, which the
-// turned copy puts exactly where the level is completed.
+// section's surface is the one seen. A checkered line marks x = 0, which the turned copy puts
+// exactly where the level is completed. Two checkered posts stand at the track's edges from
+// 4 to 3.6 behind the line: there the sight lines of every preset camera to the cube, which
+// stands at x = 0 or beyond, pass them by, and no beam spans the track for a camera 4 above
+// the cube (or more, in a jump) to look through.
 ag::Mesh startPieceModel() {
     ag::Mesh m;
     const float back = -6, line = -0.75f, tongue = 31, front = 32, inset = 0.003f;
@@ -195,10 +198,9 @@ ag::Mesh startPieceModel() {
     groundTop(m, tongue, front, inset, kHalfWidth - inset, kGrassTop);
     groundSides(m, tongue, front, inset, kHalfWidth - inset, kDepth - inset);
 
-    const float gx0 = -0.6f, gx1 = -0.2f, post = 0.4f, height = 3.4f;
+    const float gx0 = -4.0f, gx1 = -3.6f, post = 0.4f, height = 3.8f;
     checkeredBox(m, {gx0, kHalfWidth - post - 0.05f, -height}, {gx1, kHalfWidth - 0.05f, 0}, 2);
     checkeredBox(m, {gx0, -kHalfWidth + 0.05f, -height}, {gx1, -kHalfWidth + post + 0.05f, 0}, 2);
-    checkeredBox(m, {gx0, -kHalfWidth + 0.05f, -height - 0.4f}, {gx1, kHalfWidth - 0.05f, -height}, 1);
     return m;
 }
 

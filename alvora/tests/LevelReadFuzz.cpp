@@ -1,0 +1,50 @@
+// Fuzz entry point of the level as the game reads it: the bytes become the level file, which
+// is checked, read and parsed, and a level is built from it and run for a frame.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "Level.h"
+#include "Painter.h"
+
+namespace {
+
+struct StoppedClock : Clock {
+    uint32_t ticks() const override { return 0; }
+};
+
+// The models and textures are the platform's; the rules only say that one was built.
+struct NoLoader : ObjectLoader {
+    void objectBuilt(ObjectKind) override {}
+};
+
+const std::string& levelPath() {
+    static const std::string path = [] {
+        std::string p = std::string(P_tmpdir) + "/alvora_level_read_fuzz-" + std::to_string(getpid()) + ".xml";
+        std::atexit([] { std::remove(levelPath().c_str()); });
+        return p;
+    }();
+    return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FILE* f = std::fopen(levelPath().c_str(), "wb");
+    if (!f) return 0;
+    const bool written = std::fwrite(data, 1, size, f) == size;
+    if (std::fclose(f) != 0 || !written) return 0;
+    Settings settings;
+    StoppedClock clock;
+    NoLoader loader;
+    MenuActions actions;
+    Level level(LevelContext{settings, clock, loader, actions, Viewport{}, levelPath()});
+    Frame frame;
+    frame.frameTime = 16;
+    level.update(frame);
+    return 0;
+}
