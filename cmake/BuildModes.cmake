@@ -8,9 +8,10 @@ option(HEXABOUND_FUZZ "Build only the fuzz targets, as libFuzzer programs (needs
 set(HEXABOUND_SEED_DIR "${CMAKE_SOURCE_DIR}/build/play" CACHE PATH
   "Fuzz builds: the ordinary build's play directory, where the generated seed files are")
 
-# Test programs are compiled without optimisation in every tree: they run in seconds either way
-# (the code under test keeps the tree's flags), and an optimised, sanitized GoogleTest file takes
-# three times as long to compile as an unoptimised one.
+# Unit test programs are compiled without optimisation in every tree: they run in seconds either
+# way (the code under test keeps the tree's flags), and an optimised, sanitized GoogleTest file
+# takes three times as long to compile as an unoptimised one. The end-to-end programs keep the
+# tree's flags: they scan whole window grabs many times a second while a game runs.
 set(HEXABOUND_TEST_COMPILE_OPTIONS -O0)
 
 if(HEXABOUND_WERROR)

@@ -8,7 +8,7 @@ number='[0-9]+(\.[0-9]+)?'
 fail=0
 row() { grep -Eq "^$1 +[0-9]+x[0-9]+ +$number +$number +$number +$number$" <<<"$2"; }
 
-out=$("$bench" --runs 1 --seconds 0.2 "$@" 2>&1); rc=$?
+out=$("$bench" --runs 1 --seconds 1 "$@" 2>&1); rc=$?
 [ "$rc" -eq 0 ] || { echo "the benchmark exited $rc"; fail=1; }
 grep -Eq "^glxgears +[0-9]+x[0-9]+ +$number +$number " <<<"$out" || { echo "no glxgears row"; fail=1; }
 for g in "$@"; do
@@ -17,7 +17,7 @@ for g in "$@"; do
 done
 [ $fail -eq 0 ] || printf '%s\n' "$out"
 
-off=$("$bench" --runs 1 --seconds 0.2 --without textures,drawing "$1" 2>&1); rc=$?
+off=$("$bench" --runs 1 --seconds 1 --without textures,drawing "$1" 2>&1); rc=$?
 if [ "$rc" -ne 0 ] || ! row "$1" "$off" || ! grep -q "^(the games drawn without textures,drawing; glxgears whole)$" <<<"$off"; then
   echo "--without textures,drawing did not measure $1 as said (exit $rc):"; printf '%s\n' "$off"; fail=1
 fi
