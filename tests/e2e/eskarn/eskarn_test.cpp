@@ -269,3 +269,44 @@ TEST(Eskarn, ADamagedPlayTreeStartsRunsAndSaysWhatIsWrong) {
     EXPECT_NE(err.find("too large"), std::string::npos) << err;
     EXPECT_NE(err.find("obsidiana.png"), std::string::npos) << err;
 }
+
+namespace {
+
+// Share of the pixels in the blue tones of the level's name, lit or in its own shadow.
+double nameBlueShare(const Grab& g) {
+    int n = 0;
+    for (int y = 0; y < g.height(); ++y)
+        for (int x = 0; x < g.width(); ++x) {
+            const Rgb c = g.at(x, y);
+            n += c.b > 45 && c.g > c.r + 12 && c.b > c.g + 8;
+        }
+    return double(n) / (double(g.width()) * g.height());
+}
+
+}  // namespace
+
+TEST(Eskarn, AModelShowsWhicheverWayItsFacesAreWound) {
+    // One quad 20 wide and 4 high, facing the camera's side; the other decorative models
+    // are left out so that nothing else is drawn in its blue tones.
+    const char* const quad = "v 0 0 0\nv 20 0 0\nv 20 4 0\nv 0 4 0\n";
+    const struct {
+        const char* name;
+        const char* face;
+    } cases[] = {{"counter-clockwise", "f 1 2 3 4\n"}, {"clockwise", "f 1 4 3 2\n"}};
+    for (const auto& c : cases) {
+        Xvfb x;
+        ASSERT_TRUE(x.ok());
+        TempTree tree("eskarn");
+        tree.remove("model/puertadelavictoriadolvanto.obj");
+        tree.remove("model/firma.obj");
+        tree.replace("model/level1name.obj", std::string(quad) + c.face);
+        App app(&x, gameLaunch("eskarn", tree.root()));
+        ASSERT_TRUE(startWithoutCollisions(app)) << c.name << ": " << app.err();
+        // It stands at x = 13 to 33, behind the track: the run brings it into sight.
+        Grab seen = app.waitForGrab([](const Grab& g) { return nameBlueShare(g) > 0.03; }, kLong);
+        EXPECT_GT(nameBlueShare(seen), 0.03) << c.name;
+        saveShot(seen, std::string("eskarn_quad_") + c.name);
+        app.tap("q");
+        EXPECT_EQ(app.waitExit(kLong), 0) << c.name;
+    }
+}
