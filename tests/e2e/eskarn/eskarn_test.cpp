@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "e2e.h"
@@ -308,5 +309,34 @@ TEST(Eskarn, AModelShowsWhicheverWayItsFacesAreWound) {
         saveShot(seen, std::string("eskarn_quad_") + c.name);
         app.tap("q");
         EXPECT_EQ(app.waitExit(kLong), 0) << c.name;
+    }
+}
+
+TEST(Eskarn, AHugeModelOrMusicFileIsLeftOutUnread) {
+    // 4 GiB of holes: reading it whole would take the memory and the minutes it costs.
+    constexpr std::uintmax_t kHuge = std::uintmax_t(4) << 30;
+    const struct {
+        const char* file;
+    } cases[] = {{"model/level1name.obj"}, {"sound/bgm1.mp3"}};
+    for (const auto& c : cases) {
+        Xvfb x;
+        ASSERT_TRUE(x.ok());
+        TempTree tree("eskarn");
+        std::filesystem::resize_file(tree.root() + "/" + c.file, kHuge);
+        App app(&x, gameLaunch("eskarn", tree.root()));
+        ASSERT_TRUE(app.waitForWindow(kLong)) << c.file << ": " << app.err();
+        Grab first = app.waitForGrab(barFramed, kLong);
+        ASSERT_TRUE(barFramed(first)) << c.file;
+        Grab moved = app.waitForGrab([&](const Grab& g) { return g.differs(first, 0.01); }, kLong);
+        EXPECT_TRUE(moved.differs(first, 0.01)) << c.file << ": the game runs";
+        saveShot(moved, "eskarn_huge_" + std::filesystem::path(c.file).stem().string());
+        app.tap("q");
+        EXPECT_EQ(app.waitExit(kLong), 0) << c.file;
+        const std::string err = app.err();
+        const std::string name = std::filesystem::path(c.file).filename().string();
+        const size_t line = err.find(name);
+        ASSERT_NE(line, std::string::npos) << err;
+        const std::string said = err.substr(line, err.find('\n', line) - line);
+        EXPECT_NE(said.find("4294967296"), std::string::npos) << "the line gives the size: " << said;
     }
 }
