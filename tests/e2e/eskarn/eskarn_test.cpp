@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -339,4 +340,37 @@ TEST(Eskarn, AHugeModelOrMusicFileIsLeftOutUnread) {
         const std::string said = err.substr(line, err.find('\n', line) - line);
         EXPECT_NE(said.find("4294967296"), std::string::npos) << "the line gives the size: " << said;
     }
+}
+
+TEST(Eskarn, StartedAwayFromItsFilesItSaysWhereToRunItAndRunsWithoutThem) {
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    std::string tmpl = (std::filesystem::temp_directory_path() / "eskarn-elsewhere-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const std::string elsewhere = std::filesystem::canonical(tmpl).string();
+    LaunchOptions o = gameLaunch("eskarn");
+    const std::string home = std::filesystem::canonical(o.runDir).string();
+    o.executable = std::filesystem::canonical(o.executable).string();
+    o.runDir = elsewhere;
+    App app(&x, o);
+    ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
+    EXPECT_EQ(app.title(), "Hexabound 3D QRT");
+    // Without its pictures the bar is blank, but the level runs and the keys work.
+    const Grab first = app.grab();
+    Grab moved = app.waitForGrab([&](const Grab& g) { return g.differs(first, 0.01); }, kLong);
+    EXPECT_TRUE(moved.differs(first, 0.01)) << "the game runs";
+    saveShot(moved, "eskarn_elsewhere");
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(kLong), 0);
+    std::filesystem::remove_all(elsewhere);
+
+    const std::string err = app.err(),
+                      line = "eskarn: cannot find its files from " + elsewhere + ": run it from " + home +
+                             ", as \"./hexabound play eskarn\" or the installed command \"eskarn\" does\n";
+    const size_t at = err.find(line);
+    ASSERT_NE(at, std::string::npos) << err;
+    EXPECT_EQ(err.find(line, at + 1), std::string::npos) << "told once";
+    EXPECT_NE(err.find("Texture could not be read, drawn without it: ../Textures/violeta.jpg"), std::string::npos)
+        << "and the rest as ever: " << err;
+    EXPECT_NE(app.out().find("level1name.obj"), std::string::npos) << app.out();
 }
