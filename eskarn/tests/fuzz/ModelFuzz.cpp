@@ -2,7 +2,6 @@
 // the game's flags and on to the triangles the game would draw.
 #include <unistd.h>
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -17,27 +16,22 @@
 
 namespace {
 
-// The importer reads files by name: every input is written to this one, named as a model is.
-class InputFile {
-public:
-    InputFile() {
-        std::string name = (std::filesystem::temp_directory_path() / "eskarn_model_fuzz-XXXXXX.obj").string();
-        const int fd = ::mkstemps(name.data(), 4);
-        if (fd < 0) std::abort();
-        ::close(fd);
-        path_ = name;
-    }
-    ~InputFile() { std::remove(path_.c_str()); }
-    const char* write(const uint8_t* data, size_t size) {
-        std::FILE* f = std::fopen(path_.c_str(), "wb");
-        if (!f || (size > 0 && std::fwrite(data, 1, size, f) != size)) std::abort();
-        std::fclose(f);
-        return path_.c_str();
-    }
+// The importer reads files by name: every input is written to a file named as a model is,
+// there only while it is imported, so that no run leaves one behind.
+std::string inputPath() {
+    std::string name = (std::filesystem::temp_directory_path() / "eskarn_model_fuzz-XXXXXX.obj").string();
+    const int fd = ::mkstemps(name.data(), 4);
+    if (fd < 0) std::abort();
+    ::close(fd);
+    std::remove(name.c_str());
+    return name;
+}
 
-private:
-    std::string path_;
-};
+void writeInput(const std::string& path, const uint8_t* data, size_t size) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f || (size > 0 && std::fwrite(data, 1, size, f) != size)) std::abort();
+    std::fclose(f);
+}
 
 // The importer's error text is of no interest here.
 class Discard : public std::streambuf {
@@ -47,10 +41,12 @@ class Discard : public std::streambuf {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static InputFile file;
+    static const std::string path = inputPath();
     static Discard discard;
     static std::ostream errors(&discard);
-    const ModelMesh mesh = importModel(file.write(data, size), errors);
+    writeInput(path, data, size);
+    const ModelMesh mesh = importModel(path.c_str(), errors);
+    std::remove(path.c_str());
     const std::vector<SubMesh::Vertex> corners = triangleCorners(mesh);
     if (corners.size() % 3 != 0) std::abort();
     const Sphere sphere = boundingSphere(mesh);
