@@ -6,8 +6,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
+#include "Assets.h"
 #include "Events.h"
 #include "Frame.h"
 #include "GameState.h"
@@ -18,6 +20,7 @@
 #include "Models.h"
 #include "Overlays.h"
 #include "PauseMenu.h"
+#include "RunDirectory.h"
 #include "Physics.h"
 #include "Scene.h"
 #include "Textures.h"
@@ -89,6 +92,17 @@ struct Game {
     TextureNames textures{};
     ModelLists models{};
 };
+
+// One line when the game is started away from its files; it then runs as it would without them.
+void tellIfStartedElsewhere() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const bool found = fs::exists(kTextureFiles[0], ec);
+    const std::string workingDir = fs::current_path(ec).string();
+    const std::string executableDir = fs::read_symlink("/proc/self/exe", ec).parent_path().string();
+    const std::string line = wrongDirectoryLine(found, workingDir, executableDir);
+    if (!line.empty()) std::cerr << line << std::endl;
+}
 
 // Asks SDL for drivers that open a real window unless the person chose one.
 void preferWindowedVideo() {
@@ -186,6 +200,7 @@ void frame(Game& g) {
 }  // namespace
 
 int main() {
+    tellIfStartedElsewhere();
     preferWindowedVideo();
     if (SDL_Init(SDL_INIT_VIDEO) < 0 || SDL_Init(SDL_INIT_AUDIO) < 0) {
         std::cerr << "No se pudo iniciar SDL: " << SDL_GetError() << std::endl;

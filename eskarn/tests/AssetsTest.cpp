@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Assets.h"
 
@@ -60,5 +62,20 @@ TEST(Assets, PanelPicturesHaveTheirSizesAndAlpha) {
         EXPECT_EQ(w, p.w) << kTextureFiles[p.slot];
         EXPECT_EQ(h, p.h) << kTextureFiles[p.slot];
         EXPECT_EQ(type, 6) << kTextureFiles[p.slot] << " is RGBA";
+    }
+}
+
+TEST(Assets, EveryGeneratedFileIsWellWithinTheBoundOfItsKind) {
+    std::vector<std::pair<std::string, FileBound>> files;
+    for (const char* t : kTextureFiles)
+        if (t) files.push_back({t, kImageBound});
+    for (const char* m : kModelFiles) files.push_back({m, kModelBound});
+    for (int level : {1, 2})
+        for (bool fast : {false, true}) files.push_back({musicPath(level, fast), kMusicBound});
+    for (const auto& [path, bound] : files) {
+        std::string problem;
+        EXPECT_EQ(checkFile(inRunDir(path), bound, problem), FileCheck::Readable) << problem;
+        const FileBound quarter{bound.kind, bound.maxBytes / 4};
+        EXPECT_EQ(checkFile(inRunDir(path), quarter, problem), FileCheck::Readable) << "room to grow: " << problem;
     }
 }

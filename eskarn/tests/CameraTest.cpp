@@ -86,3 +86,19 @@ TEST(Camera, OrbitPitchStopsAtItsLimits) {
     EXPECT_FLOAT_EQ(c.yaw, yaw + 3);
     expectEye(c, c.yaw, c.pitch, c.distance);
 }
+
+TEST(Camera, OrbitPitchExactlyAtALimitStaysThereWhenDraggedPastIt) {
+    const struct {
+        float pitch;
+        int yrel;
+        float after;
+    } cases[] = {{89, -10, 89}, {-20, 10, -20}, {88.9f, -10, 91.9f}, {-19.9f, 10, -22.9f},
+                 {89, 10, 86}, {-20, -10, -17}};
+    for (const auto& c : cases) {
+        Camera cam;
+        cam.pitch = c.pitch;
+        orbit(cam, 10, c.yrel);
+        EXPECT_FLOAT_EQ(cam.pitch, c.after) << c.pitch << " dragged " << c.yrel;
+        EXPECT_FLOAT_EQ(cam.yaw, 183) << "the yaw turns all the same";
+    }
+}

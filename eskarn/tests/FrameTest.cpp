@@ -60,6 +60,7 @@ TEST(Frame, TheEndOfLevelOneStartsLevelTwoAndTheEndOfLevelTwoQuits) {
     EXPECT_EQ(s.level, 2);
     EXPECT_EQ(s.worldScroll, 0);
     EXPECT_FLOAT_EQ(s.levelLength, kLevel2Length);
+    ASSERT_FALSE(m.calls.empty()) << "level 2 starts its music";
     EXPECT_EQ(m.calls.back(), "play ../sound/bgm2.mp3");
     EXPECT_FALSE(s.quit);
     s.worldScroll = -(kLevel2Length + 0.51f);

@@ -120,7 +120,7 @@ TEST(Level, BuildStartsTheRunAfresh) {
     EXPECT_EQ(s.groundTop, 0);
     EXPECT_FALSE(s.overPlatform);
     EXPECT_EQ(s.camera.yaw, 180);
-    EXPECT_EQ(s.camera.pitch, -13);
+    EXPECT_EQ(s.camera.pitch, 13);
     EXPECT_EQ(s.camera.distance, -6);
     EXPECT_EQ(s.camera.eye.x, 1) << "the eye keeps its place until the camera moves";
     EXPECT_EQ(s.spikes[0].colour[0], 0.25f) << "spikes take the light colour of the build";
@@ -146,4 +146,21 @@ TEST(Level, ReleaseStopsTheMusicAndEmptiesTheLists) {
     s.level = 2;
     buildLevel(s, m);
     EXPECT_EQ(m.calls.back(), "play ../sound/bgm2fast.mp3");
+}
+
+TEST(Level, TheFirstCameraMoveAfterABuildKeepsTheEyeAboveTheTrack) {
+    // The eye keeps its place at the build; the first wheel notch or drag puts it on the orbit.
+    const struct {
+        const char* name;
+        int wheelY, xrel, yrel;
+    } moves[] = {{"wheel in", 1, 0, 0}, {"wheel out", -1, 0, 0}, {"drag sideways", 0, 10, 0},
+                 {"drag down", 0, 0, 5}, {"drag up", 0, 0, -5}};
+    for (const auto& m : moves) {
+        GameState s;
+        RecordingMusic music;
+        buildLevel(s, music);
+        if (m.wheelY != 0) wheel(s.camera, m.wheelY);
+        else orbit(s.camera, m.xrel, m.yrel);
+        EXPECT_GT(lookAt(s.camera).eye.y, 0.5f) << m.name << ": the track's top is at 0";
+    }
 }

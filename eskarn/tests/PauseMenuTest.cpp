@@ -31,6 +31,32 @@ TEST(PauseMenu, ClickAreasOfTheCheckBoxColumn) {
     }
 }
 
+TEST(PauseMenu, EveryRowsFirstAndLastPixelAndTheOnesJustOutside) {
+    // Rows from the top of the window: [top, bottom).
+    const struct {
+        PanelRow row;
+        int top, bottom;
+    } rows[] = {{PanelRow::Flat, 67, 116},      {PanelRow::Smooth, 132, 175}, {PanelRow::Wireframe, 196, 240},
+                {PanelRow::Textures, 250, 295}, {PanelRow::Fast, 325, 365},   {PanelRow::Slow, 391, 430}};
+    for (const auto& r : rows)
+        for (const int x : {kCheckColumnLeft, kCheckColumnRight - 1}) {
+            const struct {
+                int y;
+                bool hit;
+            } probes[] = {{r.top, true}, {r.bottom - 1, true}, {r.top - 1, false}, {r.bottom, false}};
+            for (const auto& p : probes) {
+                PanelRow row = r.row == PanelRow::Slow ? PanelRow::Flat : PanelRow::Slow;
+                EXPECT_EQ(panelRowAt(x, p.y, row), p.hit) << x << ", " << p.y;
+                if (p.hit) {
+                    EXPECT_EQ(row, r.row) << x << ", " << p.y;
+                }
+            }
+            PanelRow row;
+            EXPECT_FALSE(panelRowAt(kCheckColumnLeft - 1, r.top, row)) << "left of the column at " << r.top;
+            EXPECT_FALSE(panelRowAt(kCheckColumnRight, r.bottom - 1, row)) << "right of it at " << r.bottom - 1;
+        }
+}
+
 TEST(PauseMenu, ClicksChangeTheirSettings) {
     GameState s;
     clickRow(s, PanelRow::Flat);

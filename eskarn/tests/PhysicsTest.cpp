@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <vector>
 
 #include "Level.h"
 #include "Physics.h"
@@ -21,6 +23,25 @@ struct Course {
         s.heightShift = -h;
     }
 };
+
+// A level of nothing but the given spikes and platforms, the player on the ground at scroll 0.
+struct Fixture {
+    GameState s;
+    RecordingMusic music;
+    Fixture(std::vector<SpikeRecord> spikes, std::deque<BoxRecord> platforms) {
+        buildLevel(s, music);
+        s.spikes = std::move(spikes);
+        s.platforms = std::move(platforms);
+    }
+};
+
+SpikeRecord spikeAt(float x, float radius, float height) {
+    SpikeRecord k;
+    k.x = x;
+    k.radius = radius;
+    k.height = height;
+    return k;
+}
 
 }  // namespace
 
@@ -181,5 +202,106 @@ TEST(Jump, LandsOnTheGroundTopOrUnderAFloatingPlatform) {
         for (int i = 0; i < 1000 && s.jumping; ++i) jumpStep(s, 0.01f);
         EXPECT_FALSE(s.jumping);
         EXPECT_FLOAT_EQ(s.playerHeight(), c.landsAt) << c.groundTop << " " << c.startHeight;
+    }
+}
+
+TEST(Collisions, ASpikeKillsFromJustPastZeroUpToExactlyThePlayersWidth) {
+    // The spike's left base edge at 2.0; the scrolls are chosen so that the edge lands exactly.
+    const struct {
+        float scroll;
+        bool dies;
+    } cases[] = {{-2.0f, false}, {-1.4f, true}, {-1.3999f, false}, {-1.99f, true}};
+    for (const auto& c : cases) {
+        Fixture f({spikeAt(2.5f, 0.5f, 0.8f)}, {});
+        f.s.worldScroll = c.scroll;
+        const float edge = f.s.spikes[0].x - f.s.spikes[0].radius + c.scroll;
+        if (c.scroll == -2.0f) {
+            ASSERT_EQ(edge, 0.0f);
+        }
+        if (c.scroll == -1.4f) {
+            ASSERT_EQ(edge, kPlayerSize);
+        }
+        EXPECT_EQ(collisionStep(f.s, f.music), c.dies) << "edge " << edge;
+    }
+}
+
+TEST(Collisions, APlatformIsLeftBehindOnceItsRightEndIsHalfAUnitIn) {
+    // A platform from 1.0 to 2.0, standing on the ground; the player on its top.
+    const struct {
+        float rightEnd;  // after the scroll
+        bool passed;
+    } cases[] = {{0.5f, true}, {0.49f, true}, {0.5001f, false}, {0.6f, false}};
+    for (const auto& c : cases) {
+        Fixture f({}, {{1.0f, 0.6f, 0.6f, 1.0f, 0.6f, 0, 0}});
+        f.s.worldScroll = c.rightEnd - 2.0f;
+        f.s.heightShift = -0.6f;
+        ASSERT_FALSE(collisionStep(f.s, f.music)) << c.rightEnd;
+        EXPECT_EQ(f.s.platforms.empty(), c.passed) << c.rightEnd;
+        EXPECT_EQ(f.s.groundTop, c.passed ? 0.0f : 0.6f) << c.rightEnd;
+        EXPECT_EQ(f.s.jumping, c.passed) << c.rightEnd << ": walks off the end";
+    }
+}
+
+TEST(Collisions, OnlyARunningPlayerAboveTheGroundWalksOffAPlatformsEnd) {
+    // A platform from 1.0 to 2.0, 0.6 high on the ground or floating from 1.0 to 1.2.
+    const struct {
+        const char* name;
+        float platformHeight, platformTop;
+        float height, speed;
+        bool jumping;
+        bool fallsWithHalfSpeed;
+    } cases[] = {
+        {"running on its top", 0.6f, 0.6f, 0.6f, 2.5f, false, true},
+        {"in the air over its end", 0.6f, 0.6f, 1.3f, 1.7f, true, false},  // the jump goes on as it was
+        {"on the ground under it", 0.2f, 1.2f, 0, 2.5f, false, false},
+    };
+    for (const auto& c : cases) {
+        Fixture f({}, {{1.0f, c.platformHeight, 0.6f, 1.0f, c.platformTop, 0, 0}});
+        f.s.worldScroll = -1.6f;  // its right end at 0.4
+        f.s.heightShift = -c.height;
+        f.s.verticalSpeed = c.speed;
+        f.s.jumping = c.jumping;
+        f.s.running = !c.jumping;
+        ASSERT_FALSE(collisionStep(f.s, f.music)) << c.name;
+        ASSERT_TRUE(f.s.platforms.empty()) << c.name;
+        EXPECT_EQ(f.s.verticalSpeed, c.fallsWithHalfSpeed ? 0.5f : c.speed) << c.name;
+        EXPECT_EQ(f.s.jumping, c.jumping || c.fallsWithHalfSpeed) << c.name;
+        EXPECT_EQ(f.s.running, !f.s.jumping) << c.name;
+    }
+}
+
+TEST(Jump, TheHeightMovesWithTheSpeedBeforeGravityTakesItsShare) {
+    GameState s;
+    s.jumping = true;
+    s.running = false;
+    jumpStep(s, 0.1f);
+    EXPECT_FLOAT_EQ(s.playerHeight(), 0.25f) << "0.1 x 2.5, not 0.1 x 2.3";
+    EXPECT_FLOAT_EQ(s.verticalSpeed, 2.3f);
+    jumpStep(s, 0.1f);
+    EXPECT_FLOAT_EQ(s.playerHeight(), 0.48f);
+}
+
+TEST(Jump, APlayerExactlyAtAFloatingPlatformsBottomLandsOnItsTop) {
+    const struct {
+        float height;
+        float landsAt;  // -1: still in the air
+    } cases[] = {{1.0f, 1.2f}, {0.99f, -1}, {1.1f, 1.2f}};
+    for (const auto& c : cases) {
+        GameState s;
+        s.overPlatform = true;
+        s.groundTop = 1.2f;
+        s.platformBottom = 1.0f;
+        s.heightShift = -c.height;
+        s.verticalSpeed = 0;  // at the top of its flight: the step leaves the height
+        s.jumping = true;
+        s.running = false;
+        jumpStep(s, 0.01f);
+        if (c.landsAt < 0) {
+            EXPECT_TRUE(s.jumping) << c.height;
+            EXPECT_EQ(s.playerHeight(), c.height);
+        } else {
+            EXPECT_FALSE(s.jumping) << c.height;
+            EXPECT_EQ(s.playerHeight(), c.landsAt) << c.height;
+        }
     }
 }

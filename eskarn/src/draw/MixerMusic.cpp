@@ -2,6 +2,10 @@
 
 #include <SDL_mixer.h>
 
+#include <iostream>
+
+#include "Assets.h"
+
 MixerMusic::~MixerMusic() { close(); }
 
 void MixerMusic::close() {
@@ -14,6 +18,7 @@ void MixerMusic::close() {
 void MixerMusic::start(const std::string& path, bool play) {
     close();
     // A track that cannot be loaded leaves the level silent.
+    if (refusals_.refuse(path, kMusicBound, std::cerr)) return;
     track_ = Mix_LoadMUS(path.c_str());
     if (track_ && play) Mix_PlayMusic(track_, 1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The music through SDL2_mixer: one track loaded at each level start.
+#include "FileBound.h"
 #include "Music.h"
 
 struct _Mix_Music;
@@ -20,4 +21,5 @@ public:
 
 private:
     _Mix_Music* track_ = nullptr;
+    FileRefusals refusals_;
 };

@@ -5,10 +5,6 @@
 #include "Assets.h"
 #include "ModelMesh.h"
 
-// Imports a model file; on failure the importer's error goes to standard output and the
-// mesh is empty.
-ModelMesh importModel(const char* path);
-
 // A model's display list of its triangles (normals and positions, no colour; 0 for an
 // empty mesh) and a sphere around them.
 struct CompiledModel {
@@ -21,5 +17,5 @@ struct CompiledModel {
 CompiledModel compileModel(const ModelMesh& mesh);
 
 using ModelLists = std::array<CompiledModel, kModelSlotCount>;
-// Every model slot in slot order.
+// Every model slot in slot order; the importer's errors go to standard output.
 ModelLists loadModels();

@@ -97,19 +97,9 @@ void drawPlayerCube(const PlayerRecord& p, const TextureNames& textures) {
     glPopMatrix();
 }
 
-// Every model is built of closed surfaces whose faces turn counter-clockwise to the outside:
-// seen from outside its sphere, each back face lies behind a front face of the same surface,
-// so culling them shows the same picture. Polygons drawn as lines show every face.
-bool modelCullsBackFaces(const CompiledModel& model, const Vec3f& eye, float x, float y, float z,
-                         const GameState& s) {
-    if (s.wireframe) return false;
-    const float dx = eye.x - (s.worldScroll + x + model.centre[0]), dy = eye.y - (s.heightShift + y + model.centre[1]),
-                dz = eye.z - (z + model.centre[2]);
-    return dx * dx + dy * dy + dz * dz > model.radius * model.radius;
-}
-
-void drawModel(const CompiledModel& model, const Frustum& view, const Vec3f& eye, const GameState& s, float x,
-               float y, float z, const float f[3]) {
+// Drawn with both sides of every face: a model file may wind its faces either way.
+void drawModel(const CompiledModel& model, const Frustum& view, const GameState& s, float x, float y, float z,
+               const float f[3]) {
     const float* lightColour = s.lightColour;
     const float fr = f[0], fg = f[1], fb = f[2];
     if (model.list == 0) {
@@ -125,10 +115,7 @@ void drawModel(const CompiledModel& model, const Frustum& view, const Vec3f& eye
     glColor3f(lightColour[0] * fr, lightColour[1] * fg, lightColour[2] * fb);
     glPushMatrix();
     glTranslatef(x, y, z);
-    const bool cull = modelCullsBackFaces(model, eye, x, y, z, s);
-    if (cull) glEnable(GL_CULL_FACE);
     glCallList(model.list);
-    if (cull) glDisable(GL_CULL_FACE);
     glPopMatrix();
     glColor3f(1, 1, 1);
 }
@@ -205,8 +192,8 @@ constexpr float kBlueTones[3] = {0.275f, 0.51f, 0.706f};
 constexpr float kGreenTones[3] = {0.196f, 0.701f, 0.078f};
 constexpr float kOrangeTones[3] = {0.706f, 0.51f, 0.275f};
 
-void drawModels(const GameState& s, const ModelLists& models, const Frustum& view, const Vec3f& eye) {
-    auto model = [&](int slot, float x, float z, const float* f) { drawModel(models[slot], view, eye, s, x, 0, z, f); };
+void drawModels(const GameState& s, const ModelLists& models, const Frustum& view) {
+    auto model = [&](int slot, float x, float z, const float* f) { drawModel(models[slot], view, s, x, 0, z, f); };
     model(kModelDoor, 0.9f, 0, kBlueTones);
     model(kModelDoor, s.levelLength, 0, kGreenTones);
     model(kModelSignature, 1, -5, kBlueTones);
@@ -244,7 +231,7 @@ void drawScene(const GameState& s, const TextureNames& textures, const ModelList
     glTranslatef(s.worldScroll, s.heightShift, 0);
     // Of the models and the cones, those out of sight are left out.
     const Frustum view = Frustum::current();
-    drawModels(s, models, view, eye);
+    drawModels(s, models, view);
     for (const SpikeRecord& k : s.spikeDrawing) drawCone(k, view);
     glPopMatrix();
 }

@@ -21,8 +21,11 @@ bool readSize(FREE_IMAGE_FORMAT format, const char* path, unsigned& w, unsigned&
     return true;
 }
 
-// The image as 24-bit BGR rows, bottom row first; null when it cannot be used.
-FIBITMAP* readImage(const char* path) {
+// The image as 24-bit BGR rows, bottom row first; null when it cannot be used. A file refused
+// unread has been reported already.
+FIBITMAP* readImage(const char* path, FileRefusals& refusals, bool& refused) {
+    refused = refusals.refuse(path, kImageBound, std::cerr);
+    if (refused) return nullptr;
     FREE_IMAGE_FORMAT format = FreeImage_GetFIFFromFilename(path);
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) return nullptr;
     unsigned w = 0, h = 0;
@@ -39,8 +42,9 @@ FIBITMAP* readImage(const char* path) {
     return rgb;
 }
 
-void loadTexture(unsigned name, const char* path) {
-    FIBITMAP* rgb = readImage(path);
+void loadTexture(unsigned name, const char* path, FileRefusals& refusals) {
+    bool refused = false;
+    FIBITMAP* rgb = readImage(path, refusals, refused);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -51,7 +55,7 @@ void loadTexture(unsigned name, const char* path) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, FreeImage_GetWidth(rgb), FreeImage_GetHeight(rgb), 0,
                      GL_BGR_EXT, GL_UNSIGNED_BYTE, FreeImage_GetBits(rgb));
         FreeImage_Unload(rgb);
-    } else {
+    } else if (!refused) {
         std::cerr << "Texture could not be read, drawn without it: " << path << std::endl;
     }
     glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
@@ -62,7 +66,8 @@ void loadTexture(unsigned name, const char* path) {
 TextureNames loadTextures() {
     TextureNames names{};
     glGenTextures(kTextureSlotCount, names.data());
+    FileRefusals refusals;
     for (int slot = 0; slot < kTextureSlotCount; ++slot)
-        if (kTextureFiles[slot]) loadTexture(names[slot], kTextureFiles[slot]);
+        if (kTextureFiles[slot]) loadTexture(names[slot], kTextureFiles[slot], refusals);
     return names;
 }

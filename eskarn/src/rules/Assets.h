@@ -2,6 +2,8 @@
 // Every file the game opens, relative to its run directory (bin/ of the play tree).
 #include <string>
 
+#include "FileBound.h"
+
 constexpr int kTextureSlotCount = 20;
 
 // Texture slots. Slot 2 has no file; some slots are loaded and never drawn.
@@ -49,3 +51,9 @@ constexpr const char* kModelFiles[kModelSlotCount] = {
 inline std::string musicPath(int level, bool fast) {
     return "../sound/bgm" + std::to_string(level) + (fast ? "fast" : "") + ".mp3";
 }
+
+// The largest files read, by kind: several times what the generated ones weigh. An image's
+// header is also checked for its sides before its pixels are decoded.
+constexpr FileBound kModelBound{"Model", std::uintmax_t(8) << 20};
+constexpr FileBound kImageBound{"Texture", std::uintmax_t(64) << 20};
+constexpr FileBound kMusicBound{"Music", std::uintmax_t(32) << 20};

@@ -29,7 +29,7 @@ void recomputeEye(Camera& c) {
 void resetOrbit(Camera& c) {
     c.target = {0, 0, 0};
     c.yaw = 180;
-    c.pitch = -13;
+    c.pitch = 13;  // above the track: with a negative distance a negative pitch puts the eye below it
     c.distance = -6;
 }
 

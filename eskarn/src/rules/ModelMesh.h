@@ -14,3 +14,16 @@ struct SubMesh {
 
 // Empty when the model could not be read: it draws nothing.
 using ModelMesh = std::vector<SubMesh>;
+
+// The corners of every triangle in drawing order. A face that is not a triangle or that
+// points past its sub-mesh's vertices is left out whole: a damaged file would otherwise
+// shift every later triangle.
+std::vector<SubMesh::Vertex> triangleCorners(const ModelMesh& mesh);
+
+// The centre of the vertices' bounding box and the farthest vertex from it; radius 0 and
+// centre at the origin for a mesh without vertices.
+struct Sphere {
+    float centre[3] = {0, 0, 0};
+    float radius = 0;
+};
+Sphere boundingSphere(const ModelMesh& mesh);

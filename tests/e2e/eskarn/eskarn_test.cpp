@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "e2e.h"
@@ -268,4 +270,107 @@ TEST(Eskarn, ADamagedPlayTreeStartsRunsAndSaysWhatIsWrong) {
     EXPECT_NE(err.find("cubo.jpg"), std::string::npos) << err;
     EXPECT_NE(err.find("too large"), std::string::npos) << err;
     EXPECT_NE(err.find("obsidiana.png"), std::string::npos) << err;
+}
+
+namespace {
+
+// Share of the pixels in the blue tones of the level's name, lit or in its own shadow.
+double nameBlueShare(const Grab& g) {
+    int n = 0;
+    for (int y = 0; y < g.height(); ++y)
+        for (int x = 0; x < g.width(); ++x) {
+            const Rgb c = g.at(x, y);
+            n += c.b > 45 && c.g > c.r + 12 && c.b > c.g + 8;
+        }
+    return double(n) / (double(g.width()) * g.height());
+}
+
+}  // namespace
+
+TEST(Eskarn, AModelShowsWhicheverWayItsFacesAreWound) {
+    // One quad 20 wide and 4 high, facing the camera's side; the other decorative models
+    // are left out so that nothing else is drawn in its blue tones.
+    const char* const quad = "v 0 0 0\nv 20 0 0\nv 20 4 0\nv 0 4 0\n";
+    const struct {
+        const char* name;
+        const char* face;
+    } cases[] = {{"counter-clockwise", "f 1 2 3 4\n"}, {"clockwise", "f 1 4 3 2\n"}};
+    for (const auto& c : cases) {
+        Xvfb x;
+        ASSERT_TRUE(x.ok());
+        TempTree tree("eskarn");
+        tree.remove("model/puertadelavictoriadolvanto.obj");
+        tree.remove("model/firma.obj");
+        tree.replace("model/level1name.obj", std::string(quad) + c.face);
+        App app(&x, gameLaunch("eskarn", tree.root()));
+        ASSERT_TRUE(startWithoutCollisions(app)) << c.name << ": " << app.err();
+        // It stands at x = 13 to 33, behind the track: the run brings it into sight.
+        Grab seen = app.waitForGrab([](const Grab& g) { return nameBlueShare(g) > 0.03; }, kLong);
+        EXPECT_GT(nameBlueShare(seen), 0.03) << c.name;
+        saveShot(seen, std::string("eskarn_quad_") + c.name);
+        app.tap("q");
+        EXPECT_EQ(app.waitExit(kLong), 0) << c.name;
+    }
+}
+
+TEST(Eskarn, AHugeModelOrMusicFileIsLeftOutUnread) {
+    // 4 GiB of holes: reading it whole would take the memory and the minutes it costs.
+    constexpr std::uintmax_t kHuge = std::uintmax_t(4) << 30;
+    const struct {
+        const char* file;
+    } cases[] = {{"model/level1name.obj"}, {"sound/bgm1.mp3"}};
+    for (const auto& c : cases) {
+        Xvfb x;
+        ASSERT_TRUE(x.ok());
+        TempTree tree("eskarn");
+        std::filesystem::resize_file(tree.root() + "/" + c.file, kHuge);
+        App app(&x, gameLaunch("eskarn", tree.root()));
+        ASSERT_TRUE(app.waitForWindow(kLong)) << c.file << ": " << app.err();
+        Grab first = app.waitForGrab(barFramed, kLong);
+        ASSERT_TRUE(barFramed(first)) << c.file;
+        Grab moved = app.waitForGrab([&](const Grab& g) { return g.differs(first, 0.01); }, kLong);
+        EXPECT_TRUE(moved.differs(first, 0.01)) << c.file << ": the game runs";
+        saveShot(moved, "eskarn_huge_" + std::filesystem::path(c.file).stem().string());
+        app.tap("q");
+        EXPECT_EQ(app.waitExit(kLong), 0) << c.file;
+        const std::string err = app.err();
+        const std::string name = std::filesystem::path(c.file).filename().string();
+        const size_t line = err.find(name);
+        ASSERT_NE(line, std::string::npos) << err;
+        const std::string said = err.substr(line, err.find('\n', line) - line);
+        EXPECT_NE(said.find("4294967296"), std::string::npos) << "the line gives the size: " << said;
+    }
+}
+
+TEST(Eskarn, StartedAwayFromItsFilesItSaysWhereToRunItAndRunsWithoutThem) {
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    std::string tmpl = (std::filesystem::temp_directory_path() / "eskarn-elsewhere-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const std::string elsewhere = std::filesystem::canonical(tmpl).string();
+    LaunchOptions o = gameLaunch("eskarn");
+    const std::string home = std::filesystem::canonical(o.runDir).string();
+    o.executable = std::filesystem::canonical(o.executable).string();
+    o.runDir = elsewhere;
+    App app(&x, o);
+    ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
+    EXPECT_EQ(app.title(), "Hexabound 3D QRT");
+    // Without its pictures the bar is blank, but the level runs and the keys work.
+    const Grab first = app.grab();
+    Grab moved = app.waitForGrab([&](const Grab& g) { return g.differs(first, 0.01); }, kLong);
+    EXPECT_TRUE(moved.differs(first, 0.01)) << "the game runs";
+    saveShot(moved, "eskarn_elsewhere");
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(kLong), 0);
+    std::filesystem::remove_all(elsewhere);
+
+    const std::string err = app.err(),
+                      line = "eskarn: cannot find its files from " + elsewhere + ": run it from " + home +
+                             ", as \"./hexabound play eskarn\" or the installed command \"eskarn\" does\n";
+    const size_t at = err.find(line);
+    ASSERT_NE(at, std::string::npos) << err;
+    EXPECT_EQ(err.find(line, at + 1), std::string::npos) << "told once";
+    EXPECT_NE(err.find("Texture could not be read, drawn without it: ../Textures/violeta.jpg"), std::string::npos)
+        << "and the rest as ever: " << err;
+    EXPECT_NE(app.out().find("level1name.obj"), std::string::npos) << app.out();
 }
