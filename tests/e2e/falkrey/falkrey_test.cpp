@@ -16,6 +16,9 @@ const Ms kLong(30000);
 // The strips of the settings screen, in window rows.
 const int kStrip1Bottom = 141;
 
+// The file grown in place to 4 GiB: its own bytes first, then a hole that reads as zeros.
+void growToFourGiB(const std::string& path) { std::filesystem::resize_file(path, std::uintmax_t(4) << 30); }
+
 bool settingsShown(const Grab& g) {
     // The left end of the speed row's yellow value pill, clear of its text.
     return g.mean(378, 102, 20, 16).near({232, 187, 59}, 40);
@@ -86,17 +89,62 @@ TEST(Falkrey, MenusRunPauseAndSettings) {
     EXPECT_EQ(app.waitExit(kLong), 0);
 }
 
-TEST(Falkrey, MissingOrUnreadableObstacleFileEndsTheGame) {
+TEST(Falkrey, MissingUnreadableOrOversizedObstacleFileEndsTheGame) {
     const char* const kCourse = "posicion_obstaculos.txt";
-    for (bool asDirectory : {false, true}) {
-        SCOPED_TRACE(asDirectory ? "a directory in its place" : "removed");
+    enum class Change { Removed, Directory, FourGiB };
+    const struct { Change change; const char* why; } cases[] = {
+        {Change::Removed, "../posicion_obstaculos.txt does not exist\n"},
+        {Change::Directory, "../posicion_obstaculos.txt is a directory, not a file\n"},
+        {Change::FourGiB, "../posicion_obstaculos.txt is 4294967296 bytes, more than 1048576\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
         Xvfb x;
         TempTree tree("falkrey");
-        tree.remove(kCourse);
-        if (asDirectory) std::filesystem::create_directory(tree.root() + "/" + kCourse);
+        const std::string path = tree.root() + "/" + kCourse;
+        if (c.change != Change::FourGiB) tree.remove(kCourse);
+        if (c.change == Change::Directory) std::filesystem::create_directory(path);
+        if (c.change == Change::FourGiB) growToFourGiB(path);
         App app(&x, gameLaunch("falkrey", tree.root()));
         EXPECT_EQ(app.waitExit(kLong), 1);
-        EXPECT_NE(app.err().find("Error: file could not be opened\n"), std::string::npos) << app.err();
+        const std::string err = app.err();
+        EXPECT_NE(err.find(std::string("Obstacle file could not be loaded: ") + c.why +
+                           "Error: file could not be opened\n"),
+                  std::string::npos) << err;
+    }
+}
+
+TEST(Falkrey, AFileOverTheBoundOfItsKindIsRefusedUnreadAndTheGameRuns) {
+    const struct { const char* file; const char* line; const char* out; } cases[] = {
+        {"HEXABOUND VX.obj", "Model could not be loaded: ../HEXABOUND VX.obj is 4294967296 bytes, more than 8388608\n",
+         "ERROR::ASSIMP:: ../HEXABOUND VX.obj is 4294967296 bytes"},
+        {"audio/audio_partida.mp3",
+         "Music could not be loaded: ../audio/audio_partida.mp3 is 4294967296 bytes, more than 33554432\n", nullptr},
+        {"texturas/galaxy.jpg",
+         "Texture could not be loaded: ../texturas/galaxy.jpg is 4294967296 bytes, more than 16777216\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Xvfb x;
+        TempTree tree("falkrey");
+        growToFourGiB(tree.root() + "/" + c.file);
+        App app(&x, gameLaunch("falkrey", tree.root()));
+        ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
+        Grab menu = app.waitForGrab([](const Grab& g) { return g.distinctColours() > 20; }, kLong);
+        ASSERT_GT(menu.distinctColours(), 20) << "the main menu shows: " << app.err();
+        app.click(320, 200);  // play, which starts the music
+        Grab run = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) > 0.3; }, kLong);
+        ASSERT_GT(run.differenceFrom(menu), 0.3) << "the run starts";
+        Grab later = app.waitForGrab([&](const Grab& g) { return g.differs(run, 0.02); }, kLong);
+        EXPECT_TRUE(later.differs(run, 0.02)) << "the run moves on";
+        saveShot(later, std::string("falkrey_refused_") + std::filesystem::path(c.file).stem().string());
+        app.tap("Escape");
+        EXPECT_EQ(app.waitExit(kLong), 0);
+        const std::string err = app.err();
+        EXPECT_NE(err.find(c.line), std::string::npos) << err;
+        if (c.out) {
+            EXPECT_NE(app.out().find(c.out), std::string::npos) << app.out();
+        }
     }
 }
 
