@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <stdlib.h>
+
 #include "e2e.h"
 
 using namespace e2e;
@@ -146,6 +148,36 @@ TEST(Falkrey, AFileOverTheBoundOfItsKindIsRefusedUnreadAndTheGameRuns) {
             EXPECT_NE(app.out().find(c.out), std::string::npos) << app.out();
         }
     }
+}
+
+TEST(Falkrey, StartedFromAnotherDirectoryItSaysWhereToRunFrom) {
+    Xvfb x;
+    char name[] = "/tmp/falkrey-elsewhere-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    // Below a fresh directory, so that nothing the game looks for in ".." is there.
+    const std::filesystem::path elsewhere = std::filesystem::path(name) / "run";
+    std::filesystem::create_directory(elsewhere);
+    LaunchOptions o = gameLaunch("falkrey");
+    const std::string runDir = std::filesystem::canonical(o.runDir).string();
+    o.runDir = elsewhere;
+    const std::string line = "falkrey: cannot find its files from " +
+                             std::filesystem::canonical(elsewhere).string() + ": run it from " + runDir +
+                             ", as \"./hexabound play falkrey\" or the installed command \"falkrey\" does\n";
+    App app(&x, o);
+    EXPECT_EQ(app.waitExit(kLong), 1) << "no obstacle file there";
+    const std::string err = app.err();
+    const size_t at = err.find(line);
+    ASSERT_NE(at, std::string::npos) << err;
+    EXPECT_EQ(err.find(line, at + 1), std::string::npos) << "said once: " << err;
+    EXPECT_NE(err.find("Error: file could not be opened\n"), std::string::npos) << err;
+    std::filesystem::remove_all(name);
+
+    // From its own directory a missing file is only missing.
+    TempTree tree("falkrey");
+    tree.remove("posicion_obstaculos.txt");
+    App home(&x, gameLaunch("falkrey", tree.root()));
+    EXPECT_EQ(home.waitExit(kLong), 1);
+    EXPECT_EQ(home.err().find("cannot find its files"), std::string::npos) << home.err();
 }
 
 TEST(Falkrey, WithoutADisplaySdlCannotStart) {
