@@ -1,12 +1,16 @@
 #include "ModelReader.h"
 
+#include <assimp/DefaultIOSystem.h>
 #include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <filesystem>
 #include <iostream>
 #include <optional>
-#include <utility>
+#include <set>
+#include <string>
+#include <system_error>
 
 #include "Assets.h"
 #include "FileCheck.h"
@@ -15,6 +19,33 @@ namespace {
 
 constexpr unsigned kImportSteps = aiProcess_JoinIdenticalVertices | aiProcess_Triangulate |
                                   aiProcess_GenSmoothNormals | aiProcess_FlipUVs;
+
+// The files the importer opens besides the model itself, such as the material libraries a
+// model names, are checked like the model. The importer looks for a library under several
+// names and more than once: those missing are its own business, a refusal is said once.
+class CheckedFiles : public Assimp::DefaultIOSystem {
+public:
+    using DefaultIOSystem::Open;
+    Assimp::IOStream* Open(const char* file, const char* mode) override {
+        std::error_code error;
+        if (!std::filesystem::exists(file, error)) return nullptr;
+        if (const std::optional<std::string> refused = whyNotRead(file, assets::kMaxModelBytes)) {
+            if (refused_.insert(file).second)
+                std::cerr << "Model file could not be opened: " << *refused << std::endl;
+            return nullptr;
+        }
+        return DefaultIOSystem::Open(file, mode);
+    }
+
+private:
+    std::set<std::string> refused_;
+};
+
+// An importer that opens every file through CheckedFiles.
+class CheckedImporter : public Assimp::Importer {
+public:
+    CheckedImporter() { SetIOHandler(new CheckedFiles); }
+};
 
 ModelMesh meshData(const aiMesh& mesh) {
     ModelMesh data;
@@ -75,11 +106,11 @@ std::vector<ModelMesh> readModel(const std::string& path, std::ostream& out) {
         out << "ERROR::ASSIMP:: " << *refused << std::endl;
         return {};
     }
-    Assimp::Importer importer;
+    CheckedImporter importer;
     return meshesOf(importer, importer.ReadFile(path, kImportSteps), out);
 }
 
 std::vector<ModelMesh> readModelBytes(const void* data, std::size_t size, std::ostream& out) {
-    Assimp::Importer importer;
+    CheckedImporter importer;
     return meshesOf(importer, importer.ReadFileFromMemory(data, size, kImportSteps, "obj"), out);
 }

@@ -16,7 +16,8 @@ struct ModelMesh {
 };
 
 // The meshes of the model file, depth first, each node's meshes before its children's. A file
-// that is not to be read (see whyNotRead) gives one line on standard error. A file refused or
+// that is not to be read (see whyNotRead) gives one line on standard error; so does each other
+// file the import would open, a material library, which is then left out. A model refused or
 // not imported gives "ERROR::ASSIMP:: " and why on out, and no meshes.
 std::vector<ModelMesh> readModel(const std::string& path, std::ostream& out);
 

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <stdlib.h>
@@ -117,18 +119,29 @@ TEST(Falkrey, MissingUnreadableOrOversizedObstacleFileEndsTheGame) {
 }
 
 TEST(Falkrey, AFileOverTheBoundOfItsKindIsRefusedUnreadAndTheGameRuns) {
-    const struct { const char* file; const char* line; const char* out; } cases[] = {
-        {"HEXABOUND VX.obj", "Model could not be loaded: ../HEXABOUND VX.obj is 4294967296 bytes, more than 8388608\n",
-         "ERROR::ASSIMP:: ../HEXABOUND VX.obj is 4294967296 bytes"},
+    const char* const kModel = "HEXABOUND VX.obj";
+    // Standard output afterwards holds out, if given, and not notOut, if given.
+    const struct { const char* file; const char* line; const char* out; const char* notOut; } cases[] = {
+        {kModel, "Model could not be loaded: ../HEXABOUND VX.obj is 4294967296 bytes, more than 8388608\n",
+         "ERROR::ASSIMP:: ../HEXABOUND VX.obj is 4294967296 bytes", nullptr},
+        // A material library the model names: left out, the model read without it.
+        {"huge.mtl", "Model file could not be opened: ../huge.mtl is 4294967296 bytes, more than 8388608\n",
+         nullptr, "ERROR::ASSIMP::"},
         {"audio/audio_partida.mp3",
-         "Music could not be loaded: ../audio/audio_partida.mp3 is 4294967296 bytes, more than 33554432\n", nullptr},
+         "Music could not be loaded: ../audio/audio_partida.mp3 is 4294967296 bytes, more than 33554432\n", nullptr, nullptr},
         {"texturas/galaxy.jpg",
-         "Texture could not be loaded: ../texturas/galaxy.jpg is 4294967296 bytes, more than 16777216\n", nullptr},
+         "Texture could not be loaded: ../texturas/galaxy.jpg is 4294967296 bytes, more than 16777216\n", nullptr, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         Xvfb x;
         TempTree tree("falkrey");
+        if (std::filesystem::path(c.file).extension() == ".mtl") {
+            std::ifstream in(tree.root() + "/" + kModel, std::ios::binary);
+            const std::string model((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            tree.replace(kModel, std::string("mtllib ") + c.file + "\n" + model);
+            tree.replace(c.file, "newmtl plain\n");
+        }
         growToFourGiB(tree.root() + "/" + c.file);
         App app(&x, gameLaunch("falkrey", tree.root()));
         ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
@@ -143,9 +156,14 @@ TEST(Falkrey, AFileOverTheBoundOfItsKindIsRefusedUnreadAndTheGameRuns) {
         app.tap("Escape");
         EXPECT_EQ(app.waitExit(kLong), 0);
         const std::string err = app.err();
-        EXPECT_NE(err.find(c.line), std::string::npos) << err;
+        const size_t at = err.find(c.line);
+        EXPECT_NE(at, std::string::npos) << err;
+        EXPECT_EQ(err.find(c.line, at + 1), std::string::npos) << "said once: " << err;
         if (c.out) {
             EXPECT_NE(app.out().find(c.out), std::string::npos) << app.out();
+        }
+        if (c.notOut) {
+            EXPECT_EQ(app.out().find(c.notOut), std::string::npos) << app.out();
         }
     }
 }
