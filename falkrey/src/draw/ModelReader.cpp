@@ -25,10 +25,15 @@ constexpr unsigned kImportSteps = aiProcess_JoinIdenticalVertices | aiProcess_Tr
 // names and more than once: those missing are its own business, a refusal is said once.
 class CheckedFiles : public Assimp::DefaultIOSystem {
 public:
+    using DefaultIOSystem::Exists;
     using DefaultIOSystem::Open;
-    Assimp::IOStream* Open(const char* file, const char* mode) override {
+    // Asked without opening the file: opening a pipe waits for a writer.
+    bool Exists(const char* file) const override {
         std::error_code error;
-        if (!std::filesystem::exists(file, error)) return nullptr;
+        return std::filesystem::exists(file, error);
+    }
+    Assimp::IOStream* Open(const char* file, const char* mode) override {
+        if (!Exists(file)) return nullptr;
         if (const std::optional<std::string> refused = whyNotRead(file, assets::kMaxModelBytes)) {
             if (refused_.insert(file).second)
                 std::cerr << "Model file could not be opened: " << *refused << std::endl;

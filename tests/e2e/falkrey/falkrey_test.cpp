@@ -8,6 +8,7 @@
 #include <string>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include "e2e.h"
 
@@ -20,8 +21,12 @@ const Ms kLong(30000);
 // The strips of the settings screen, in window rows.
 const int kStrip1Bottom = 141;
 
-// The file grown in place to 4 GiB: its own bytes first, then a hole that reads as zeros.
-void growToFourGiB(const std::string& path) { std::filesystem::resize_file(path, std::uintmax_t(4) << 30); }
+// The file grown in place (made, if missing) to 4 GiB: its own bytes first, then a hole that
+// reads as zeros.
+void growToFourGiB(const std::string& path) {
+    std::ofstream(path, std::ios::app);
+    std::filesystem::resize_file(path, std::uintmax_t(4) << 30);
+}
 
 bool settingsShown(const Grab& g) {
     // The left end of the speed row's yellow value pill, clear of its text.
@@ -124,9 +129,11 @@ TEST(Falkrey, AFileOverTheBoundOfItsKindIsRefusedUnreadAndTheGameRuns) {
     const struct { const char* file; const char* line; const char* out; const char* notOut; } cases[] = {
         {kModel, "Model could not be loaded: ../HEXABOUND VX.obj is 4294967296 bytes, more than 8388608\n",
          "ERROR::ASSIMP:: ../HEXABOUND VX.obj is 4294967296 bytes", nullptr},
-        // A material library the model names: left out, the model read without it.
+        // Material libraries the model names: left out, the model read without them.
         {"huge.mtl", "Model file could not be opened: ../huge.mtl is 4294967296 bytes, more than 8388608\n",
          nullptr, "ERROR::ASSIMP::"},
+        {"pipe.mtl", "Model file could not be opened: ../pipe.mtl is not a regular file\n", nullptr,
+         "ERROR::ASSIMP::"},
         {"audio/audio_partida.mp3",
          "Music could not be loaded: ../audio/audio_partida.mp3 is 4294967296 bytes, more than 33554432\n", nullptr, nullptr},
         {"texturas/galaxy.jpg",
@@ -140,9 +147,13 @@ TEST(Falkrey, AFileOverTheBoundOfItsKindIsRefusedUnreadAndTheGameRuns) {
             std::ifstream in(tree.root() + "/" + kModel, std::ios::binary);
             const std::string model((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             tree.replace(kModel, std::string("mtllib ") + c.file + "\n" + model);
-            tree.replace(c.file, "newmtl plain\n");
         }
-        growToFourGiB(tree.root() + "/" + c.file);
+        const std::string path = tree.root() + "/" + c.file;
+        if (std::string(c.file) == "pipe.mtl") {
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);  // opened for reading, it waits for a writer
+        } else {
+            growToFourGiB(path);
+        }
         App app(&x, gameLaunch("falkrey", tree.root()));
         ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
         Grab menu = app.waitForGrab([](const Grab& g) { return g.distinctColours() > 20; }, kLong);
