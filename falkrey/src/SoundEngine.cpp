@@ -4,6 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <iostream>
+#include <optional>
+
+#include "Assets.h"
+#include "FileCheck.h"
 
 std::unique_ptr<SoundEngine> SoundEngine::create() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
@@ -32,8 +36,13 @@ SoundEngine::~SoundEngine() {
 void SoundEngine::playLooped(const std::string& path) {
     if (!music_ || musicPath_ != path) {
         if (music_) Mix_FreeMusic(music_);
-        music_ = Mix_LoadMUS(path.c_str());
+        music_ = nullptr;
         musicPath_ = path;
+        if (const std::optional<std::string> refused = whyNotRead(path, assets::kMaxMusicBytes)) {
+            std::cerr << "Music could not be loaded: " << *refused << std::endl;
+            return;
+        }
+        music_ = Mix_LoadMUS(path.c_str());
         if (!music_) {
             std::cerr << "Music could not be loaded: " << path << ": " << Mix_GetError() << std::endl;
             return;

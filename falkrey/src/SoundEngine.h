@@ -13,7 +13,8 @@ public:
     SoundEngine(const SoundEngine&) = delete;
     SoundEngine& operator=(const SoundEngine&) = delete;
 
-    // Plays the file from its start, looping; a track already playing is replaced.
+    // Plays the file from its start, looping; a track already playing is replaced. A file
+    // that is not to be read (see whyNotRead, at most assets::kMaxMusicBytes) is not played.
     void playLooped(const std::string& path);
     void stopAll();
 

@@ -13,6 +13,7 @@
 #include "Scene.h"
 #include "Screens.h"
 #include "SoundEngine.h"
+#include "StartDirectory.h"
 #include "Textures.h"
 
 namespace {
@@ -154,6 +155,7 @@ void pace(Uint32 frameStart) {
 }  // namespace
 
 int main() {
+    reportWrongDirectory("falkrey", assets::kObstacleFile);
     // The music engine comes first; without an audio device the game runs silently.
     std::unique_ptr<SoundEngine> sound = SoundEngine::create();
 

@@ -4,11 +4,23 @@
 #include <string>
 
 #include "Assets.h"
+#include "FileCheck.h"
 
 TEST(Assets, EveryPathTheGameOpensIsInThePlayTree) {
     for (const char* path : assets::kAll) {
         const std::filesystem::path file = std::filesystem::path(RUN_DIR) / path;
         EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
         EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
+    }
+}
+
+TEST(Assets, TheGeneratedFilesAreWithinTheBoundsTheGameReadsThemBy) {
+    using namespace assets;
+    for (const std::string path : kAll) {
+        const std::uintmax_t bound = path == kObstacleFile ? kMaxObstacleFileBytes
+                                     : path == kModelFile  ? kMaxModelBytes
+                                     : path == kMusicFile  ? kMaxMusicBytes
+                                                           : kMaxPictureBytes;
+        EXPECT_EQ(whyNotRead(std::string(RUN_DIR) + "/" + path, bound), std::nullopt);
     }
 }

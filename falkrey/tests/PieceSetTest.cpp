@@ -62,17 +62,24 @@ TEST(ObstacleFile, EndsWithoutDuplicatesOrGarbage) {
     }
 }
 
-TEST(ObstacleFile, MissingOrUnreadableFileIsReported) {
+TEST(ObstacleFile, MissingUnreadableOrOversizedFileIsReported) {
     TempCourse file("P 5 0 0 0");
-    const std::string paths[] = {
-        "/nonexistent/posicion_obstaculos.txt",
-        std::filesystem::path(file.path()).parent_path(),  // a directory opens, but reads as nothing
+    TempCourse huge("P 5 0 0 0\n");
+    std::filesystem::resize_file(huge.path(), std::uintmax_t(4) << 30);  // a hole: nothing written
+    const std::string directory = std::filesystem::path(file.path()).parent_path();
+    struct Case { std::string path, why; };
+    const Case cases[] = {
+        {"/nonexistent/posicion_obstaculos.txt", "/nonexistent/posicion_obstaculos.txt does not exist"},
+        {directory, directory + " is a directory, not a file"},  // it opens, but reads as nothing
+        {huge.path(), huge.path() + " is 4294967296 bytes, more than 1048576"},
     };
-    for (const std::string& path : paths) {
+    for (const Case& c : cases) {
         testing::internal::CaptureStderr();
-        PieceSet set(path);
-        EXPECT_FALSE(set.ok()) << path;
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: file could not be opened\n") << path;
+        PieceSet set(c.path);
+        EXPECT_FALSE(set.ok()) << c.path;
+        EXPECT_TRUE(set.spikes.empty()) << c.path;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Obstacle file could not be loaded: " + c.why + "\nError: file could not be opened\n");
     }
 }
 

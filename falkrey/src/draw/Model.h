@@ -4,8 +4,8 @@
 
 #include "Assets.h"
 
-// Reads the model through Assimp and compiles it into display list `list`. A model that
-// cannot be read prints the importer's error on standard output and leaves the list empty.
+// Reads the model (readModel) and compiles it into display list `list`. A model that is
+// refused or cannot be read prints why on standard output and leaves the list empty.
 void buildModelList(unsigned list, const std::string& path = assets::kModelFile);
 
 // The model at a twentieth of its size.

@@ -4,14 +4,20 @@
 #include <GL/gl.h>
 
 #include <iostream>
+#include <optional>
 
 #include "Assets.h"
+#include "FileCheck.h"
 
 namespace {
 
-// The image as 24-bit rows, bottom first; null, with one line on standard error, when it
-// cannot be read or is too large.
+// The image as 24-bit rows, bottom first; null, with one line on standard error, when the
+// file is not to be read (see whyNotRead), cannot be decoded or holds too large a picture.
 FIBITMAP* readImage(const std::string& path) {
+    if (const std::optional<std::string> refused = whyNotRead(path, assets::kMaxPictureBytes)) {
+        std::cerr << "Texture could not be loaded: " << *refused << std::endl;
+        return nullptr;
+    }
     FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.c_str(), 0);
     if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(path.c_str());
     // The size comes from the header before anything is decoded: a small file can claim a

@@ -2,8 +2,9 @@
 // The game's textures, read once at start-up.
 #include <string>
 
-// A texture made from an image file. A file that cannot be read, or an image larger than
-// kMaxImageSide on a side, gives an empty texture and one line on standard error.
+// A texture made from an image file. A file that cannot be read or is larger than
+// assets::kMaxPictureBytes, or an image larger than kMaxImageSide on a side, gives an empty
+// texture and one line on standard error.
 unsigned loadTexture(const std::string& path);
 
 constexpr unsigned kMaxImageSide = 8192;

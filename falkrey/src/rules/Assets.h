@@ -1,7 +1,15 @@
 #pragma once
-// Every file the game opens, relative to the directory it runs from.
+// Every file the game opens, relative to the directory it runs from, and the most bytes a
+// file of each kind may hold: a larger one is refused unread.
+#include <cstdint>
 
 namespace assets {
+
+constexpr std::uintmax_t kMiB = std::uintmax_t(1) << 20;
+constexpr std::uintmax_t kMaxObstacleFileBytes = 1 * kMiB;
+constexpr std::uintmax_t kMaxModelBytes = 8 * kMiB;
+constexpr std::uintmax_t kMaxMusicBytes = 32 * kMiB;
+constexpr std::uintmax_t kMaxPictureBytes = 16 * kMiB;
 
 constexpr const char* kObstacleFile = "../posicion_obstaculos.txt";
 constexpr const char* kModelFile = "../HEXABOUND VX.obj";

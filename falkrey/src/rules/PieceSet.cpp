@@ -2,10 +2,12 @@
 
 #include <climits>
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
+#include "Assets.h"
+#include "FileCheck.h"
 #include "PiecePainter.h"
 
 namespace {
@@ -15,10 +17,11 @@ const char* const kCannotOpen = "Error: file could not be opened";
 }  // namespace
 
 PieceSet::PieceSet(const std::string& path) {
-    std::error_code error;
     std::ifstream in;
-    // A directory opens like a file and then reads as nothing; only a regular file is a course.
-    if (std::filesystem::is_regular_file(path, error)) in.open(path);
+    if (const std::optional<std::string> refused = whyNotRead(path, assets::kMaxObstacleFileBytes))
+        std::cerr << "Obstacle file could not be loaded: " << *refused << std::endl;
+    else
+        in.open(path);
     if (in.is_open()) read(in, path, std::cerr);
     if (!in.is_open() || in.bad()) {
         std::cerr << kCannotOpen << std::endl;

@@ -11,9 +11,9 @@ class PiecePainter;
 
 class PieceSet {
 public:
-    // Reads the obstacle file. When it is missing or cannot be read as a file (a directory,
-    // a read error), writes "Error: file could not be opened" on standard error and ok() is
-    // false.
+    // Reads the obstacle file. When it is missing, cannot be read as a file (a directory, a
+    // read error) or is larger than assets::kMaxObstacleFileBytes, writes a line saying why
+    // and then "Error: file could not be opened" on standard error, and ok() is false.
     explicit PieceSet(const std::string& path);
     // Reads obstacle records from in, by the same rules; name stands for the source in the
     // lines written to log about records that are skipped or stop the reading.

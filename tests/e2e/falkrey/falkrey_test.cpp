@@ -3,7 +3,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include <stdlib.h>
+#include <sys/stat.h>
 
 #include "e2e.h"
 
@@ -15,6 +20,13 @@ const Ms kLong(30000);
 
 // The strips of the settings screen, in window rows.
 const int kStrip1Bottom = 141;
+
+// The file grown in place (made, if missing) to 4 GiB: its own bytes first, then a hole that
+// reads as zeros.
+void growToFourGiB(const std::string& path) {
+    std::ofstream(path, std::ios::app);
+    std::filesystem::resize_file(path, std::uintmax_t(4) << 30);
+}
 
 bool settingsShown(const Grab& g) {
     // The left end of the speed row's yellow value pill, clear of its text.
@@ -86,18 +98,115 @@ TEST(Falkrey, MenusRunPauseAndSettings) {
     EXPECT_EQ(app.waitExit(kLong), 0);
 }
 
-TEST(Falkrey, MissingOrUnreadableObstacleFileEndsTheGame) {
+TEST(Falkrey, MissingUnreadableOrOversizedObstacleFileEndsTheGame) {
     const char* const kCourse = "posicion_obstaculos.txt";
-    for (bool asDirectory : {false, true}) {
-        SCOPED_TRACE(asDirectory ? "a directory in its place" : "removed");
+    enum class Change { Removed, Directory, FourGiB };
+    const struct { Change change; const char* why; } cases[] = {
+        {Change::Removed, "../posicion_obstaculos.txt does not exist\n"},
+        {Change::Directory, "../posicion_obstaculos.txt is a directory, not a file\n"},
+        {Change::FourGiB, "../posicion_obstaculos.txt is 4294967296 bytes, more than 1048576\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
         Xvfb x;
         TempTree tree("falkrey");
-        tree.remove(kCourse);
-        if (asDirectory) std::filesystem::create_directory(tree.root() + "/" + kCourse);
+        const std::string path = tree.root() + "/" + kCourse;
+        if (c.change != Change::FourGiB) tree.remove(kCourse);
+        if (c.change == Change::Directory) std::filesystem::create_directory(path);
+        if (c.change == Change::FourGiB) growToFourGiB(path);
         App app(&x, gameLaunch("falkrey", tree.root()));
         EXPECT_EQ(app.waitExit(kLong), 1);
-        EXPECT_NE(app.err().find("Error: file could not be opened\n"), std::string::npos) << app.err();
+        const std::string err = app.err();
+        EXPECT_NE(err.find(std::string("Obstacle file could not be loaded: ") + c.why +
+                           "Error: file could not be opened\n"),
+                  std::string::npos) << err;
     }
+}
+
+TEST(Falkrey, AFileOverTheBoundOfItsKindIsRefusedUnreadAndTheGameRuns) {
+    const char* const kModel = "HEXABOUND VX.obj";
+    // Standard output afterwards holds out, if given, and not notOut, if given.
+    const struct { const char* file; const char* line; const char* out; const char* notOut; } cases[] = {
+        {kModel, "Model could not be loaded: ../HEXABOUND VX.obj is 4294967296 bytes, more than 8388608\n",
+         "ERROR::ASSIMP:: ../HEXABOUND VX.obj is 4294967296 bytes", nullptr},
+        // Material libraries the model names: left out, the model read without them.
+        {"huge.mtl", "Model file could not be opened: ../huge.mtl is 4294967296 bytes, more than 8388608\n",
+         nullptr, "ERROR::ASSIMP::"},
+        {"pipe.mtl", "Model file could not be opened: ../pipe.mtl is not a regular file\n", nullptr,
+         "ERROR::ASSIMP::"},
+        {"audio/audio_partida.mp3",
+         "Music could not be loaded: ../audio/audio_partida.mp3 is 4294967296 bytes, more than 33554432\n", nullptr, nullptr},
+        {"texturas/galaxy.jpg",
+         "Texture could not be loaded: ../texturas/galaxy.jpg is 4294967296 bytes, more than 16777216\n", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Xvfb x;
+        TempTree tree("falkrey");
+        if (std::filesystem::path(c.file).extension() == ".mtl") {
+            std::ifstream in(tree.root() + "/" + kModel, std::ios::binary);
+            const std::string model((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            tree.replace(kModel, std::string("mtllib ") + c.file + "\n" + model);
+        }
+        const std::string path = tree.root() + "/" + c.file;
+        if (std::string(c.file) == "pipe.mtl") {
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);  // opened for reading, it waits for a writer
+        } else {
+            growToFourGiB(path);
+        }
+        App app(&x, gameLaunch("falkrey", tree.root()));
+        ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
+        Grab menu = app.waitForGrab([](const Grab& g) { return g.distinctColours() > 20; }, kLong);
+        ASSERT_GT(menu.distinctColours(), 20) << "the main menu shows: " << app.err();
+        app.click(320, 200);  // play, which starts the music
+        Grab run = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) > 0.3; }, kLong);
+        ASSERT_GT(run.differenceFrom(menu), 0.3) << "the run starts";
+        Grab later = app.waitForGrab([&](const Grab& g) { return g.differs(run, 0.02); }, kLong);
+        EXPECT_TRUE(later.differs(run, 0.02)) << "the run moves on";
+        saveShot(later, std::string("falkrey_refused_") + std::filesystem::path(c.file).stem().string());
+        app.tap("Escape");
+        EXPECT_EQ(app.waitExit(kLong), 0);
+        const std::string err = app.err();
+        const size_t at = err.find(c.line);
+        EXPECT_NE(at, std::string::npos) << err;
+        EXPECT_EQ(err.find(c.line, at + 1), std::string::npos) << "said once: " << err;
+        if (c.out) {
+            EXPECT_NE(app.out().find(c.out), std::string::npos) << app.out();
+        }
+        if (c.notOut) {
+            EXPECT_EQ(app.out().find(c.notOut), std::string::npos) << app.out();
+        }
+    }
+}
+
+TEST(Falkrey, StartedFromAnotherDirectoryItSaysWhereToRunFrom) {
+    Xvfb x;
+    char name[] = "/tmp/falkrey-elsewhere-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    // Below a fresh directory, so that nothing the game looks for in ".." is there.
+    const std::filesystem::path elsewhere = std::filesystem::path(name) / "run";
+    std::filesystem::create_directory(elsewhere);
+    LaunchOptions o = gameLaunch("falkrey");
+    const std::string runDir = std::filesystem::canonical(o.runDir).string();
+    o.runDir = elsewhere;
+    const std::string line = "falkrey: cannot find its files from " +
+                             std::filesystem::canonical(elsewhere).string() + ": run it from " + runDir +
+                             ", as \"./hexabound play falkrey\" or the installed command \"falkrey\" does\n";
+    App app(&x, o);
+    EXPECT_EQ(app.waitExit(kLong), 1) << "no obstacle file there";
+    const std::string err = app.err();
+    const size_t at = err.find(line);
+    ASSERT_NE(at, std::string::npos) << err;
+    EXPECT_EQ(err.find(line, at + 1), std::string::npos) << "said once: " << err;
+    EXPECT_NE(err.find("Error: file could not be opened\n"), std::string::npos) << err;
+    std::filesystem::remove_all(name);
+
+    // From its own directory a missing file is only missing.
+    TempTree tree("falkrey");
+    tree.remove("posicion_obstaculos.txt");
+    App home(&x, gameLaunch("falkrey", tree.root()));
+    EXPECT_EQ(home.waitExit(kLong), 1);
+    EXPECT_EQ(home.err().find("cannot find its files"), std::string::npos) << home.err();
 }
 
 TEST(Falkrey, WithoutADisplaySdlCannotStart) {
