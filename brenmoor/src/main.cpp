@@ -71,7 +71,8 @@ bool actsOnRepeat(Key k) { return k == Key::Space || k == Key::W || k == Key::Up
 // a display SDL would otherwise start its offscreen driver and the game would play unseen.
 void chooseVideoDrivers() {
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    if (!chosen || !*chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    // Override: SDL would otherwise take an empty SDL_VIDEODRIVER over the hint.
+    if (!chosen || !*chosen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_OVERRIDE);
 }
 
 // The asset paths are relative, written for the directory the executable stands in; started

@@ -107,7 +107,8 @@ void tellIfStartedElsewhere() {
 // Asks SDL for drivers that open a real window unless the person chose one.
 void preferWindowedVideo() {
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    if (!chosen || !*chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    // Override: SDL would otherwise take an empty SDL_VIDEODRIVER over the hint.
+    if (!chosen || !*chosen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_OVERRIDE);
 }
 
 void setUpProjection() {

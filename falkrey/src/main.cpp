@@ -28,7 +28,8 @@ bool openWindow(Window& w) {
     // Without a chosen driver SDL would fall back to an offscreen one and play to nobody
     // when there is no display; only drivers that show a window are asked for.
     const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
-    if (!chosen || !*chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    // Override: SDL would otherwise take an empty SDL_VIDEODRIVER over the hint.
+    if (!chosen || !*chosen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_OVERRIDE);
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
         std::cerr << "No se pudo iniciar SDL: " << SDL_GetError() << std::endl;
         return false;

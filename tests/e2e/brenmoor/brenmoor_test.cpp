@@ -142,12 +142,16 @@ TEST(Brenmoor, SettingsScreenShowsAChangedSetting) {
 }
 
 TEST(Brenmoor, WithoutADisplayOrAChosenDriverTheStartFails) {
-    LaunchOptions o = gameLaunch("brenmoor");
-    o.useDisplay = false;
-    o.unsetEnv = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-    App app(nullptr, o);
-    EXPECT_EQ(app.waitExit(Ms(20000)), 1) << "ran on without a window";
-    EXPECT_NE(app.err().find("No se pudo iniciar SDL: "), std::string::npos) << app.err();
+    for (const bool emptyDriver : {false, true}) {  // an empty SDL_VIDEODRIVER counts as unset
+        SCOPED_TRACE(emptyDriver ? "SDL_VIDEODRIVER empty" : "SDL_VIDEODRIVER unset");
+        LaunchOptions o = gameLaunch("brenmoor");
+        o.useDisplay = false;
+        o.unsetEnv = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        if (emptyDriver) o.env["SDL_VIDEODRIVER"] = "";
+        App app(nullptr, o);
+        EXPECT_EQ(app.waitExit(Ms(20000)), 1) << "ran on without a window";
+        EXPECT_NE(app.err().find("No se pudo iniciar SDL: "), std::string::npos) << app.err();
+    }
 }
 
 // A driver the person chose is used as given, even where it cannot work.

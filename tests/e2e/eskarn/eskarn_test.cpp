@@ -222,13 +222,13 @@ TEST(Eskarn, FinishingLevelOneStartsLevelTwo) {
 TEST(Eskarn, WithoutADisplaySdlCannotStart) {
     const struct {
         const char* name;
-        bool forceX11;
-    } cases[] = {{"no driver chosen", false}, {"x11 chosen", true}};
+        const char* driver;
+    } cases[] = {{"no driver chosen", nullptr}, {"x11 chosen", "x11"}, {"an empty driver, as unset", ""}};
     for (const auto& c : cases) {
         LaunchOptions o = gameLaunch("eskarn");
         o.useDisplay = false;
         o.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-        if (c.forceX11) o.env["SDL_VIDEODRIVER"] = "x11";
+        if (c.driver) o.env["SDL_VIDEODRIVER"] = c.driver;
         App app(nullptr, o);
         EXPECT_EQ(app.waitExit(Ms(15000)), 1) << c.name;
         EXPECT_FALSE(after(app.err(), "No se pudo iniciar SDL: ").empty()) << c.name << ": " << app.err();

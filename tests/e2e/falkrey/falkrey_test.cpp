@@ -212,7 +212,7 @@ TEST(Falkrey, StartedFromAnotherDirectoryItSaysWhereToRunFrom) {
 TEST(Falkrey, WithoutADisplaySdlCannotStart) {
     // With no driver chosen, SDL must not fall back to an invisible offscreen window.
     const struct { const char* name; const char* driver; } cases[] = {
-        {"no driver chosen", nullptr}, {"x11 chosen", "x11"}};
+        {"no driver chosen", nullptr}, {"x11 chosen", "x11"}, {"an empty driver, as unset", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LaunchOptions o = gameLaunch("falkrey");

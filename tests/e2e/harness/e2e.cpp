@@ -378,8 +378,9 @@ App::App(const Xvfb* x, LaunchOptions options) : impl_(new Impl) {
     if (!env.count("LP_NUM_THREADS")) env["LP_NUM_THREADS"] = "2";
     env.erase("DISPLAY");
     if (d.options.useDisplay && x) env["DISPLAY"] = x->display();
-    for (const auto& kv : d.options.env) env[kv.first] = kv.second;
+    // What is unset goes first, so that a variable both unset and given takes the given value.
     for (const auto& name : d.options.unsetEnv) env.erase(name);
+    for (const auto& kv : d.options.env) env[kv.first] = kv.second;
 
     std::vector<std::string> envStrings;
     for (const auto& kv : env) envStrings.push_back(kv.first + "=" + kv.second);

@@ -81,7 +81,7 @@ struct LaunchOptions {
     std::string executable;                      // path, absolute or relative to runDir
     std::vector<std::string> args;
     std::map<std::string, std::string> env;      // added to / overriding the defaults
-    std::vector<std::string> unsetEnv;           // e.g. {"DISPLAY"}
+    std::vector<std::string> unsetEnv;           // e.g. {"DISPLAY"}; env still sets what it names
     bool useDisplay = true;                      // false: no DISPLAY at all
 };
 
