@@ -2,7 +2,7 @@
 // all vt, then all vn, then all f lines, every corner written a/b/c), and its colour atlas.
 #include <string>
 
-#include "../../../cindral/src/rules/Assets.h"
+#include "Assets.h"
 #include "cindral_assets.h"
 #include "image.h"
 #include "mesh.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../cindral/src/rules/Assets.h"
+#include "Assets.h"
 #include "cindral_assets.h"
 #include "image.h"
 #include "text.h"

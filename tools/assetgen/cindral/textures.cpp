@@ -1,5 +1,5 @@
 // The course's earth-and-grass atlas, the spikes' metal and the player's cube.
-#include "../../../cindral/src/rules/Assets.h"
+#include "Assets.h"
 #include "cindral_assets.h"
 #include "image.h"
 #include "textures.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 // The keys each screen answers to: the game's own table, so the picture names what works.
-#include "../../../dorveth/src/rules/Controls.h"
+#include "Controls.h"
 #include "files.h"
 #include "image.h"
 #include "mesh.h"

@@ -2,7 +2,7 @@
 // Pieces of the eskarn generator. The file names come from the game's own list.
 #include <string>
 
-#include "../../../eskarn/src/rules/Assets.h"
+#include "Assets.h"
 #include "image.h"
 
 namespace eskarn {

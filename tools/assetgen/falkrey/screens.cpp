@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "../../../falkrey/src/rules/Menu.h"
+#include "Menu.h"
 #include "falkrey_assets.h"
 #include "noise.h"
 #include "text.h"
