@@ -14,8 +14,9 @@ endfunction()
 
 # hexabound_unit_tests(<name> [GAME <game>] SOURCES ... LIBS ...): a GoogleTest executable
 # run by CTest. With GAME, the tests may read the generated play tree (PLAY_TREE, the tree's
-# root, and RUN_DIR, where the executable runs), and a second test checks that the program
-# links no window system, OpenGL or importer: the rules are tested without them.
+# root, and RUN_DIR, where the executable runs), a second test checks that the program links no
+# window system, OpenGL or importer (the rules are tested without them), and a third that the
+# game's rules library calls none of them.
 function(hexabound_unit_tests name)
   if(NOT HEXABOUND_TESTS OR HEXABOUND_FUZZ)
     return()
@@ -41,6 +42,12 @@ function(hexabound_unit_tests name)
     add_test(NAME ${name}.LinksNoPlatformLibrary
       COMMAND ${CMAKE_SOURCE_DIR}/cmake/check_links.sh $<TARGET_FILE:${name}>)
     set_tests_properties(${name}.LinksNoPlatformLibrary PROPERTIES LABELS unit)
+    # The rules library itself, every file of it, whether a test links that file or not.
+    if(TARGET ${ARG_GAME}_rules)
+      add_test(NAME ${ARG_GAME}_rules.CallsNoPlatformLibrary
+        COMMAND ${CMAKE_SOURCE_DIR}/cmake/check_rules_symbols.sh $<TARGET_FILE:${ARG_GAME}_rules>)
+      set_tests_properties(${ARG_GAME}_rules.CallsNoPlatformLibrary PROPERTIES LABELS unit)
+    endif()
   endif()
 endfunction()
 
