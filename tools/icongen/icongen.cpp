@@ -2,11 +2,15 @@
 // that game's colours, standing beside a spike on its ground under its sky. Written as
 // <out>/64/hexabound-<game>.png and <out>/256/hexabound-<game>.png.
 //
-//   icongen <out directory> <game> ...
+//   icongen <games table> <out directory> <game> ...
+// The colours come from the games table (share/games.table), the last field of each game's line.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "image.h"
 #include "textures.h"
@@ -18,22 +22,44 @@ using ag::Image;
 using ag::rgb;
 
 struct Look {
-    const char* game;
+    std::string game;
     Color cube, accent;    // the player cube's face colours, as the game's generator paints it
-    uint32_t seed;
+    uint32_t seed = 0;
     Color skyTop, skyBottom, ground, spike;
 };
 
-// One line a game: the colours and seed of the game's own player cube texture (dorveth's
-// cube is its player model's materials), its sky, ground and spike colours.
-const Look kLooks[] = {
-    {"alvora", rgb(255, 136, 24), rgb(255, 230, 80), 44, rgb(0, 0, 0), rgb(30, 30, 40), rgb(40, 90, 30), rgb(200, 200, 200)},
-    {"brenmoor", rgb(30, 120, 230), rgb(255, 210, 60), 21, rgb(70, 120, 200), rgb(150, 190, 235), rgb(60, 130, 40), rgb(200, 200, 210)},
-    {"cindral", rgb(235, 120, 20), rgb(255, 236, 90), 35, rgb(0, 200, 220), rgb(160, 255, 255), rgb(140, 100, 60), rgb(176, 184, 198)},
-    {"dorveth", rgb(255, 140, 20), rgb(255, 235, 90), 73, rgb(110, 150, 255), rgb(190, 215, 255), rgb(70, 150, 50), rgb(150, 150, 160)},
-    {"eskarn", rgb(250, 150, 30), rgb(255, 240, 120), 23, rgb(0, 0, 0), rgb(40, 20, 60), rgb(130, 70, 200), rgb(230, 40, 30)},
-    {"falkrey", rgb(230, 120, 30), rgb(255, 240, 120), 62, rgb(5, 5, 30), rgb(30, 25, 70), rgb(130, 136, 156), rgb(60, 70, 220)},
-};
+bool readColour(const std::string& word, Color& c) {
+    unsigned r, g, b;
+    if (word.size() != 7 || word[0] != '#' || std::sscanf(word.c_str() + 1, "%2x%2x%2x", &r, &g, &b) != 3) return false;
+    c = rgb(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b));
+    return true;
+}
+
+// The look of one game from its line of the games table: "#rrggbb #rrggbb seed" for the cube,
+// then the sky's top and bottom, the ground and the spike.
+bool readLook(const std::string& table, const std::string& game, Look& look) {
+    std::ifstream in(table);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields;
+        std::stringstream ss(line);
+        for (std::string f; std::getline(ss, f, '|');) {
+            f.erase(0, f.find_first_not_of(" \t"));
+            f.erase(f.find_last_not_of(" \t") + 1);
+            fields.push_back(f);
+        }
+        if (fields.size() != 9 || fields[0] != game) continue;
+        std::istringstream icon(fields[8]);
+        std::string cube, accent, sky1, sky2, ground, spike;
+        long seed = -1;
+        icon >> cube >> accent >> seed >> sky1 >> sky2 >> ground >> spike;
+        look.game = game;
+        look.seed = static_cast<uint32_t>(seed);
+        return seed >= 0 && readColour(cube, look.cube) && readColour(accent, look.accent) &&
+               readColour(sky1, look.skyTop) && readColour(sky2, look.skyBottom) && readColour(ground, look.ground) &&
+               readColour(spike, look.spike);
+    }
+    return false;
+}
 
 struct P {
     float x, y;
@@ -90,21 +116,20 @@ Image icon(const Look& look, int size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: icongen <out directory> <game> ...\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: icongen <games table> <out directory> <game> ...\n");
         return 2;
     }
-    const std::string out = argv[1];
+    const std::string table = argv[1], out = argv[2];
     int status = 0;
-    for (int i = 2; i < argc; ++i) {
-        const Look* look = nullptr;
-        for (const Look& l : kLooks)
-            if (argv[i] == std::string(l.game)) look = &l;
-        if (!look) {
-            std::fprintf(stderr, "icongen: no look for %s\n", argv[i]);
+    for (int i = 3; i < argc; ++i) {
+        Look found;
+        if (!readLook(table, argv[i], found)) {
+            std::fprintf(stderr, "icongen: %s: no line with the icon colours of %s\n", table.c_str(), argv[i]);
             status = 1;
             continue;
         }
+        const Look* look = &found;
         // Painted at four times the size and scaled down in halves, for smooth edges.
         Image big = icon(*look, 1024);
         Image i512 = big.scaled(512, 512), i256 = i512.scaled(256, 256), i128 = i256.scaled(128, 128);
