@@ -24,15 +24,25 @@ function(hexabound_install_game game)
     set(exe_rel "${run}/${game}")
   endif()
 
-  # The play tree: data files read-only, the executable read-only and executable.
+  # The play tree: data files read-only, the executable left out (installed apart below).
   string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" exe_regex "${HEXABOUND_PLAY_DIR}/${game}/${exe_rel}")
   install(DIRECTORY "${HEXABOUND_PLAY_DIR}/${game}/" DESTINATION "${tree}"
     FILE_PERMISSIONS OWNER_READ GROUP_READ WORLD_READ
     DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE
     REGEX "/\\.assets-stamp$" EXCLUDE
     REGEX "^${exe_regex}$" EXCLUDE)
-  install(PROGRAMS "${HEXABOUND_PLAY_DIR}/${game}/${exe_rel}" DESTINATION "${exe_dest}"
+  # The executable is machine code, so it lives under lib/; the tree keeps a relative link to
+  # it where the game runs from.
+  set(exe_home "lib/games/hexabound/${game}")
+  install(PROGRAMS "${HEXABOUND_PLAY_DIR}/${game}/${exe_rel}" DESTINATION "${exe_home}"
     PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  file(RELATIVE_PATH exe_link "/${exe_dest}" "/${exe_home}/${game}")
+  install(CODE "
+    set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${exe_dest}/${game}\")
+    message(STATUS \"Installing: \${link}\")
+    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${exe_dest}\")
+    file(CREATE_LINK \"${exe_link}\" \"\${link}\" SYMBOLIC)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/${exe_dest}/${game}\")")
 
   # The command, found relative to itself so that a moved prefix keeps working.
   set(HEXABOUND_GAME "${game}")
