@@ -30,6 +30,7 @@ sudo DEBIAN_FRONTEND=noninteractive apt-get purge -y -q hexabound
 system_files >"$work/after"
 # A path the package owned that still exists, unless it was there before (a shared directory).
 while read -r path; do
+  [ "$path" = "/." ] && continue
   if [ -e "$path" ] || [ -L "$path" ]; then
     grep -qxF "$path" "$work/before" || { echo "apt-install-purge: left behind: $path"; fail=1; }
   fi
