@@ -47,6 +47,14 @@ std::set<std::string> entriesStartingWith(const std::string& dir, const std::str
     return names;
 }
 
+// What dpkg-buildpackage writes beside the sources it builds: hexabound_<version>_<arch>.deb,
+// .buildinfo and .changes, and the debug symbols' hexabound-dbgsym_<version>_<arch>.deb.
+std::set<std::string> buildOutputsIn(const std::string& dir) {
+    std::set<std::string> names = entriesStartingWith(dir, "hexabound_");
+    names.merge(entriesStartingWith(dir, "hexabound-dbgsym_"));
+    return names;
+}
+
 struct Entry {
     char type = '-';     // '-' file, 'd' directory, 'l' symbolic link
     std::string mode;    // e.g. "-rwxr-xr-x"
@@ -86,7 +94,7 @@ protected:
         scratch_ = tmpl;
         const std::string source = HEXABOUND_SOURCE_DIR, parent = fs::path(source).parent_path().string();
         sourceDebianBefore_ = entriesStartingWith(source + "/debian", "");
-        parentBefore_ = entriesStartingWith(parent, "hexabound");
+        parentBefore_ = buildOutputsIn(parent);
         built_ = runShell("HEXABOUND_BUILD_DIR='" + scratch_ + "/build' HEXABOUND_ASSETS_FROM='" + playRoot() + "' '" +
                               source + "/hexabound' package",
                           &log_) == 0;
@@ -127,7 +135,7 @@ TEST_F(Package, IsLeftInTheBuildDirectoryWithTheSourcesAndTheirParentUntouched) 
     const std::string source = HEXABOUND_SOURCE_DIR;
     EXPECT_EQ(entriesStartingWith(source + "/debian", ""), sourceDebianBefore_);
     EXPECT_TRUE(entriesStartingWith(source, "obj-").empty());
-    EXPECT_EQ(entriesStartingWith(fs::path(source).parent_path().string(), "hexabound"), parentBefore_);
+    EXPECT_EQ(buildOutputsIn(fs::path(source).parent_path().string()), parentBefore_);
 }
 
 TEST_F(Package, LintianReportsNoErrorOrWarning) {
