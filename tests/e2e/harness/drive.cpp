@@ -1,5 +1,7 @@
 #include "drive.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -90,6 +92,41 @@ bool perform(App& app, const std::string& steps) {
         sleepFor(Ms(100));  // let the program take the event before the next one
     }
     return true;
+}
+
+namespace {
+
+// The value of key in a desktop entry ("" when it has none).
+std::string desktopValue(const std::string& entry, const std::string& key) {
+    std::ifstream in(entry);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+    return "";
+}
+
+}  // namespace
+
+void checkStartsFromCommandAndQuits(const std::string& game, const std::string& command,
+                                    const std::string& desktopEntry, const std::string& runDir,
+                                    const std::string& shot) {
+    GameDrive drive;
+    ASSERT_TRUE(findDrive(game, drive)) << "no line for " << game << " in the drive table";
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    LaunchOptions o;
+    o.runDir = runDir;
+    o.executable = command;
+    App app(&x, o);
+    ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
+    EXPECT_EQ(app.width(), drive.width);
+    EXPECT_EQ(app.height(), drive.height);
+    // A dock matches the window to its menu entry by this class.
+    EXPECT_EQ(app.windowClass(), desktopValue(desktopEntry, "StartupWMClass"));
+    Grab first = app.waitForGrab([](const Grab& g) { return g.distinctColours() > 8; }, Ms(20000));
+    saveShot(first, shot);
+    EXPECT_GT(first.distinctColours(), 8) << "its first screen is drawn";
+    ASSERT_TRUE(perform(app, drive.quit));
+    EXPECT_EQ(app.waitExit(Ms(20000)), drive.quitStatus) << app.err();
 }
 
 }  // namespace e2e

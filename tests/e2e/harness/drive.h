@@ -24,4 +24,11 @@ bool findDrive(const std::string& game, GameDrive& out, const std::string& path 
 // Performs steps ("key:Return click:320,200 wait:500"); false on a step it cannot read.
 bool perform(App& app, const std::string& steps);
 
+// Inside a test: starts an installed game from its command with runDir as working directory,
+// expects the table's window size, the window class its desktop entry names and a drawn first
+// screen (saved as the shot), then quits it with the table's steps and expects the table's exit status.
+void checkStartsFromCommandAndQuits(const std::string& game, const std::string& command,
+                                    const std::string& desktopEntry, const std::string& runDir,
+                                    const std::string& shot);
+
 }  // namespace e2e

@@ -279,6 +279,28 @@ std::string pngClaiming(uint32_t width, uint32_t height) {
            pngChunk("IEND", "");
 }
 
+int runShell(const std::string& command, std::string* output) {
+    std::string cmd = "(" + command + ") 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return -1;
+    std::string out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    int st = pclose(p);
+    if (output) *output = out;
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+std::set<std::string> filesUnder(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::set<std::string> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); ++it)
+        if (it->is_regular_file()) files.insert(it->path().lexically_relative(dir).string());
+    return files;
+}
+
 void saveShot(const Grab& g, const std::string& name) { g.savePng(std::string(HEXABOUND_SHOT_DIR) + "/" + name + ".png"); }
 
 // ---------------------------------------------------------------- App

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,12 @@ std::string sanitizerReport(const std::string& err);
 // A small, well-formed PNG whose header claims width x height RGB pixels over an empty zlib
 // stream: a reader that trusts the header sets out to decode the whole picture.
 std::string pngClaiming(uint32_t width, uint32_t height);
+
+// Runs a shell command; its exit status (-1 when it did not end normally), and what it wrote
+// to standard output and standard error together.
+int runShell(const std::string& command, std::string* output = nullptr);
+// Relative paths of every file under dir, links to files among them.
+std::set<std::string> filesUnder(const std::string& dir);
 
 void sleepFor(Ms d);
 // Screenshots for people to look at: build/e2e-shots/<name>.png.

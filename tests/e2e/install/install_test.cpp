@@ -33,20 +33,6 @@ std::vector<std::string> installedGames() {
     return games;
 }
 
-// Runs a shell command; its exit status, and what it wrote to stdout and stderr.
-int run(const std::string& command, std::string* output = nullptr) {
-    std::string cmd = "(" + command + ") 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return -1;
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    int st = pclose(p);
-    if (output) *output = out;
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-}
-
 class Installed : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -58,9 +44,9 @@ protected:
         std::error_code ec;
         const bool hadManifest = fs::exists(manifest);
         if (hadManifest) fs::copy_file(manifest, kept, fs::copy_options::overwrite_existing, ec);
-        installed_ = run("DESTDIR='" + destdir_ + "' '" HEXABOUND_CMAKE "' --install '" HEXABOUND_BUILD_DIR "' --prefix " +
-                             kPrefix,
-                         &log_) == 0;
+        installed_ = runShell("DESTDIR='" + destdir_ +
+                                  "' '" HEXABOUND_CMAKE "' --install '" HEXABOUND_BUILD_DIR "' --prefix " + kPrefix,
+                              &log_) == 0;
         std::ifstream in(manifest);
         for (std::string line; std::getline(in, line);) manifest_.insert(line);
         in.close();
@@ -86,23 +72,6 @@ std::string Installed::destdir_, Installed::log_;
 std::set<std::string> Installed::manifest_;
 bool Installed::installed_ = false;
 
-// Relative paths of every file under dir.
-std::set<std::string> filesUnder(const std::string& dir) {
-    std::set<std::string> files;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); ++it)
-        if (it->is_regular_file()) files.insert(fs::relative(it->path(), dir).string());
-    return files;
-}
-
-// The value of key in a desktop entry ("" when it has none).
-std::string desktopValue(const std::string& entry, const std::string& key) {
-    std::ifstream in(entry);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
-    return "";
-}
-
 bool pngOfSize(const std::string& path, int size) {
     std::ifstream in(path, std::ios::binary);
     unsigned char h[24] = {};
@@ -127,6 +96,10 @@ TEST_F(Installed, EveryGameHasItsTreeCommandEntryIconsAndManualPage) {
         }
         const std::string exe = tree + "/" + runSubdir(game) + "/" + game;
         EXPECT_EQ(access(exe.c_str(), X_OK), 0) << exe;
+        // Machine code stays out of share/: the tree links to the executable under lib/.
+        EXPECT_TRUE(fs::is_symlink(exe)) << exe;
+        std::error_code ec;
+        EXPECT_TRUE(fs::equivalent(exe, root() + "/lib/games/hexabound/" + game + "/" + game, ec)) << exe;
         EXPECT_EQ(access((root() + "/games/" + game).c_str(), X_OK), 0);
         EXPECT_TRUE(fs::is_regular_file(root() + "/share/applications/hexabound-" + game + ".desktop"));
         EXPECT_TRUE(fs::is_regular_file(root() + "/share/man/man6/" + game + ".6"));
@@ -145,7 +118,7 @@ TEST_F(Installed, DesktopEntriesValidateAndNameTheInstalledCommand) {
         SCOPED_TRACE(game);
         const std::string entry = root() + "/share/applications/hexabound-" + game + ".desktop";
         std::string out;
-        EXPECT_EQ(run(std::string(DESKTOP_FILE_VALIDATE) + " '" + entry + "'", &out), 0) << out;
+        EXPECT_EQ(runShell(std::string(DESKTOP_FILE_VALIDATE) + " '" + entry + "'", &out), 0) << out;
         EXPECT_TRUE(out.empty()) << out;
         std::ifstream in(entry);
         std::stringstream text;
@@ -162,9 +135,9 @@ TEST_F(Installed, ManualPagesRenderWithoutWarnings) {
         SCOPED_TRACE(game);
         const std::string page = root() + "/share/man/man6/" + game + ".6";
         std::string warnings, text;
-        EXPECT_EQ(run("MANWIDTH=80 " MAN_COMMAND " --warnings -l '" + page + "' >/dev/null", &warnings), 0);
+        EXPECT_EQ(runShell("MANWIDTH=80 " MAN_COMMAND " --warnings -l '" + page + "' >/dev/null", &warnings), 0);
         EXPECT_TRUE(warnings.empty()) << warnings;
-        ASSERT_EQ(run("MANWIDTH=80 " MAN_COMMAND " -l '" + page + "'", &text), 0);
+        ASSERT_EQ(runShell("MANWIDTH=80 " MAN_COMMAND " -l '" + page + "'", &text), 0);
         for (const char* section : {"KEYS", "SCREENS", "EXIT STATUS"}) EXPECT_NE(text.find(section), std::string::npos) << section;
     }
 }
@@ -174,25 +147,9 @@ TEST_F(Installed, EachGameStartsFromItsCommandAndQuits) {
     fs::create_directories(elsewhere);
     for (const std::string& game : installedGames()) {
         SCOPED_TRACE(game);
-        GameDrive drive;
-        ASSERT_TRUE(findDrive(game, drive)) << "no line for " << game << " in the drive table";
-        Xvfb x;
-        ASSERT_TRUE(x.ok());
-        LaunchOptions o;
-        o.runDir = elsewhere;
-        o.executable = root() + "/games/" + game;
-        App app(&x, o);
-        ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
-        EXPECT_EQ(app.width(), drive.width);
-        EXPECT_EQ(app.height(), drive.height);
-        // A dock matches the window to its menu entry by this class.
-        EXPECT_EQ(app.windowClass(), desktopValue(root() + "/share/applications/hexabound-" + game + ".desktop",
-                                                  "StartupWMClass"));
-        Grab first = app.waitForGrab([](const Grab& g) { return g.distinctColours() > 8; }, Ms(20000));
-        saveShot(first, "installed_" + game);
-        EXPECT_GT(first.distinctColours(), 8) << "its first screen is drawn";
-        ASSERT_TRUE(perform(app, drive.quit));
-        EXPECT_EQ(app.waitExit(Ms(20000)), drive.quitStatus) << app.err();
+        checkStartsFromCommandAndQuits(game, root() + "/games/" + game,
+                                       root() + "/share/applications/hexabound-" + game + ".desktop", elsewhere,
+                                       "installed_" + game);
     }
 }
 
