@@ -15,6 +15,7 @@
 #include "SoundEngine.h"
 #include "StartDirectory.h"
 #include "Textures.h"
+#include "Tuning.h"
 
 namespace {
 
@@ -151,10 +152,10 @@ void handleEvents(Game& game, SoundEngine* sound) {
     }
 }
 
-// Sleeps out the rest of a frame of at least 16 ms.
+// Sleeps out the rest of a frame of at least tuning::kFrameMillis.
 void pace(Uint32 frameStart) {
     const Uint32 elapsed = SDL_GetTicks() - frameStart;
-    if (elapsed < 16) SDL_Delay(16 - elapsed);
+    if (elapsed < tuning::kFrameMillis) SDL_Delay(tuning::kFrameMillis - elapsed);
 }
 
 }  // namespace
