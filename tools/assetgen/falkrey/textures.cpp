@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "falkrey_assets.h"
+#include "falkrey.h"
 #include "noise.h"
 #include "textures.h"
 
@@ -90,13 +90,14 @@ Image block(int size) {
 
 }  // namespace
 
-bool writeTextures(const std::string& dir) {
-    return ag::writeJpeg(dir + "/galaxy.jpg", ag::starfieldTexture(2048, 768, 61).scaled(2048, 1024)) &&
-           ag::writeJpeg(dir + "/piso.jpg", floorStrip().scaled(4096, 256)) &&
-           ag::writePng(dir + "/barra.png", progressBar()) &&
-           ag::writePng(dir + "/cubo.png", ag::cubeFaceTexture(256, rgb(230, 120, 30), rgb(255, 240, 120), 62)) &&
-           ag::writePng(dir + "/pared.png", wall(256)) &&
-           ag::writePng(dir + "/bloque.png", block(256));
+bool writeTextures(const std::string& outDir) {
+    using namespace assets;
+    auto at = [&](const char* gamePath) { return treePath(outDir, gamePath); };
+    return ag::writeJpeg(at(kGalaxyTexture), ag::starfieldTexture(2048, 768, 61).scaled(2048, 1024)) &&
+           ag::writeJpeg(at(kFloorTexture), floorStrip().scaled(4096, 256)) &&
+           ag::writePng(at(kBarTexture), progressBar()) &&
+           ag::writePng(at(kCubeTexture), ag::cubeFaceTexture(256, rgb(230, 120, 30), rgb(255, 240, 120), 62)) &&
+           ag::writePng(at(kWallTexture), wall(256)) && ag::writePng(at(kBlockTexture), block(256));
 }
 
 }  // namespace falkrey
