@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "falkrey.h"
+#include "Tuning.h"
 #include "noise.h"
 #include "textures.h"
 
@@ -29,9 +30,9 @@ Image floorStrip() {
         float px = column(float(x));
         img.fillRect(int(px) - 1, 0, 3, img.height(), rgb(255, 220, 120, 90));
     }
-    // Start line at 0, chequered finish at 235.
+    // Start line at 0, chequered finish where the run is won.
     img.fillRect(int(column(0.3f)), 0, int(column(-0.3f) - column(0.3f)), img.height(), rgb(90, 220, 255, 200));
-    int f0 = int(column(236.0f)), f1 = int(column(234.0f)), sq = 8;
+    int f0 = int(column(tuning::kWinX + 1)), f1 = int(column(tuning::kWinX - 1)), sq = 8;
     for (int y = 0; y < img.height(); y += sq)
         for (int x = f0; x < f1; x += sq)
             img.fillRect(x, y, sq, sq, ((x - f0) / sq + y / sq) % 2 ? rgb(20, 20, 20) : rgb(245, 245, 245));
