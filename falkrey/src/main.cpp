@@ -15,6 +15,7 @@
 #include "SoundEngine.h"
 #include "StartDirectory.h"
 #include "Textures.h"
+#include "Tuning.h"
 
 namespace {
 
@@ -23,13 +24,17 @@ struct Window {
     SDL_GLContext context = nullptr;
 };
 
-// The window system and a 640 x 480 window with its GL context; false after writing why.
-bool openWindow(Window& w) {
-    // Without a chosen driver SDL would fall back to an offscreen one and play to nobody
-    // when there is no display; only drivers that show a window are asked for.
+// Asks SDL for drivers that show a window unless the person chose one: without a display it
+// would otherwise fall back to an offscreen driver and play to nobody.
+void preferWindowedVideo() {
     const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
     // Override: SDL would otherwise take an empty SDL_VIDEODRIVER over the hint.
     if (!chosen || !*chosen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_OVERRIDE);
+}
+
+// The window system and a 640 x 480 window with its GL context; false after writing why.
+bool openWindow(Window& w) {
+    preferWindowedVideo();
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
         std::cerr << "No se pudo iniciar SDL: " << SDL_GetError() << std::endl;
         return false;
@@ -147,10 +152,10 @@ void handleEvents(Game& game, SoundEngine* sound) {
     }
 }
 
-// Sleeps out the rest of a frame of at least 16 ms.
+// Sleeps out the rest of a frame of at least tuning::kFrameMillis.
 void pace(Uint32 frameStart) {
     const Uint32 elapsed = SDL_GetTicks() - frameStart;
-    if (elapsed < 16) SDL_Delay(16 - elapsed);
+    if (elapsed < tuning::kFrameMillis) SDL_Delay(tuning::kFrameMillis - elapsed);
 }
 
 }  // namespace

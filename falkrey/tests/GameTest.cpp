@@ -22,7 +22,7 @@ Game playingAt(float x) {
 
 }  // namespace
 
-TEST(HandleEvent, MenusLeadToPlayAndBack) {
+TEST(Game, MenusLeadToPlayAndBack) {
     Game g;
     EXPECT_EQ(keyDown(g, Key::Space), Music::None);  // a jump stored on the menu
     EXPECT_EQ(g.runner.jumpState, JumpState::Jumping);
@@ -56,7 +56,7 @@ TEST(HandleEvent, MenusLeadToPlayAndBack) {
     EXPECT_TRUE(g.quit);
 }
 
-TEST(HandleEvent, QuitsOnEscapeAndWindowClose) {
+TEST(Game, QuitsOnEscapeAndWindowClose) {
     Game a, b;
     keyDown(a, Key::Escape);
     handleEvent(b, {Input::Kind::Quit});
@@ -64,7 +64,7 @@ TEST(HandleEvent, QuitsOnEscapeAndWindowClose) {
     EXPECT_TRUE(b.quit);
 }
 
-TEST(HandleEvent, RestartKeys) {
+TEST(Game, RestartKeys) {
     Game g = playingAt(50);
     g.runner.groundLevel = 2;
     g.runner.y = 2;
@@ -81,7 +81,7 @@ TEST(HandleEvent, RestartKeys) {
     EXPECT_EQ(g.runner.x, 0);
 }
 
-TEST(HandleEvent, RestartFromABlockTopStartsOnTheGround) {
+TEST(Game, RestartFromABlockTopStartsOnTheGround) {
     TempCourse file("B 10 0 0 0");
     PieceSet set(file.path());
     for (Key key : {Key::R, Key::Q}) {
@@ -101,7 +101,7 @@ TEST(HandleEvent, RestartFromABlockTopStartsOnTheGround) {
     }
 }
 
-TEST(HandleEvent, KeysOnlyWorkInTheirStates) {
+TEST(Game, KeysOnlyWorkInTheirStates) {
     Game g;
     keyUp(g, Key::P);
     keyUp(g, Key::V);
@@ -126,7 +126,7 @@ TEST(HandleEvent, KeysOnlyWorkInTheirStates) {
     EXPECT_EQ(g.state, Screen::Pause);
 }
 
-TEST(HandleEvent, OrbitTurning) {
+TEST(Game, OrbitTurning) {
     Game g = playingAt(10);
     keyDown(g, Key::Right);
     EXPECT_EQ(g.turn, Turn::None);  // not in the orbit view
@@ -158,7 +158,7 @@ TEST(HandleEvent, OrbitTurning) {
     EXPECT_EQ(g.turn, Turn::None);
 }
 
-TEST(Frame, WinDeathAndTextures) {
+TEST(Game, WinDeathAndTextures) {
     Game g = playingAt(235.01f);
     checkWin(g);
     EXPECT_EQ(g.state, Screen::Win);
@@ -183,7 +183,7 @@ TEST(Frame, WinDeathAndTextures) {
     EXPECT_FALSE(texturesThisFrame(s));
 }
 
-TEST(Frame, Cameras) {
+TEST(Game, Cameras) {
     Game g = playingAt(10);
     g.runner.y = 1;
     Camera side = placeCamera(g);

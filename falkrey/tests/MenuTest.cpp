@@ -18,7 +18,7 @@ std::string show(std::optional<MenuAction> a) {
 
 }  // namespace
 
-TEST(MenuHit, MainMenuAreas) {
+TEST(Menu, MainMenuAreas) {
     struct Case { float x, y; std::optional<MenuAction> expected; };
     const Case cases[] = {
         {320, 200, MenuAction::Play}, {320, 290, MenuAction::Settings}, {320, 380, MenuAction::Quit},
@@ -35,7 +35,7 @@ TEST(MenuHit, MainMenuAreas) {
     }
 }
 
-TEST(MenuHit, SettingsRowsToggleTheirFlagOnBothScreens) {
+TEST(Menu, SettingsRowsToggleTheirFlagOnBothScreens) {
     struct Case { float x, y; bool Settings::*flag; };
     const Case cases[] = {
         {600, 110, &Settings::fast}, {345, 110, &Settings::fast},
@@ -58,7 +58,7 @@ TEST(MenuHit, SettingsRowsToggleTheirFlagOnBothScreens) {
     }
 }
 
-TEST(MenuHit, SettingsMissesAndBack) {
+TEST(Menu, SettingsMissesAndBack) {
     Settings s;
     const Settings before = s;
     for (float x : {575.0f, 615.0f, 325.0f, 500.0f}) EXPECT_FALSE(menuHit(Screen::Settings, x, 110, s));
@@ -75,14 +75,14 @@ TEST(MenuHit, SettingsMissesAndBack) {
     EXPECT_FALSE(menuHit(Screen::Pause, 320, 405, s));
 }
 
-TEST(MenuHit, WinScreenAnywhereAndPlayingNowhere) {
+TEST(Menu, WinScreenAnywhereAndPlayingNowhere) {
     Settings s;
     for (auto [x, y] : {std::pair{0.0f, 0.0f}, {320.0f, 240.0f}, {639.0f, 479.0f}})
         EXPECT_EQ(show(menuHit(Screen::Win, x, y, s)), show(MenuAction::MainMenu));
     EXPECT_FALSE(menuHit(Screen::Playing, 320, 200, s));
 }
 
-TEST(ProgressBar, MarkerSpansTheBar) {
+TEST(Menu, MarkerSpansTheBar) {
     MarkerSpan start = progressMarker(0), end = progressMarker(235), past = progressMarker(300);
     EXPECT_NEAR(start.left, 0.17f, 1e-6f);
     EXPECT_NEAR(start.right, 0.23f, 1e-6f);

@@ -21,7 +21,7 @@ bool operator==(Pos a, Pos b) { return a.x == b.x && a.y == b.y; }
 
 }  // namespace
 
-TEST(ObstacleFile, ReadsEachKindInFileOrder) {
+TEST(PieceSet, ReadsEachKindInFileOrder) {
     TempCourse file("B 40 0 0 2\nP 12.5 1 0 7\nX 3 3 3 3\nT 20 1 0 0\nB 50 1.7 0 1\nB 60 3 0 1\nP 14 0 0 0");
     PieceSet set(file.path());
     ASSERT_TRUE(set.ok());
@@ -33,7 +33,7 @@ TEST(ObstacleFile, ReadsEachKindInFileOrder) {
     EXPECT_EQ(set.blocks[0].z, 0);
 }
 
-TEST(ObstacleFile, EndsWithoutDuplicatesOrGarbage) {
+TEST(PieceSet, EndsWithoutDuplicatesOrGarbage) {
     struct Case { const char* text; size_t spikes, blocks; const char* stoppedAt; };
     const Case cases[] = {
         {"", 0, 0, nullptr},
@@ -62,7 +62,7 @@ TEST(ObstacleFile, EndsWithoutDuplicatesOrGarbage) {
     }
 }
 
-TEST(ObstacleFile, MissingUnreadableOrOversizedFileIsReported) {
+TEST(PieceSet, MissingUnreadableOrOversizedFileIsReported) {
     TempCourse file("P 5 0 0 0");
     TempCourse huge("P 5 0 0 0\n");
     std::filesystem::resize_file(huge.path(), std::uintmax_t(4) << 30);  // a hole: nothing written
@@ -83,7 +83,7 @@ TEST(ObstacleFile, MissingUnreadableOrOversizedFileIsReported) {
     }
 }
 
-TEST(ObstacleFile, ColumnsAreBounded) {
+TEST(PieceSet, ColumnsAreBounded) {
     struct Case { const char* text; size_t blocks, spikes; const char* skipped; };
     const Case cases[] = {
         {"B 0 0 0 2147483647\nP 5 0 0 0", 0, 1, "record 1 (B 0 0 0 2147483647) skipped"},
@@ -110,7 +110,7 @@ TEST(ObstacleFile, ColumnsAreBounded) {
     }
 }
 
-TEST(Contact, ATopFarAboveAnyIntLandsAtTheHighestLevel) {
+TEST(PieceSet, ATopFarAboveAnyIntLandsAtTheHighestLevel) {
     std::istringstream in("T 0 3e+38 0 0\nT 10 -3e+38 0 0");
     std::ostringstream log;
     PieceSet set(in, "course.txt", log);
@@ -123,7 +123,7 @@ TEST(Contact, ATopFarAboveAnyIntLandsAtTheHighestLevel) {
     }
 }
 
-TEST(Contact, SidesTopsAndNothing) {
+TEST(PieceSet, SidesTopsAndNothing) {
     TempCourse file("B 40 0 0 2\nP 20 0 0 0\nT 60 1 0 0\nT 70 0 0 0\n");
     PieceSet set(file.path());
     struct Case { float x, y; int expected; };
@@ -151,7 +151,7 @@ TEST(Contact, SidesTopsAndNothing) {
     }
 }
 
-TEST(Contact, SegmentDistanceIsStrictAndClamped) {
+TEST(PieceSet, SegmentDistanceIsStrictAndClamped) {
     EXPECT_TRUE(nearSegment(0, 0.59, 0, 0, 0, 0));   // zero length: distance to the point
     EXPECT_FALSE(nearSegment(0, 0.6, 0, 0, 0, 0));
     EXPECT_TRUE(nearSegment(5, 0.5, 0, 0, 10, 0));   // over the middle

@@ -35,7 +35,7 @@ Flight jump(bool fast) {
 
 }  // namespace
 
-TEST(StepRunner, AJumpRisesTwoAndCovers4Point4) {
+TEST(Runner, AJumpRisesTwoAndCovers4Point4) {
     Flight slow = jump(false), fast = jump(true);
     EXPECT_NEAR(slow.frames, 80, 1);
     EXPECT_NEAR(fast.frames, 40, 1);
@@ -45,7 +45,7 @@ TEST(StepRunner, AJumpRisesTwoAndCovers4Point4) {
     EXPECT_NEAR(fast.distance, 4.4f, 0.11f);
 }
 
-TEST(StepRunner, StandingStillOnTheGroundStaysThere) {
+TEST(Runner, StandingStillOnTheGroundStaysThere) {
     TempCourse file("");
     PieceSet set(file.path());
     Runner r;
@@ -55,7 +55,7 @@ TEST(StepRunner, StandingStillOnTheGroundStaysThere) {
     EXPECT_NEAR(r.x, 1.1f, 1e-4f);
 }
 
-TEST(StepRunner, WalkingOffATallColumnFallsToTheGround) {
+TEST(Runner, WalkingOffATallColumnFallsToTheGround) {
     TempCourse file("B 10 0 0 2");
     PieceSet set(file.path());
     Runner r;
@@ -83,7 +83,7 @@ TEST(StepRunner, WalkingOffATallColumnFallsToTheGround) {
     EXPECT_NEAR(falling, 24, 1);
 }
 
-TEST(StepRunner, ALandingOnABlockTopStaysThere) {
+TEST(Runner, ALandingOnABlockTopStaysThere) {
     TempCourse file("B 10 0 0 0");
     PieceSet set(file.path());
     Runner r;
@@ -102,7 +102,7 @@ TEST(StepRunner, ALandingOnABlockTopStaysThere) {
     EXPECT_EQ(r.jumpState, JumpState::OnGround);
 }
 
-TEST(StepRunner, RestartPutsEverythingBack) {
+TEST(Runner, RestartPutsEverythingBack) {
     Runner r{12, 2, JumpState::Jumping, 1.5f, -40, 2};
     restartRun(r);
     EXPECT_EQ(r.x, 0);
@@ -113,7 +113,7 @@ TEST(StepRunner, RestartPutsEverythingBack) {
     EXPECT_EQ(r.groundLevel, 0);
 }
 
-TEST(Spin, RollsInTheAirAndSquaresUpOnTheGround) {
+TEST(Runner, RollsInTheAirAndSquaresUpOnTheGround) {
     struct Case { int spin; JumpState jumpState; bool fast; int expected; };
     const JumpState ground = JumpState::OnGround;
     const Case cases[] = {
@@ -130,7 +130,7 @@ TEST(Spin, RollsInTheAirAndSquaresUpOnTheGround) {
     }
 }
 
-TEST(Spin, AnOddAngleComesToRestWhenFast) {
+TEST(Runner, AnOddAngleComesToRestWhenFast) {
     int spin = -101;  // left by the slow roll, then the speed changed
     for (int i = 0; i < 100; ++i) advanceSpin(spin, JumpState::OnGround, true);
     EXPECT_EQ(spin, -180);

@@ -32,8 +32,8 @@ FIBITMAP* readImage(const std::string& path) {
     const unsigned width = FreeImage_GetWidth(header), height = FreeImage_GetHeight(header);
     FreeImage_Unload(header);
     if (width > kMaxImageSide || height > kMaxImageSide) {
-        std::cerr << "Texture could not be loaded: " << path << " is " << width << " x " << height
-                  << " pixels, more than " << kMaxImageSide << " on a side" << std::endl;
+        std::cerr << path << ": " << width << " x " << height << " pixels, more than " << kMaxImageSide
+                  << " on a side; not read" << std::endl;
         return nullptr;
     }
     FIBITMAP* image = FreeImage_Load(format, path.c_str(), 0);

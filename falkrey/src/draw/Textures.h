@@ -7,6 +7,7 @@
 // texture and one line on standard error.
 unsigned loadTexture(const std::string& path);
 
+// The largest picture side read: a small file can claim a picture of gigabytes.
 constexpr unsigned kMaxImageSide = 8192;
 
 struct Textures {

@@ -94,7 +94,7 @@ Music handleEvent(Game& game, const Input& input) {
 }
 
 void checkWin(Game& game) {
-    if (game.runner.x > kWinX) game.state = Screen::Win;
+    if (game.runner.x > tuning::kWinX) game.state = Screen::Win;
 }
 
 void playStep(Game& game, PieceSet& pieces) {
@@ -122,8 +122,8 @@ bool texturesThisFrame(Settings& settings) {
 
 void turnCamera(Game& game) {
     if (game.cameraMode != CameraMode::Orbit) return;
-    if (game.turn == Turn::Left) game.cameraAngle = static_cast<float>(game.cameraAngle - 0.05);
-    if (game.turn == Turn::Right) game.cameraAngle = static_cast<float>(game.cameraAngle + 0.05);
+    if (game.turn == Turn::Left) game.cameraAngle = static_cast<float>(game.cameraAngle - tuning::kOrbitStep);
+    if (game.turn == Turn::Right) game.cameraAngle = static_cast<float>(game.cameraAngle + tuning::kOrbitStep);
 }
 
 Camera placeCamera(const Game& game) {

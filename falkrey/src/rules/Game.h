@@ -5,10 +5,9 @@
 #include "Menu.h"
 #include "Runner.h"
 #include "Settings.h"
+#include "Tuning.h"
 
 class PieceSet;
-
-constexpr float kWinX = 235.0f;
 
 enum class CameraMode { Side, Behind, Orbit };
 // Orbit turning: the angle falls while the left arrow (or a click left of x = 300) holds,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Tuning.h"
+
 bool inside(const Rect& r, float x, float y) {
     return x > r.left && x < r.right && y > r.top && y < r.bottom;
 }
@@ -35,6 +37,6 @@ std::optional<MenuAction> menuHit(Screen screen, float x, float y, Settings& set
 }
 
 MarkerSpan progressMarker(float runnerX) {
-    float m = static_cast<float>(runnerX * 0.6 / 235 + 0.2);
+    float m = static_cast<float>(runnerX * 0.6 / tuning::kWinX + 0.2);
     return {std::min(0.77f, m - 0.03f), std::min(0.83f, m + 0.03f)};
 }

@@ -9,8 +9,11 @@
 #include "Assets.h"
 #include "FileCheck.h"
 #include "PiecePainter.h"
+#include "Tuning.h"
 
 namespace {
+
+using namespace tuning;
 
 const char* const kCannotOpen = "Error: file could not be opened";
 
@@ -77,7 +80,7 @@ bool nearSegment(double px, double py, double ax, double ay, double bx, double b
         if (t > 1) t = 1;
     }
     double ex = px - (ax + t * dx), ey = py - (ay + t * dy);
-    return ex * ex + ey * ey < 0.6 * 0.6;
+    return ex * ex + ey * ey < kContactReach * kContactReach;
 }
 
 namespace {
@@ -85,18 +88,18 @@ namespace {
 // The lower part of a block's front face.
 bool touchesFront(const Piso& p, float px, float py) {
     double x = p.getX(), y = p.getY();
-    return nearSegment(px, py, x - 0.5, y, x - 0.5, y + 0.4);
+    return nearSegment(px, py, x - kPieceHalfWidth, y, x - kPieceHalfWidth, y + kDeadlyEdgeHeight);
 }
 
 bool nearTop(const Piso& p, float px, float py) {
-    double x = p.getX(), top = p.getY() + 1.0;
-    return nearSegment(px, py, x - 0.5, top, x + 0.5, top);
+    double x = p.getX(), top = p.getY() + double(kPieceHeight);
+    return nearSegment(px, py, x - kPieceHalfWidth, top, x + kPieceHalfWidth, top);
 }
 
 // The level of a piece's top, truncated; clamped, since a file may place a piece far
 // beyond any level an int holds.
 int topLevel(const Piso& p) {
-    const float top = p.getY() + 1.0f;
+    const float top = p.getY() + kPieceHeight;
     if (!(top < 2147483648.0f)) return INT_MAX;
     if (top < -2147483648.0f) return INT_MIN;
     return static_cast<int>(top);
@@ -109,7 +112,7 @@ int PieceSet::contact() const {
     // top is near too.
     for (const Pincho& s : spikes) {
         double x = s.getX(), y = s.getY();
-        if (nearSegment(probeX, probeY, x - 0.5, y, x, y + 0.4)) return -1;
+        if (nearSegment(probeX, probeY, x - kPieceHalfWidth, y, x, y + kDeadlyEdgeHeight)) return -1;
     }
     for (const Bloque& b : blocks)
         if (touchesFront(b, probeX, probeY)) return -1;

@@ -46,5 +46,5 @@ private:
     bool ok_ = true;
 };
 
-// True when the point (px, py) is closer than 0.6 to the segment (ax, ay)-(bx, by).
+// True when the point (px, py) is closer than tuning::kContactReach to the segment (ax, ay)-(bx, by).
 bool nearSegment(double px, double py, double ax, double ay, double bx, double by);

@@ -265,6 +265,6 @@ TEST(Falkrey, AnImageClaimingAHugeSizeIsRefusedBeforeDecoding) {
     app.tap("Escape");
     EXPECT_EQ(app.waitExit(kLong), 0);
     const std::string err = app.err();
-    EXPECT_NE(err.find("menuPrincipal.png is 60000 x 60000 pixels, more than 8192 on a side\n"),
+    EXPECT_NE(err.find("../texturas/menuPrincipal.png: 60000 x 60000 pixels, more than 8192 on a side; not read\n"),
               std::string::npos) << err;
 }

@@ -1,7 +1,8 @@
 // The course: blocks, spikes and triples from x = 0 to the finish at 235.
 #include <sstream>
 
-#include "falkrey_assets.h"
+#include "falkrey.h"
+#include "files.h"
 
 namespace falkrey {
 
@@ -61,6 +62,10 @@ std::string courseText() {
     for (float x : {219, 220, 221}) c.column(x, 0, 1);
     c.spike(229);
     return c.text();
+}
+
+bool writeCourse(const std::string& outDir) {
+    return ag::writeFile(treePath(outDir, assets::kObstacleFile), courseText());
 }
 
 }  // namespace falkrey

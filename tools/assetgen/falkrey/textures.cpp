@@ -2,7 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "falkrey_assets.h"
+#include "falkrey.h"
+#include "Tuning.h"
 #include "noise.h"
 #include "textures.h"
 
@@ -29,9 +30,9 @@ Image floorStrip() {
         float px = column(float(x));
         img.fillRect(int(px) - 1, 0, 3, img.height(), rgb(255, 220, 120, 90));
     }
-    // Start line at 0, chequered finish at 235.
+    // Start line at 0, chequered finish where the run is won.
     img.fillRect(int(column(0.3f)), 0, int(column(-0.3f) - column(0.3f)), img.height(), rgb(90, 220, 255, 200));
-    int f0 = int(column(236.0f)), f1 = int(column(234.0f)), sq = 8;
+    int f0 = int(column(tuning::kWinX + 1)), f1 = int(column(tuning::kWinX - 1)), sq = 8;
     for (int y = 0; y < img.height(); y += sq)
         for (int x = f0; x < f1; x += sq)
             img.fillRect(x, y, sq, sq, ((x - f0) / sq + y / sq) % 2 ? rgb(20, 20, 20) : rgb(245, 245, 245));
@@ -90,13 +91,14 @@ Image block(int size) {
 
 }  // namespace
 
-bool writeTextures(const std::string& dir) {
-    return ag::writeJpeg(dir + "/galaxy.jpg", ag::starfieldTexture(2048, 768, 61).scaled(2048, 1024)) &&
-           ag::writeJpeg(dir + "/piso.jpg", floorStrip().scaled(4096, 256)) &&
-           ag::writePng(dir + "/barra.png", progressBar()) &&
-           ag::writePng(dir + "/cubo.png", ag::cubeFaceTexture(256, rgb(230, 120, 30), rgb(255, 240, 120), 62)) &&
-           ag::writePng(dir + "/pared.png", wall(256)) &&
-           ag::writePng(dir + "/bloque.png", block(256));
+bool writeTextures(const std::string& outDir) {
+    using namespace assets;
+    auto at = [&](const char* gamePath) { return treePath(outDir, gamePath); };
+    return ag::writeJpeg(at(kGalaxyTexture), ag::starfieldTexture(2048, 768, 61).scaled(2048, 1024)) &&
+           ag::writeJpeg(at(kFloorTexture), floorStrip().scaled(4096, 256)) &&
+           ag::writePng(at(kBarTexture), progressBar()) &&
+           ag::writePng(at(kCubeTexture), ag::cubeFaceTexture(256, rgb(230, 120, 30), rgb(255, 240, 120), 62)) &&
+           ag::writePng(at(kWallTexture), wall(256)) && ag::writePng(at(kBlockTexture), block(256));
 }
 
 }  // namespace falkrey

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "Menu.h"
-#include "falkrey_assets.h"
+#include "falkrey.h"
 #include "noise.h"
 #include "text.h"
 #include "textures.h"
@@ -99,18 +99,19 @@ Image cut(const Image& canvas, int y0, int y1) {
     return strip;
 }
 
-bool writeSettingsStrips(const std::string& dir, const Font& bold, const Font& plain) {
+bool writeSettingsStrips(const std::string& outDir, const Font& bold, const Font& plain) {
     // Canvas A holds the first of each pair of strips, canvas B the second.
     Image a = settingsCanvas(bold, plain, {false, false, true, true});
     Image b = settingsCanvas(bold, plain, {true, true, false, false});
-    const char* names[4][2] = {{"velLenta.png", "velRapida.png"},
-                               {"wireOff.png", "wireOn.png"},
-                               {"texOn.png", "texOff.png"},
-                               {"luzInterpolado.png", "luzFacetado.png"}};
+    using namespace assets;
+    const char* names[4][2] = {{kSlowTexture, kFastTexture},
+                               {kWireOffTexture, kWireOnTexture},
+                               {kTexOnTexture, kTexOffTexture},
+                               {kSmoothTexture, kFlatTexture}};
     for (int i = 0; i < 4; ++i) {
         int y0 = px(kStripEdges[i] * kH), y1 = px(kStripEdges[i + 1] * kH);
-        if (!ag::writePng(dir + "/" + names[i][0], cut(a, y0, y1)) ||
-            !ag::writePng(dir + "/" + names[i][1], cut(b, y0, y1)))
+        if (!ag::writePng(treePath(outDir, names[i][0]), cut(a, y0, y1)) ||
+            !ag::writePng(treePath(outDir, names[i][1]), cut(b, y0, y1)))
             return false;
     }
     return true;
@@ -156,12 +157,12 @@ Image victory(const Font& bold, const Font& plain) {
 
 }  // namespace
 
-bool writeScreens(const std::string& dir) {
+bool writePictures(const std::string& outDir) {
     Font bold(ag::fontPath("DejaVuSans-Bold.ttf"));
     Font plain(ag::fontPath("DejaVuSans.ttf"));
-    return ag::writePng(dir + "/menuPrincipal.png", mainMenu(bold, plain)) &&
-           ag::writePng(dir + "/victoria.png", victory(bold, plain)) &&
-           writeSettingsStrips(dir, bold, plain);
+    return ag::writePng(treePath(outDir, assets::kMainMenuTexture), mainMenu(bold, plain)) &&
+           ag::writePng(treePath(outDir, assets::kWinTexture), victory(bold, plain)) &&
+           writeSettingsStrips(outDir, bold, plain);
 }
 
 }  // namespace falkrey
