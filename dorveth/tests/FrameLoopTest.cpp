@@ -185,13 +185,13 @@ TEST_F(FrameLoopTest, DeathRestartsAfterTheFrame) {
     EXPECT_EQ(music.log, "rewind ");
 }
 
-TEST(FrameTime, WholeMicrosecondsInSeconds) {
+TEST(FrameLoop, FrameTimeIsWholeMicrosecondsInSeconds) {
     EXPECT_FLOAT_EQ(frameSeconds(16666999), 0.016666f);
     EXPECT_EQ(frameSeconds(999), 0.0f);
     EXPECT_FLOAT_EQ(frameSeconds(2000000000), 2.0f);
 }
 
-TEST(Menu, OnlyAReturnKeyEventEndsIt) {
+TEST(FrameLoop, OnlyAReturnKeyEventEndsTheMenu) {
     struct Case {
         Event event;
         bool ends;

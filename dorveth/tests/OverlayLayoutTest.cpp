@@ -4,14 +4,14 @@
 
 #include "OverlayLayout.h"
 
-TEST(ProgressBar, ShareOfTheLevel) {
+TEST(OverlayLayout, ProgressBarShowsTheShareOfTheLevel) {
     EXPECT_EQ(progressBarRight(0), 400.0f);
     EXPECT_EQ(progressBarRight(225), 515.0f);
     EXPECT_EQ(progressBarRight(450), 630.0f);
     EXPECT_GT(progressBarRight(451), 630.0f);  // not clamped
 }
 
-TEST(PausePanel, ShowsTheSettings) {
+TEST(OverlayLayout, PausePanelShowsTheSettings) {
     auto q = pausePanelIndicators(false, true, 1, false, 0, CameraMode::Free);
     const char* want[] = {"v2", "yes", "no", "no", "uno", "tres"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(std::string(q[i].image), std::string("../assets/UI/") + want[i] + ".png");
