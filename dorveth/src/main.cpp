@@ -80,10 +80,8 @@ int fail(const char* message) {
     return 1;
 }
 
-// Without a display SDL 1.2 falls through to a text-terminal driver that starts but has no
-// OpenGL, so the failure would surface at the video mode and take over the terminal. Held to
-// X11 it fails at the start, where the message says why. A driver the person chose is kept.
-void chooseVideoDriver() {
+// X11 unless the person chose a driver: SDL's text-terminal fallback has no OpenGL and takes over the terminal.
+void preferWindowedVideo() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (!driver || !*driver) setenv("SDL_VIDEODRIVER", "x11", 1);
 }
@@ -133,7 +131,7 @@ void swap() { SDL_GL_SwapBuffers(); }
 
 int main(int, char**) {
     checkRunDirectory();
-    chooseVideoDriver();
+    preferWindowedVideo();
     if (SDL_Init(SDL_INIT_VIDEO) < 0) return fail("No se pudo iniciar SDL: ");
     std::atexit(SDL_Quit);
     if (!SDL_SetVideoMode(640, 480, 32, SDL_HWSURFACE | SDL_OPENGL | SDL_DOUBLEBUF))
