@@ -4,6 +4,8 @@
 // draws what it says.
 #include <cstdint>
 
+#include "Tuning.h"
+
 class World;
 
 enum class Key { Return, Escape, Q, Space, R, V, L, W, T, F, P, O, Other };
@@ -27,9 +29,6 @@ public:
     virtual void resume() = 0;
     virtual void rewind() = 0;
 };
-
-// Game-speed factors chosen with o.
-constexpr float kSpeedTable[3] = {0.5f, 1.0f, 2.0f};
 
 // The start menu ends on a key event (press or release) of Return; everything else,
 // a request to close the window included, is dropped.
@@ -67,7 +66,7 @@ public:
     float pitch = 0.0f;
     CameraMode cameraMode = CameraMode::Side;
     int lightIndex = 0;
-    int speedIndex = 1;
+    int speedIndex = kStartSpeedIndex;
 
 private:
     // Latches of v, l, w, t, f, p, o: held keys repeat, the setting changes once.

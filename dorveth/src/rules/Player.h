@@ -1,6 +1,7 @@
 #pragma once
 // The spinning cube the person plays: gravity, jumps, the floor and its collisions.
 #include "Entity.h"
+#include "Tuning.h"
 
 class World;
 
@@ -16,12 +17,12 @@ public:
     // A jump: only when allowed, cleared until the next landing.
     void jump();
 
-    float size[3] = {2.0f, 2.0f, 2.0f};
+    float size[3] = {kPlayerSize, kPlayerSize, kPlayerSize};
     float x = 0.0f;
-    float y = 1.0f;
+    float y = 0.5f * kPlayerSize;
     float z = 0.0f;
     float angle = 0.0f;  // degrees, clockwise seen from +z
-    float speedFactor = 1.0f;
+    float speedFactor = kSpeedTable[kStartSpeedIndex];
     Point corners[4];
     bool onFloor = false;
     bool spinning = false;
