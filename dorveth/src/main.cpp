@@ -150,7 +150,7 @@ int main(int, char**) {
     setLookLoader(makeLook);
     World& world = World::instance();
     while (!loop.quit) {
-        setupFrame(loop);
+        setupFrame(loop.settings);
         handleEvents(loop, world, music);
         if (world.won()) {
             drawWin();
@@ -164,9 +164,7 @@ int main(int, char**) {
         loop.settle(world, music);
         endLighting();
         drawProgress(world.distance);
-        if (loop.paused)
-            drawPausePanel(loop.wireframe, loop.textures, loop.speedIndex, loop.smoothShading, loop.lightIndex,
-                           loop.cameraMode);
+        if (loop.paused) drawPausePanel(loop.settings);
         endOverlays();
         swap();
         world.dt = frameSeconds(nowNanoseconds() - t0);

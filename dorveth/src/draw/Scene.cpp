@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "FrameLoop.h"
+#include "Settings.h"
 #include "Model.h"
 #include "Textures.h"
 #include "World.h"
@@ -103,15 +103,15 @@ void drawLook(const Entity& e) {
     if (const auto* look = dynamic_cast<const SceneLook*>(e.look())) look->draw();
 }
 
-void placeCamera(const FrameLoop& loop) {
-    switch (loop.cameraMode) {
+void placeCamera(const Settings& settings) {
+    switch (settings.cameraMode) {
     case CameraMode::Side: gluLookAt(6, 4, 30, 6, 7, 0, 0, 1, 0); break;
     case CameraMode::Behind: gluLookAt(-20, 10, 0, 20, -10, 0, 0, 1, 0); break;
     case CameraMode::Free: {
         gluLookAt(0, 0, 20, 0, 0, -20, 0, 1, 0);
-        glRotatef(loop.yaw, 0, 1, 0);
-        const float psi = loop.yaw * 3.1415927f / 180.0f;
-        glRotatef(loop.pitch, std::cos(psi), 0, std::sin(psi));
+        glRotatef(settings.yaw, 0, 1, 0);
+        const float psi = settings.yaw * 3.1415927f / 180.0f;
+        glRotatef(settings.pitch, std::cos(psi), 0, std::sin(psi));
         break;
     }
     }
@@ -169,27 +169,27 @@ void clearScreen() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
 
 void startDepthTest() { glEnable(GL_DEPTH_TEST); }
 
-void setupFrame(const FrameLoop& loop) {
+void setupFrame(const Settings& settings) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(45.0, static_cast<double>(4.0f / 3.0f), 0.1, 100.0);
     glMatrixMode(GL_MODELVIEW);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
-    placeCamera(loop);
+    placeCamera(settings);
 
     for (const Light& l : kLights) glLightfv(l.id, GL_POSITION, l.position);
-    glEnable(GL_LIGHT0 + loop.lightIndex);
+    glEnable(GL_LIGHT0 + settings.lightIndex);
     glEnable(GL_COLOR_MATERIAL);
     glEnable(GL_LIGHTING);
     static const GLfloat specular[4] = {1, 1, 1, 0};
     glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
     glMaterialf(GL_FRONT, GL_SHININESS, 10.0f);
 
-    glPolygonMode(GL_FRONT_AND_BACK, loop.wireframe ? GL_LINE : GL_FILL);
-    if (loop.textures) glEnable(GL_TEXTURE_2D);
+    glPolygonMode(GL_FRONT_AND_BACK, settings.wireframe ? GL_LINE : GL_FILL);
+    if (settings.textures) glEnable(GL_TEXTURE_2D);
     else glDisable(GL_TEXTURE_2D);
-    glShadeModel(loop.smoothShading ? GL_SMOOTH : GL_FLAT);
+    glShadeModel(settings.smoothShading ? GL_SMOOTH : GL_FLAT);
 }
 
 void drawWorld(const World& world) {

@@ -5,7 +5,7 @@
 
 #include "Entity.h"
 
-class FrameLoop;
+struct Settings;
 class World;
 
 // State set once after the window opens, ending with the 2D projection of the menu.
@@ -15,7 +15,7 @@ void clearScreen();
 // Depth testing from the first game frame on.
 void startDepthTest();
 // Projection, camera, lights, material and render settings of a game frame.
-void setupFrame(const FrameLoop& loop);
+void setupFrame(const Settings& settings);
 // The track and every obstacle shifted by the distance run, then the untextured player.
 void drawWorld(const World& world);
 // Switches lighting and the three lights off before the overlays.

@@ -4,7 +4,7 @@
 // draws what it says.
 #include <cstdint>
 
-#include "Tuning.h"
+#include "Settings.h"
 
 class World;
 
@@ -17,9 +17,6 @@ struct Event {
     Key key = Key::Other;  // key events only
     int xrel = 0, yrel = 0;  // mouse motion only
 };
-
-// The side view centred ahead of the player, the view from behind, the mouse-turned view.
-enum class CameraMode { Side, Behind, Free };
 
 // The background music as the loop drives it.
 class MusicControl {
@@ -58,15 +55,8 @@ public:
     void holdWon(MusicControl& music);
 
     bool paused = false;
-    bool textures = true;
-    bool wireframe = false;
     bool quit = false;
-    bool smoothShading = false;
-    float yaw = 0.0f;    // degrees, free camera only
-    float pitch = 0.0f;
-    CameraMode cameraMode = CameraMode::Side;
-    int lightIndex = 0;
-    int speedIndex = kStartSpeedIndex;
+    Settings settings;
 
 private:
     // Latches of v, l, w, t, f, p, o: held keys repeat, the setting changes once.
