@@ -1,7 +1,6 @@
 // Entry point: the window, the music, the start menu and the game loop, wiring SDL
 // events into the frame loop's rules and the drawing.
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <chrono>
 #include <cstdio>
@@ -11,28 +10,13 @@
 #include <system_error>
 
 #include "Assets.h"
-#include "FileCheck.h"
 #include "FrameLoop.h"
+#include "Music.h"
 #include "Overlays.h"
 #include "Scene.h"
 #include "World.h"
 
 namespace {
-
-class SdlMusic : public MusicControl {
-public:
-    explicit SdlMusic(Mix_Music* music) : music_(music) {}
-    void play() {
-        Mix_PlayMusic(music_, 1);
-        Mix_PauseMusic();
-    }
-    void pause() override { Mix_PauseMusic(); }
-    void resume() override { Mix_ResumeMusic(); }
-    void rewind() override { Mix_RewindMusic(); }
-
-private:
-    Mix_Music* music_;
-};
 
 Key keyOf(SDLKey sym) {
     switch (sym) {
@@ -99,15 +83,6 @@ void checkRunDirectory() {
                  here.c_str(), exeDir.c_str());
 }
 
-// Without an audio device or a music file the game runs silently; a file that fails the
-// size check is not handed to the mixer at all.
-Mix_Music* loadMusic(const char* path) {
-    const std::string problem = files::whyNotReadable(path, files::kMusicBytes);
-    if (problem.empty()) return Mix_LoadMUS(path);
-    std::fprintf(stderr, "No se pudo cargar la música %s: %s\n", path, problem.c_str());
-    return nullptr;
-}
-
 // Until a Return key event; the events queued behind it are left to the first game frame.
 void runMenu() {
     for (;;) {
@@ -139,8 +114,8 @@ int main(int, char**) {
     if (SDL_EnableKeyRepeat(10, 10) < 0) return fail("No se pudo establecer el modo key-repeat: ");
 
     startGl();
-    Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024);  // without a device the game runs silently
-    SdlMusic music(loadMusic(assets::kMusic));
+    openAudio();
+    SdlMusic music(assets::kMusic);
     FrameLoop loop;
 
     runMenu();
