@@ -122,8 +122,9 @@ int main(int, char**) {
     music.play();  // loaded but silent until the first running frame resumes it
     startDepthTest();
 
-    setLookLoader(makeLook);
     World& world = World::instance();
+    ScenePainter painter;
+    painter.prepare(world);
     while (!loop.quit) {
         setupFrame(loop.settings);
         handleEvents(loop, world, music);
@@ -135,7 +136,7 @@ int main(int, char**) {
         }
         const int64_t t0 = nowNanoseconds();
         loop.advance(world, music);
-        drawWorld(world);
+        drawWorld(world, painter);
         loop.settle(world, music);
         endLighting();
         drawProgress(world.distance);

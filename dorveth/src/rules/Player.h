@@ -7,11 +7,12 @@ class World;
 
 class Player : public Entity {
 public:
-    Player();  // loads its model
+    Player();
 
     // Corners of the turned 2 x 2 square: top-left, top-right, bottom-right, bottom-left
     // at angle 0.
     Outline outline() const override;
+    Look look() const override;  // its model, untextured
     // Advances one frame of the world's dt: spin, height, floor, gravity, collisions.
     void update(World& world);
     // A jump: only when allowed, cleared until the next landing.

@@ -45,7 +45,6 @@ const std::vector<Obstacle*>& World::bucket(int k) const {
 }
 
 void World::newPlayer() {
-    player.reset();  // the old one goes before the new one reads its model
     player = std::make_unique<Player>();
     player->jumpSpeed = jumpSpeedFor(jumpHeight, jumpTime);
     player->speedFactor = speedFactor;
