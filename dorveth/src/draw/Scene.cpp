@@ -75,9 +75,9 @@ const ScenePainter::CompiledModel& ScenePainter::model(const Look& look) {
     return *slot;
 }
 
-unsigned ScenePainter::prepare(const Look& look) {
+void ScenePainter::prepare(const Look& look) {
     model(look);
-    return look.texturePath ? opaqueTexture(look.texturePath) : 0;
+    if (look.texturePath) opaqueTexture(look.texturePath);
 }
 
 void ScenePainter::prepare(const World& world) {

@@ -43,7 +43,7 @@ private:
     class CompiledModel;
     using ModelKey = std::tuple<std::string, const float*, const float*>;
     const CompiledModel& model(const Look& look);
-    unsigned prepare(const Look& look);  // the look's texture, 0 without one
+    void prepare(const Look& look);  // reads its model and its texture
 
     std::map<ModelKey, std::unique_ptr<CompiledModel>> models_;
 };
