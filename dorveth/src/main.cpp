@@ -1,7 +1,6 @@
 // Entry point: the window, the music, the start menu and the game loop, wiring SDL
 // events into the frame loop's rules and the drawing.
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <chrono>
 #include <cstdio>
@@ -11,28 +10,13 @@
 #include <system_error>
 
 #include "Assets.h"
-#include "FileCheck.h"
 #include "FrameLoop.h"
+#include "Music.h"
 #include "Overlays.h"
 #include "Scene.h"
 #include "World.h"
 
 namespace {
-
-class SdlMusic : public MusicControl {
-public:
-    explicit SdlMusic(Mix_Music* music) : music_(music) {}
-    void play() {
-        Mix_PlayMusic(music_, 1);
-        Mix_PauseMusic();
-    }
-    void pause() override { Mix_PauseMusic(); }
-    void resume() override { Mix_ResumeMusic(); }
-    void rewind() override { Mix_RewindMusic(); }
-
-private:
-    Mix_Music* music_;
-};
 
 Key keyOf(SDLKey sym) {
     switch (sym) {
@@ -80,10 +64,8 @@ int fail(const char* message) {
     return 1;
 }
 
-// Without a display SDL 1.2 falls through to a text-terminal driver that starts but has no
-// OpenGL, so the failure would surface at the video mode and take over the terminal. Held to
-// X11 it fails at the start, where the message says why. A driver the person chose is kept.
-void chooseVideoDriver() {
+// X11 unless the person chose a driver: SDL's text-terminal fallback has no OpenGL and takes over the terminal.
+void preferWindowedVideo() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (!driver || !*driver) setenv("SDL_VIDEODRIVER", "x11", 1);
 }
@@ -99,15 +81,6 @@ void checkRunDirectory() {
                  "dorveth: cannot find its files from %s: run it from %s, as \"./hexabound play dorveth\" or the "
                  "installed command \"dorveth\" does\n",
                  here.c_str(), exeDir.c_str());
-}
-
-// Without an audio device or a music file the game runs silently; a file that fails the
-// size check is not handed to the mixer at all.
-Mix_Music* loadMusic(const char* path) {
-    const std::string problem = files::whyNotReadable(path, files::kMusicBytes);
-    if (problem.empty()) return Mix_LoadMUS(path);
-    std::fprintf(stderr, "No se pudo cargar la música %s: %s\n", path, problem.c_str());
-    return nullptr;
 }
 
 // Until a Return key event; the events queued behind it are left to the first game frame.
@@ -133,7 +106,7 @@ void swap() { SDL_GL_SwapBuffers(); }
 
 int main(int, char**) {
     checkRunDirectory();
-    chooseVideoDriver();
+    preferWindowedVideo();
     if (SDL_Init(SDL_INIT_VIDEO) < 0) return fail("No se pudo iniciar SDL: ");
     std::atexit(SDL_Quit);
     if (!SDL_SetVideoMode(640, 480, 32, SDL_HWSURFACE | SDL_OPENGL | SDL_DOUBLEBUF))
@@ -141,18 +114,19 @@ int main(int, char**) {
     if (SDL_EnableKeyRepeat(10, 10) < 0) return fail("No se pudo establecer el modo key-repeat: ");
 
     startGl();
-    Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024);  // without a device the game runs silently
-    SdlMusic music(loadMusic(assets::kMusic));
+    openAudio();
+    SdlMusic music(assets::kMusic);
     FrameLoop loop;
 
     runMenu();
     music.play();  // loaded but silent until the first running frame resumes it
     startDepthTest();
 
-    setLookLoader(makeLook);
     World& world = World::instance();
+    ScenePainter painter;
+    painter.prepare(world);
     while (!loop.quit) {
-        setupFrame(loop);
+        setupFrame(loop.settings);
         handleEvents(loop, world, music);
         if (world.won()) {
             drawWin();
@@ -162,13 +136,11 @@ int main(int, char**) {
         }
         const int64_t t0 = nowNanoseconds();
         loop.advance(world, music);
-        drawWorld(world);
+        drawWorld(world, painter);
         loop.settle(world, music);
         endLighting();
         drawProgress(world.distance);
-        if (loop.paused)
-            drawPausePanel(loop.wireframe, loop.textures, loop.speedIndex, loop.smoothShading, loop.lightIndex,
-                           loop.cameraMode);
+        if (loop.paused) drawPausePanel(loop.settings);
         endOverlays();
         swap();
         world.dt = frameSeconds(nowNanoseconds() - t0);

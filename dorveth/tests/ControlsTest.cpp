@@ -14,8 +14,9 @@ namespace {
 // Everything a key of the run can change, as one comparable text.
 std::string stateOf(const FrameLoop& l, const World& w, const RecordedMusic& m) {
     std::ostringstream s;
-    s << l.paused << l.textures << l.wireframe << l.quit << l.smoothShading << static_cast<int>(l.cameraMode)
-      << l.lightIndex << l.speedIndex << " " << w.speedFactor << " " << w.player->verticalSpeed << " "
+    const Settings& c = l.settings;
+    s << l.paused << c.textures << c.wireframe << l.quit << c.smoothShading << static_cast<int>(c.cameraMode)
+      << c.lightIndex << c.speedIndex << " " << w.speedFactor << " " << w.player->verticalSpeed << " "
       << w.player->canJump << " " << m.log;
     return s.str();
 }

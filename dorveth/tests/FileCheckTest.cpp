@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class FileCheck : public ::testing::Test {
+class FileCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("dorveth-filecheck-" + std::to_string(::getpid()));
@@ -30,7 +30,7 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(FileCheck, RefusesWhatNoReaderShouldBeGiven) {
+TEST_F(FileCheckTest, RefusesWhatNoReaderShouldBeGiven) {
     const std::string dir = (dir_ / "sub").string();
     fs::create_directory(dir);
     const std::string fifo = (dir_ / "fifo").string();
@@ -54,7 +54,7 @@ TEST_F(FileCheck, RefusesWhatNoReaderShouldBeGiven) {
     for (const Case& c : cases) EXPECT_EQ(files::whyNotReadable(c.path, c.bound), c.problem) << c.path;
 }
 
-TEST_F(FileCheck, NamesAFileThatDoesNotOpen) {
+TEST_F(FileCheckTest, NamesAFileThatDoesNotOpen) {
     if (::geteuid() == 0) GTEST_SKIP() << "root opens every file";
     const std::string locked = file("locked", 10);
     fs::permissions(locked, fs::perms::none);
@@ -62,7 +62,7 @@ TEST_F(FileCheck, NamesAFileThatDoesNotOpen) {
 }
 
 // The bounds leave every file the game comes with readable, material files included.
-TEST(FileBounds, FitTheFilesOfTheirKind) {
+TEST(FileCheck, BoundsFitTheFilesOfTheirKind) {
     auto boundOf = [](const fs::path& p) {
         const std::string ext = p.extension().string();
         if (ext == ".obj" || ext == ".mtl") return files::kModelBytes;

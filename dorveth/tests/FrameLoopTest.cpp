@@ -20,13 +20,13 @@ protected:
 
 TEST_F(FrameLoopTest, StartingSettings) {
     EXPECT_FALSE(loop.paused);
-    EXPECT_TRUE(loop.textures);
-    EXPECT_FALSE(loop.wireframe);
-    EXPECT_FALSE(loop.smoothShading);
+    EXPECT_TRUE(loop.settings.textures);
+    EXPECT_FALSE(loop.settings.wireframe);
+    EXPECT_FALSE(loop.settings.smoothShading);
     EXPECT_FALSE(loop.quit);
-    EXPECT_EQ(loop.cameraMode, CameraMode::Side);
-    EXPECT_EQ(loop.lightIndex, 0);
-    EXPECT_EQ(loop.speedIndex, 1);
+    EXPECT_EQ(loop.settings.cameraMode, CameraMode::Side);
+    EXPECT_EQ(loop.settings.lightIndex, 0);
+    EXPECT_EQ(loop.settings.speedIndex, 1);
 }
 
 TEST_F(FrameLoopTest, HeldKeysChangeTheirSettingOnce) {
@@ -37,23 +37,23 @@ TEST_F(FrameLoopTest, HeldKeysChangeTheirSettingOnce) {
         press(Key::T);
         press(Key::F);
     }
-    EXPECT_EQ(loop.cameraMode, CameraMode::Behind);
-    EXPECT_EQ(loop.lightIndex, 1);
-    EXPECT_TRUE(loop.wireframe);
-    EXPECT_FALSE(loop.textures);
-    EXPECT_TRUE(loop.smoothShading);
+    EXPECT_EQ(loop.settings.cameraMode, CameraMode::Behind);
+    EXPECT_EQ(loop.settings.lightIndex, 1);
+    EXPECT_TRUE(loop.settings.wireframe);
+    EXPECT_FALSE(loop.settings.textures);
+    EXPECT_TRUE(loop.settings.smoothShading);
     for (Key k : {Key::V, Key::L, Key::W, Key::T, Key::F}) {
         loop.keyUp(k);
         press(k);
     }
-    EXPECT_EQ(loop.cameraMode, CameraMode::Free);
-    EXPECT_EQ(loop.lightIndex, 2);
-    EXPECT_FALSE(loop.wireframe);
-    EXPECT_TRUE(loop.textures);
-    EXPECT_FALSE(loop.smoothShading);
+    EXPECT_EQ(loop.settings.cameraMode, CameraMode::Free);
+    EXPECT_EQ(loop.settings.lightIndex, 2);
+    EXPECT_FALSE(loop.settings.wireframe);
+    EXPECT_TRUE(loop.settings.textures);
+    EXPECT_FALSE(loop.settings.smoothShading);
     loop.keyUp(Key::V);
     press(Key::V);
-    EXPECT_EQ(loop.cameraMode, CameraMode::Side);
+    EXPECT_EQ(loop.settings.cameraMode, CameraMode::Side);
 }
 
 TEST_F(FrameLoopTest, PauseTogglesTheMusicAndFreezesTheRun) {
@@ -89,7 +89,7 @@ TEST_F(FrameLoopTest, SpeedCyclesTwoHalfOne) {
         EXPECT_EQ(w.speedFactor, f);
         EXPECT_EQ(w.player->speedFactor, f);
     }
-    EXPECT_EQ(loop.speedIndex, 1);
+    EXPECT_EQ(loop.settings.speedIndex, 1);
 }
 
 TEST_F(FrameLoopTest, QuitKeysAndClose) {
@@ -109,13 +109,13 @@ TEST_F(FrameLoopTest, QuitKeysAndClose) {
 TEST_F(FrameLoopTest, EventsReachTheirHandlers) {
     loop.handle({EventKind::KeyDown, Key::V}, w, music);
     loop.handle({EventKind::KeyDown, Key::V}, w, music);  // held: once
-    EXPECT_EQ(loop.cameraMode, CameraMode::Behind);
+    EXPECT_EQ(loop.settings.cameraMode, CameraMode::Behind);
     loop.handle({EventKind::KeyUp, Key::V}, w, music);
     loop.handle({EventKind::KeyDown, Key::V}, w, music);
-    EXPECT_EQ(loop.cameraMode, CameraMode::Free);
+    EXPECT_EQ(loop.settings.cameraMode, CameraMode::Free);
     loop.handle({EventKind::MouseMotion, Key::Other, 4, -3}, w, music);
-    EXPECT_EQ(loop.yaw, 4.0f);
-    EXPECT_EQ(loop.pitch, -3.0f);
+    EXPECT_EQ(loop.settings.yaw, 4.0f);
+    EXPECT_EQ(loop.settings.pitch, -3.0f);
     loop.handle({EventKind::Other, Key::Escape}, w, music);
     EXPECT_FALSE(loop.quit);
     loop.handle({EventKind::Close}, w, music);
@@ -133,19 +133,19 @@ TEST_F(FrameLoopTest, TheWinScreenKeepsTheMusicPaused) {
 
 TEST_F(FrameLoopTest, MouseTurnsOnlyTheFreeCamera) {
     loop.mouseMotion(10, 5);
-    EXPECT_EQ(loop.yaw, 0.0f);
+    EXPECT_EQ(loop.settings.yaw, 0.0f);
     press(Key::V);
     loop.keyUp(Key::V);
     press(Key::V);
     loop.keyUp(Key::V);
     loop.mouseMotion(10, 5);
     loop.mouseMotion(-3, 2);
-    EXPECT_EQ(loop.yaw, 7.0f);
-    EXPECT_EQ(loop.pitch, 7.0f);
+    EXPECT_EQ(loop.settings.yaw, 7.0f);
+    EXPECT_EQ(loop.settings.pitch, 7.0f);
     press(Key::V);
     loop.mouseMotion(100, 100);
-    EXPECT_EQ(loop.yaw, 7.0f);
-    EXPECT_EQ(loop.pitch, 7.0f);
+    EXPECT_EQ(loop.settings.yaw, 7.0f);
+    EXPECT_EQ(loop.settings.pitch, 7.0f);
 }
 
 TEST_F(FrameLoopTest, RestartKeepsTheSettings) {
@@ -168,7 +168,7 @@ TEST_F(FrameLoopTest, RestartKeepsTheSettings) {
     EXPECT_FLOAT_EQ(w.player->jumpSpeed, 26.666666f);
     EXPECT_EQ(w.player->speedFactor, 2.0f);
     EXPECT_EQ(w.speedFactor, 2.0f);
-    EXPECT_EQ(loop.cameraMode, CameraMode::Behind);
+    EXPECT_EQ(loop.settings.cameraMode, CameraMode::Behind);
     EXPECT_TRUE(loop.paused);
     EXPECT_EQ(w.bucket(93).size(), 4u);
 }
@@ -185,13 +185,13 @@ TEST_F(FrameLoopTest, DeathRestartsAfterTheFrame) {
     EXPECT_EQ(music.log, "rewind ");
 }
 
-TEST(FrameTime, WholeMicrosecondsInSeconds) {
+TEST(FrameLoop, FrameTimeIsWholeMicrosecondsInSeconds) {
     EXPECT_FLOAT_EQ(frameSeconds(16666999), 0.016666f);
     EXPECT_EQ(frameSeconds(999), 0.0f);
     EXPECT_FLOAT_EQ(frameSeconds(2000000000), 2.0f);
 }
 
-TEST(Menu, OnlyAReturnKeyEventEndsIt) {
+TEST(FrameLoop, OnlyAReturnKeyEventEndsTheMenu) {
     struct Case {
         Event event;
         bool ends;

@@ -2,7 +2,7 @@
 
 #include "Geometry.h"
 
-TEST(SegmentsCross, CrossingTouchingParallelAndCollinear) {
+TEST(Geometry, SegmentsCrossingTouchingParallelAndCollinear) {
     struct Case {
         Point a, b, c, d;
         bool cross;
@@ -21,7 +21,7 @@ TEST(SegmentsCross, CrossingTouchingParallelAndCollinear) {
     }
 }
 
-TEST(SnapAngle, NearestMultipleOfNinety) {
+TEST(Geometry, SnapAngleToTheNearestMultipleOfNinety) {
     const float cases[][2] = {{0, 0},     {30, 0},    {44.9f, 0}, {45, 90},   {46, 90},   {134, 90},
                               {135, 180}, {170, 180}, {224, 180}, {226, 270}, {314, 270}, {315, 0},
                               {316, 0},   {359.9f, 0}, {90, 90},  {180, 180}, {270, 270}};

@@ -5,7 +5,7 @@
 #include "Platform.h"
 #include "World.h"
 
-TEST(PlatformOutline, TwoWideFromTheCentreLineToTheTop) {
+TEST(Platform, OutlineIsTwoWideFromTheCentreLineToTheTop) {
     const Outline platform = Platform(134, 3, 0).outline();
     const Outline wantPlatform = {{133, 4}, {135, 4}, {135, 3}, {133, 3}};
     ASSERT_EQ(platform.size(), 4u);
@@ -15,21 +15,21 @@ TEST(PlatformOutline, TwoWideFromTheCentreLineToTheTop) {
     }
 }
 
-class PlatformCollide : public ::testing::Test {
+class PlatformTest : public ::testing::Test {
 protected:
     World w;
     Platform platform{134, 3, 0};
     Player& p = *w.player;
 };
 
-TEST_F(PlatformCollide, RunningIntoItsSideKills) {
+TEST_F(PlatformTest, RunningIntoItsSideKills) {
     p.x = 132;  // dx = 2, dy = 0
     p.y = 3;
     platform.collide(p, w);
     EXPECT_TRUE(w.dead);
 }
 
-TEST_F(PlatformCollide, FallingOntoItLands) {
+TEST_F(PlatformTest, FallingOntoItLands) {
     p.x = 133;  // dx = 1, dy = 2
     p.y = 5;
     p.angle = 80;
@@ -44,7 +44,7 @@ TEST_F(PlatformCollide, FallingOntoItLands) {
 
 // Meeting the platform, the player lands when it is at least as far above the centre line
 // as it is in front of the centre, and crashes otherwise.
-TEST_F(PlatformCollide, FrontDistanceAgainstHeightDecides) {
+TEST_F(PlatformTest, FrontDistanceAgainstHeightDecides) {
     struct Case {
         float x, y;
         bool dead;
@@ -72,7 +72,7 @@ TEST_F(PlatformCollide, FrontDistanceAgainstHeightDecides) {
 // A turned cube more than 2.2 above the centre line keeps its angle and rests on its corner;
 // at 2.2 or less it is set square on the top. No float lies exactly 2.2 above 3, so the
 // cases sit one float either side of it.
-TEST_F(PlatformCollide, TwoPointTwoAboveTheCentreLineDecidesHowItLands) {
+TEST_F(PlatformTest, TwoPointTwoAboveTheCentreLineDecidesHowItLands) {
     struct Case {
         float y;
         bool snapped;
@@ -101,7 +101,7 @@ TEST_F(PlatformCollide, TwoPointTwoAboveTheCentreLineDecidesHowItLands) {
     }
 }
 
-TEST_F(PlatformCollide, TurnedCornerIsLiftedOntoTheTop) {
+TEST_F(PlatformTest, TurnedCornerIsLiftedOntoTheTop) {
     p.x = 134;
     p.y = 5.3f;  // more than 2.2 above the centre line: only the lowest corner touches
     p.angle = 45;
@@ -113,7 +113,7 @@ TEST_F(PlatformCollide, TurnedCornerIsLiftedOntoTheTop) {
     EXPECT_EQ(p.verticalSpeed, 0.0f);
 }
 
-TEST_F(PlatformCollide, ClearOfItNothingHappens) {
+TEST_F(PlatformTest, ClearOfItNothingHappens) {
     p.x = 130;
     p.y = 1;
     p.verticalSpeed = -10;

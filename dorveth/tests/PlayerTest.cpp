@@ -22,7 +22,7 @@ void settle(World& w) {
 
 }  // namespace
 
-TEST(PlayerOutline, SquareTurnedClockwise) {
+TEST(Player, OutlineIsTheSquareTurnedClockwise) {
     Player p;
     p.x = 10;
     p.y = 1;
@@ -34,7 +34,7 @@ TEST(PlayerOutline, SquareTurnedClockwise) {
     expectOutline(p.outline(), {{10, 1 + r}, {10 + r, 1}, {10, 1 - r}, {10 - r, 1}});
 }
 
-TEST(PlayerStep, RestsOnTheFloorWithTheFallCapped) {
+TEST(Player, RestsOnTheFloorWithTheFallCapped) {
     World w;
     w.dt = 1.0f / 60;
     Player& p = *w.player;
@@ -46,7 +46,7 @@ TEST(PlayerStep, RestsOnTheFloorWithTheFallCapped) {
     EXPECT_EQ(p.angle, 0.0f);
 }
 
-TEST(PlayerStep, JumpPeaksFiveUpAfterThreeEighthsOfASecond) {
+TEST(Player, JumpPeaksFiveUpAfterThreeEighthsOfASecond) {
     World w;
     w.dt = 0.001f;
     Player& p = *w.player;
@@ -69,7 +69,7 @@ TEST(PlayerStep, JumpPeaksFiveUpAfterThreeEighthsOfASecond) {
     EXPECT_EQ(p.angle, 180.0f);  // snapped on the floor
 }
 
-TEST(PlayerStep, NoSecondJumpInTheAir) {
+TEST(Player, NoSecondJumpInTheAir) {
     World w;
     w.dt = 1.0f / 60;
     Player& p = *w.player;
@@ -83,7 +83,7 @@ TEST(PlayerStep, NoSecondJumpInTheAir) {
     EXPECT_FALSE(p.canJump);
 }
 
-TEST(PlayerStep, OneJumpLeftAfterRunningOffAPlatform) {
+TEST(Player, OneJumpLeftAfterRunningOffAPlatform) {
     World w;
     w.dt = 1.0f / 60;
     Player& p = *w.player;
@@ -108,7 +108,7 @@ TEST(PlayerStep, OneJumpLeftAfterRunningOffAPlatform) {
     EXPECT_EQ(p.verticalSpeed, speed);
 }
 
-TEST(PlayerStep, ATurnedCubeIsLiftedOffTheFloorByItsLowestCorner) {
+TEST(Player, ATurnedCubeIsLiftedOffTheFloorByItsLowestCorner) {
     struct Case {
         float angle, y;
         bool onFloor;
@@ -131,7 +131,7 @@ TEST(PlayerStep, ATurnedCubeIsLiftedOffTheFloorByItsLowestCorner) {
     }
 }
 
-TEST(PlayerStep, ExactlyAtRestHeightWithoutFallingIsNoLanding) {
+TEST(Player, ExactlyAtRestHeightWithoutFallingIsNoLanding) {
     World w;
     w.dt = 0.02f;
     Player& p = *w.player;  // fresh: y = 1, vertical speed 0

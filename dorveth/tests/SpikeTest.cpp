@@ -3,7 +3,7 @@
 #include "Spike.h"
 #include "World.h"
 
-TEST(SpikeOutline, TriangleWithTheApexOnTop) {
+TEST(Spike, OutlineIsATriangleWithTheApexOnTop) {
     const Outline spike = Spike(38, 1, 0).outline();
     const Outline wantSpike = {{38, 2}, {39, 0}, {37, 0}};
     ASSERT_EQ(spike.size(), 3u);
@@ -13,7 +13,7 @@ TEST(SpikeOutline, TriangleWithTheApexOnTop) {
     }
 }
 
-TEST(SpikeCollide, OnlyTheBackSlopeKills) {
+TEST(Spike, OnlyTheBackSlopeKills) {
     struct Case {
         float x, y;
         bool dead;

@@ -1,23 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <typeinfo>
 
+#include "Assets.h"
 #include "Platform.h"
 #include "Spike.h"
 #include "World.h"
 
 namespace {
 
-// Counts the looks the entities ask for while it lives.
-struct CountingLoader {
-    int models = 0;
-    CountingLoader() {
-        setLookLoader([this](const LookRequest&) {
-            ++models;
-            return std::unique_ptr<Look>();
-        });
+// Counts the looks it is asked to paint, by model, and the textured ones by texture.
+struct CountingPainter : EntityPainter {
+    std::map<std::string, int> models, textures;
+    int looks = 0;
+    void paint(const Look& look) override {
+        ++looks;
+        ++models[look.modelPath];
+        if (look.texturePath) ++textures[look.texturePath];
     }
-    ~CountingLoader() { setLookLoader(nullptr); }
 };
 
 bool is(const Obstacle* o, const std::type_info& kind, float x, float y) {
@@ -93,13 +95,19 @@ TEST(World, BucketsNearTheDistance) {
     EXPECT_FALSE(w.dead);
 }
 
-TEST(World, LoadsEveryModelOnceAndTheInstanceIsKept) {
-    CountingLoader loader;
+TEST(World, EveryEntityPaintsItsLookOnceAndTheInstanceIsKept) {
     World::release();
     World& first = World::instance();
-    EXPECT_EQ(loader.models, 113);
+    CountingPainter painter;
+    first.player->draw(painter);
+    for (int k = 0; k < World::kBucketCount; ++k)
+        for (const Obstacle* o : first.bucket(k)) o->draw(painter);
+    EXPECT_EQ(painter.looks, 113);
+    EXPECT_EQ(painter.models, (std::map<std::string, int>{
+                                  {assets::kPlayerModel, 1}, {assets::kSpikeModel, 66}, {assets::kPlatformModel, 46}}));
+    EXPECT_EQ(painter.textures,
+              (std::map<std::string, int>{{assets::kSpikeTexture, 66}, {assets::kPlatformTexture, 46}}));
     EXPECT_EQ(&World::instance(), &first);
-    EXPECT_EQ(loader.models, 113);
     World::release();
 }
 

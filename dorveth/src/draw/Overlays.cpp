@@ -79,10 +79,9 @@ void drawProgress(float distance) {
     glDisable(GL_TEXTURE_2D);
 }
 
-void drawPausePanel(bool wireframe, bool textures, int speedIndex, bool smoothShading, int lightIndex,
-                    CameraMode cameraMode) {
+void drawPausePanel(const Settings& settings) {
     begin2d();
-    const auto indicators = pausePanelIndicators(wireframe, textures, speedIndex, smoothShading, lightIndex, cameraMode);
+    const auto indicators = pausePanelIndicators(settings);
     enableBlend();
     glEnable(GL_TEXTURE_2D);
     glLoadIdentity();

@@ -2,12 +2,11 @@
 // The 2D screens: start menu, progress bar, pause panel, win screen. Each returns with
 // texturing and blending off; all but the menu leave depth writes and the depth test off.
 // A screen whose picture could not be read leaves that picture out.
-#include "FrameLoop.h"
+#include "Settings.h"
 
 void drawMenu();
 void drawProgress(float distance);
-void drawPausePanel(bool wireframe, bool textures, int speedIndex, bool smoothShading, int lightIndex,
-                    CameraMode cameraMode);
+void drawPausePanel(const Settings& settings);
 void drawWin();
 // Depth writes and the depth test back on for the next frame's world.
 void endOverlays();

@@ -6,11 +6,9 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <string>
-#include <tuple>
 #include <vector>
 
-#include "FrameLoop.h"
+#include "Settings.h"
 #include "Model.h"
 #include "Textures.h"
 #include "World.h"
@@ -47,15 +45,16 @@ void emitModel(const Model& model, const float* texU, const float* texV) {
     glEnd();
 }
 
-// A model compiled into a display list. Every obstacle of a kind shares one: the files do
-// not change while the game runs, so reading and compiling them once per kind is enough.
-class CompiledModel {
+}  // namespace
+
+// A model compiled into a display list.
+class ScenePainter::CompiledModel {
 public:
-    explicit CompiledModel(const LookRequest& r) {
-        std::unique_ptr<Model> model = loadModel(r.modelPath);
+    explicit CompiledModel(const Look& look) {
+        std::unique_ptr<Model> model = loadModel(look.modelPath);
         list_ = glGenLists(1);
         glNewList(list_, GL_COMPILE);
-        emitModel(*model, r.texU, r.texV);
+        emitModel(*model, look.texU, look.texV);
         glEndList();
     }
     ~CompiledModel() { glDeleteLists(list_, 1); }
@@ -67,51 +66,45 @@ private:
     GLuint list_ = 0;
 };
 
-std::shared_ptr<const CompiledModel> compiledModel(const LookRequest& r) {
-    using Key = std::tuple<std::string, const float*, const float*>;
-    // Weak: the lists go when the last entity using them goes, while the context lives.
-    static std::map<Key, std::weak_ptr<const CompiledModel>> cache;
-    std::weak_ptr<const CompiledModel>& slot = cache[Key(r.modelPath, r.texU, r.texV)];
-    std::shared_ptr<const CompiledModel> model = slot.lock();
-    if (!model) {
-        model = std::make_shared<const CompiledModel>(r);
-        slot = model;
-    }
-    return model;
+ScenePainter::ScenePainter() = default;
+ScenePainter::~ScenePainter() = default;
+
+const ScenePainter::CompiledModel& ScenePainter::model(const Look& look) {
+    std::unique_ptr<CompiledModel>& slot = models_[ModelKey(look.modelPath, look.texU, look.texV)];
+    if (!slot) slot = std::make_unique<CompiledModel>(look);
+    return *slot;
 }
 
-// A model with its texture.
-class SceneLook : public Look {
-public:
-    explicit SceneLook(const LookRequest& r) : model_(compiledModel(r)), textured_(!r.texturePath.empty()) {
-        if (textured_) texture_ = opaqueTexture(r.texturePath);
-    }
-    void draw() const {
-        // An unreadable image binds no texture, so the model shows untextured rather than
-        // in whatever texture was bound last.
-        if (textured_) glBindTexture(GL_TEXTURE_2D, texture_);
-        model_->call();
-    }
-
-private:
-    std::shared_ptr<const CompiledModel> model_;
-    bool textured_;
-    unsigned texture_ = 0;
-};
-
-void drawLook(const Entity& e) {
-    if (const auto* look = dynamic_cast<const SceneLook*>(e.look())) look->draw();
+void ScenePainter::prepare(const Look& look) {
+    model(look);
+    if (look.texturePath) opaqueTexture(look.texturePath);
 }
 
-void placeCamera(const FrameLoop& loop) {
-    switch (loop.cameraMode) {
+void ScenePainter::prepare(const World& world) {
+    prepare(world.player->look());
+    for (int k = 0; k < World::kBucketCount; ++k)
+        for (const Obstacle* o : world.bucket(k)) prepare(o->look());
+}
+
+void ScenePainter::paint(const Look& look) {
+    const CompiledModel& m = model(look);
+    // An unreadable image binds no texture, so the model shows untextured rather than in
+    // whatever texture was bound last.
+    if (look.texturePath) glBindTexture(GL_TEXTURE_2D, opaqueTexture(look.texturePath));
+    m.call();
+}
+
+namespace {
+
+void placeCamera(const Settings& settings) {
+    switch (settings.cameraMode) {
     case CameraMode::Side: gluLookAt(6, 4, 30, 6, 7, 0, 0, 1, 0); break;
     case CameraMode::Behind: gluLookAt(-20, 10, 0, 20, -10, 0, 0, 1, 0); break;
     case CameraMode::Free: {
         gluLookAt(0, 0, 20, 0, 0, -20, 0, 1, 0);
-        glRotatef(loop.yaw, 0, 1, 0);
-        const float psi = loop.yaw * 3.1415927f / 180.0f;
-        glRotatef(loop.pitch, std::cos(psi), 0, std::sin(psi));
+        glRotatef(settings.yaw, 0, 1, 0);
+        const float psi = settings.yaw * 3.1415927f / 180.0f;
+        glRotatef(settings.pitch, std::cos(psi), 0, std::sin(psi));
         break;
     }
     }
@@ -169,30 +162,30 @@ void clearScreen() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
 
 void startDepthTest() { glEnable(GL_DEPTH_TEST); }
 
-void setupFrame(const FrameLoop& loop) {
+void setupFrame(const Settings& settings) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(45.0, static_cast<double>(4.0f / 3.0f), 0.1, 100.0);
     glMatrixMode(GL_MODELVIEW);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
-    placeCamera(loop);
+    placeCamera(settings);
 
     for (const Light& l : kLights) glLightfv(l.id, GL_POSITION, l.position);
-    glEnable(GL_LIGHT0 + loop.lightIndex);
+    glEnable(GL_LIGHT0 + settings.lightIndex);
     glEnable(GL_COLOR_MATERIAL);
     glEnable(GL_LIGHTING);
     static const GLfloat specular[4] = {1, 1, 1, 0};
     glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
     glMaterialf(GL_FRONT, GL_SHININESS, 10.0f);
 
-    glPolygonMode(GL_FRONT_AND_BACK, loop.wireframe ? GL_LINE : GL_FILL);
-    if (loop.textures) glEnable(GL_TEXTURE_2D);
+    glPolygonMode(GL_FRONT_AND_BACK, settings.wireframe ? GL_LINE : GL_FILL);
+    if (settings.textures) glEnable(GL_TEXTURE_2D);
     else glDisable(GL_TEXTURE_2D);
-    glShadeModel(loop.smoothShading ? GL_SMOOTH : GL_FLAT);
+    glShadeModel(settings.smoothShading ? GL_SMOOTH : GL_FLAT);
 }
 
-void drawWorld(const World& world) {
+void drawWorld(const World& world, EntityPainter& painter) {
     glPushMatrix();
     glTranslatef(-world.distance, 0, 0);
     drawTrack(*world.track);
@@ -200,7 +193,7 @@ void drawWorld(const World& world) {
         for (const Obstacle* o : world.bucket(k)) {
             glPushMatrix();
             glTranslatef(o->x, o->y, o->z);
-            drawLook(*o);
+            o->draw(painter);
             glPopMatrix();
         }
     glPopMatrix();
@@ -210,7 +203,7 @@ void drawWorld(const World& world) {
     glPushMatrix();
     glTranslatef(0, p.y, 0);
     glRotatef(p.angle, 0, 0, -1);
-    drawLook(p);
+    p.draw(painter);
     glPopMatrix();
 }
 
@@ -220,5 +213,3 @@ void endLighting() {
     glDisable(GL_LIGHT1);
     glDisable(GL_LIGHT2);
 }
-
-std::unique_ptr<Look> makeLook(const LookRequest& request) { return std::make_unique<SceneLook>(request); }

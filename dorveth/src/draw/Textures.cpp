@@ -10,54 +10,58 @@
 
 namespace {
 
-// Larger pictures than any screen shows; a header claiming more is refused before decoding.
-constexpr unsigned kMaxSide = 8192;
-
 TextureCache& cache() {
     static TextureCache theCache;
     return theCache;
 }
 
-bool tooLarge(FIBITMAP* bitmap, std::string& problem) {
+std::string cannotLoad(const std::string& path, const std::string& why) {
+    return "No se pudo cargar la imagen " + path + ": " + why;
+}
+
+bool tooLarge(const std::string& path, FIBITMAP* bitmap, std::string& problem) {
     const unsigned w = FreeImage_GetWidth(bitmap), h = FreeImage_GetHeight(bitmap);
-    if (w <= kMaxSide && h <= kMaxSide) return false;
-    problem = std::to_string(w) + " x " + std::to_string(h) + " píxeles, más de " + std::to_string(kMaxSide) +
-              " por lado";
+    if (w <= kMaxImageSide && h <= kMaxImageSide) return false;
+    problem = path + ": " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
+              std::to_string(kMaxImageSide) + " on a side; not read";
     return true;
 }
 
-// The decoded image in the layout asked for, or null with what went wrong.
+// The decoded image in the layout asked for, or null with the line that says what went wrong.
 FIBITMAP* readImage(const std::string& path, bool alpha, std::string& problem) {
     problem = files::whyNotReadable(path, files::kImageBytes);
-    if (!problem.empty()) return nullptr;
+    if (!problem.empty()) {
+        problem = cannotLoad(path, problem);
+        return nullptr;
+    }
     const FREE_IMAGE_FORMAT format = FreeImage_GetFIFFromFilename(path.c_str());
     if (format == FIF_UNKNOWN) {
-        problem = "formato desconocido";
+        problem = cannotLoad(path, "formato desconocido");
         return nullptr;
     }
     if (FreeImage_FIFSupportsNoPixels(format)) {
         FIBITMAP* header = FreeImage_Load(format, path.c_str(), FIF_LOAD_NOPIXELS);
         if (!header) {
-            problem = "no se puede leer";
+            problem = cannotLoad(path, "no se puede leer");
             return nullptr;
         }
-        const bool refused = tooLarge(header, problem);
+        const bool refused = tooLarge(path, header, problem);
         FreeImage_Unload(header);
         if (refused) return nullptr;
     }
     FIBITMAP* loaded = FreeImage_Load(format, path.c_str(), 0);
     if (!loaded) {
-        problem = "no se puede leer";
+        problem = cannotLoad(path, "no se puede leer");
         return nullptr;
     }
-    if (tooLarge(loaded, problem)) {  // formats without a header-only read
+    if (tooLarge(path, loaded, problem)) {  // formats without a header-only read
         FreeImage_Unload(loaded);
         return nullptr;
     }
     if (alpha && FreeImage_GetImageType(loaded) == FIT_BITMAP && FreeImage_GetBPP(loaded) == 32) return loaded;
     FIBITMAP* converted = alpha ? FreeImage_ConvertTo32Bits(loaded) : FreeImage_ConvertTo24Bits(loaded);
     FreeImage_Unload(loaded);
-    if (!converted) problem = "no se puede convertir";
+    if (!converted) problem = cannotLoad(path, "no se puede convertir");
     return converted;
 }
 
@@ -66,7 +70,7 @@ unsigned upload(const std::string& path, bool alpha) {
     std::string problem;
     FIBITMAP* bitmap = readImage(path, alpha, problem);
     if (!bitmap) {
-        std::fprintf(stderr, "No se pudo cargar la imagen %s: %s\n", path.c_str(), problem.c_str());
+        std::fprintf(stderr, "%s\n", problem.c_str());
         return 0;
     }
     GLuint name = 0;

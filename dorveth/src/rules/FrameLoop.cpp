@@ -55,23 +55,23 @@ void FrameLoop::keyDown(Key key, World& world, MusicControl& music) {
     latches_[latch] = true;
     switch (key) {
     case Key::V:
-        cameraMode = cameraMode == CameraMode::Side     ? CameraMode::Behind
-                     : cameraMode == CameraMode::Behind ? CameraMode::Free
+        settings.cameraMode = settings.cameraMode == CameraMode::Side     ? CameraMode::Behind
+                     : settings.cameraMode == CameraMode::Behind ? CameraMode::Free
                                                         : CameraMode::Side;
         break;
-    case Key::L: lightIndex = (lightIndex + 1) % 3; break;
-    case Key::W: wireframe = !wireframe; break;
-    case Key::T: textures = !textures; break;
-    case Key::F: smoothShading = !smoothShading; break;
+    case Key::L: settings.lightIndex = (settings.lightIndex + 1) % 3; break;
+    case Key::W: settings.wireframe = !settings.wireframe; break;
+    case Key::T: settings.textures = !settings.textures; break;
+    case Key::F: settings.smoothShading = !settings.smoothShading; break;
     case Key::P:
         if (paused) music.resume();
         else music.pause();
         paused = !paused;
         break;
     case Key::O:
-        speedIndex = (speedIndex + 1) % 3;
-        world.speedFactor = kSpeedTable[speedIndex];
-        world.player->speedFactor = kSpeedTable[speedIndex];
+        settings.speedIndex = (settings.speedIndex + 1) % 3;
+        world.speedFactor = kSpeedTable[settings.speedIndex];
+        world.player->speedFactor = kSpeedTable[settings.speedIndex];
         break;
     default: break;
     }
@@ -83,9 +83,9 @@ void FrameLoop::keyUp(Key key) {
 }
 
 void FrameLoop::mouseMotion(int xrel, int yrel) {
-    if (cameraMode != CameraMode::Free) return;
-    yaw += static_cast<float>(xrel);
-    pitch += static_cast<float>(yrel);
+    if (settings.cameraMode != CameraMode::Free) return;
+    settings.yaw += static_cast<float>(xrel);
+    settings.pitch += static_cast<float>(yrel);
 }
 
 void FrameLoop::advance(World& world, MusicControl& music) {

@@ -4,6 +4,8 @@
 // draws what it says.
 #include <cstdint>
 
+#include "Settings.h"
+
 class World;
 
 enum class Key { Return, Escape, Q, Space, R, V, L, W, T, F, P, O, Other };
@@ -16,9 +18,6 @@ struct Event {
     int xrel = 0, yrel = 0;  // mouse motion only
 };
 
-// The side view centred ahead of the player, the view from behind, the mouse-turned view.
-enum class CameraMode { Side, Behind, Free };
-
 // The background music as the loop drives it.
 class MusicControl {
 public:
@@ -27,9 +26,6 @@ public:
     virtual void resume() = 0;
     virtual void rewind() = 0;
 };
-
-// Game-speed factors chosen with o.
-constexpr float kSpeedTable[3] = {0.5f, 1.0f, 2.0f};
 
 // The start menu ends on a key event (press or release) of Return; everything else,
 // a request to close the window included, is dropped.
@@ -59,15 +55,8 @@ public:
     void holdWon(MusicControl& music);
 
     bool paused = false;
-    bool textures = true;
-    bool wireframe = false;
     bool quit = false;
-    bool smoothShading = false;
-    float yaw = 0.0f;    // degrees, free camera only
-    float pitch = 0.0f;
-    CameraMode cameraMode = CameraMode::Side;
-    int lightIndex = 0;
-    int speedIndex = 1;
+    Settings settings;
 
 private:
     // Latches of v, l, w, t, f, p, o: held keys repeat, the setting changes once.

@@ -1,7 +1,5 @@
 #pragma once
 // Things that stand still on the track: platforms and spikes.
-#include <string>
-
 #include "Entity.h"
 
 class Player;
@@ -11,6 +9,7 @@ class Obstacle : public Entity {
 public:
     // The response to the player's outline; may land it or end the run.
     virtual void collide(Player& player, World& world) = 0;
+    Look look() const override;
 
     float x, y, z;
     const char* modelPath;

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "Assets.h"
-#include "FrameLoop.h"
+#include "Settings.h"
 
 struct ImageQuad {
     const char* image;
@@ -15,5 +15,4 @@ float progressBarRight(float distance);
 
 // The six indicators of the pause panel: game speed, textures, wireframe, smooth
 // shading, light, camera.
-std::array<ImageQuad, 6> pausePanelIndicators(bool wireframe, bool textures, int speedIndex,
-                                              bool smoothShading, int lightIndex, CameraMode cameraMode);
+std::array<ImageQuad, 6> pausePanelIndicators(const Settings& settings);

@@ -4,6 +4,7 @@
 
 #include "Assets.h"
 #include "Player.h"
+#include "Tuning.h"
 #include "World.h"
 
 namespace {
@@ -37,13 +38,13 @@ void Platform::collide(Player& player, World& world) {
         return;
     }
     player.canJump = true;
-    if (static_cast<double>(y) + 2.2 >= static_cast<double>(player.y)) {
+    if (static_cast<double>(y) + kUprightLandingReach >= static_cast<double>(player.y)) {
         player.angle = snapAngle(player.angle);
-        player.y = y + 2.00001f;
+        player.y = y + kLandedHeight;
     } else {
         // Only a corner of the turned cube touches: lift that corner onto the top face.
         const float low = std::min(a[hit].y, a[(hit + 1) % 4].y);
-        player.y = player.y + (y + 1.00001f - low);
+        player.y = player.y + (y + kLiftedCornerHeight - low);
     }
     player.verticalSpeed = 0.0f;
 }

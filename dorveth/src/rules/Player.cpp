@@ -12,8 +12,9 @@ Player::Player() {
     corners[1] = {0.5f * size[2], 0.5f * size[0]};
     corners[2] = {0.5f * size[2], -0.5f * size[0]};
     corners[3] = {-0.5f * size[2], -0.5f * size[0]};
-    look_ = loadLook({assets::kPlayerModel, "", nullptr, nullptr});
 }
+
+Look Player::look() const { return {assets::kPlayerModel, nullptr, nullptr, nullptr}; }
 
 Outline Player::outline() const {
     double theta = angle * 3.14159265 / 180.0;

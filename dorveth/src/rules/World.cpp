@@ -25,14 +25,14 @@ World& World::instance() {
 void World::release() { theWorld().reset(); }
 
 World::World() {
-    jumpHeight = 5.0f;
-    jumpTime = 0.75f;
-    spinRate = 240.0f;
+    jumpHeight = kJumpHeight;
+    jumpTime = kJumpTime;
+    spinRate = kSpinRate;
     dt = 0.0f;
-    gravity = jumpHeight * -8.0f / (jumpTime * jumpTime);
+    gravity = gravityFor(jumpHeight, jumpTime);
     dead = false;
-    baseSpeed = 15.45f;
-    speedFactor = 1.0f;
+    baseSpeed = kBaseSpeed;
+    speedFactor = kSpeedTable[kStartSpeedIndex];
     distance = 0.0f;
     newPlayer();
     buildLevel();
@@ -45,9 +45,8 @@ const std::vector<Obstacle*>& World::bucket(int k) const {
 }
 
 void World::newPlayer() {
-    player.reset();  // the old one goes before the new one reads its model
     player = std::make_unique<Player>();
-    player->jumpSpeed = jumpHeight * 4.0f / jumpTime;
+    player->jumpSpeed = jumpSpeedFor(jumpHeight, jumpTime);
     player->speedFactor = speedFactor;
 }
 

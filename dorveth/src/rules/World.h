@@ -25,7 +25,7 @@ public:
 
     // Bucket k holds the obstacles whose x is 2k; outside 0..299 it is empty.
     const std::vector<Obstacle*>& bucket(int k) const;
-    // Replaces the player with a new one (which loads its model) set up for this world.
+    // Replaces the player with a new one set up for this world.
     void newPlayer();
     // The distance run once the current dt has passed.
     float nextDistance() const { return baseSpeed * speedFactor * dt + distance; }

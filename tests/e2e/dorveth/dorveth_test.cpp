@@ -222,8 +222,11 @@ TEST(Dorveth, OversizedPicturesAreRefused) {
     tree.replace("assets/menu.png", huge);
     tree.replace("assets/grass_top.png", huge);
     const std::string err = playDamaged(tree);
-    for (const char* name : {"menu.png", "grass_top.png"}) EXPECT_EQ(linesNaming(err, name), 1u) << name << " in: " << err;
-    EXPECT_EQ(linesNaming(err, "8192"), 2u) << err;
+    for (const char* name : {"menu.png", "grass_top.png"}) {
+        EXPECT_EQ(linesNaming(err, name), 1u) << name << " in: " << err;
+        EXPECT_NE(lineNaming(err, name).find("60000 x 60000"), std::string::npos) << name << " in: " << err;
+    }
+    EXPECT_EQ(linesNaming(err, "60000 x 60000"), 2u) << err;
 }
 
 // Files no reader should be handed: huge (sparse, so they cost no disk), directories and a

@@ -1,5 +1,5 @@
-// Assets of dorveth: quad-only models with their materials, track and obstacle
-// textures, the menu, progress, pause and win pictures, and the background music.
+// The pictures of dorveth: the menu with its logo and prompt, the progress frame, the pause
+// panel with its indicators, and the win screen.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -8,115 +8,18 @@
 
 // The keys each screen answers to: the game's own table, so the picture names what works.
 #include "Controls.h"
-#include "files.h"
+#include "dorveth.h"
 #include "image.h"
-#include "mesh.h"
-#include "music.h"
 #include "noise.h"
 #include "text.h"
 #include "textures.h"
 
+namespace dorveth {
 namespace {
 
 using ag::Color;
 using ag::Image;
 using ag::rgb;
-using ag::Vec3;
-
-// ------------------------------------------------------------------ models
-
-// One four-cornered face, counter-clockwise seen from outside, with a flat normal.
-void addQuad(ag::Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, int material) {
-    ag::addPolygon(m, {a, b, c, d}, {{1, 0}, {1, 1}, {0, 1}, {0, 0}}, material);
-}
-
-// A box whose faces start at the bottom-right corner seen from outside, so that the
-// platform's texture table maps each face upright.
-void addBox(ag::Mesh& m, Vec3 lo, Vec3 hi, int material) {
-    const float x0 = lo.x, y0 = lo.y, z0 = lo.z, x1 = hi.x, y1 = hi.y, z1 = hi.z;
-    addQuad(m, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}, {x0, y0, z1}, material);  // +z
-    addQuad(m, {x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0}, material);  // -z
-    addQuad(m, {x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}, material);  // +x
-    addQuad(m, {x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}, {x0, y0, z0}, material);  // -x
-    addQuad(m, {x1, y1, z1}, {x1, y1, z0}, {x0, y1, z0}, {x0, y1, z1}, material);  // +y
-    addQuad(m, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}, {x0, y0, z0}, material);  // -y
-}
-
-ag::Material material(const std::string& name, float r, float g, float b) {
-    ag::Material m;
-    m.name = name;
-    m.diffuse[0] = r;
-    m.diffuse[1] = g;
-    m.diffuse[2] = b;
-    m.ambient[0] = r * 0.3f;
-    m.ambient[1] = g * 0.3f;
-    m.ambient[2] = b * 0.3f;
-    m.specular[0] = m.specular[1] = m.specular[2] = 0.3f;
-    return m;
-}
-
-// A square plate lying on one face of the cube, slightly proud of it: d is the face's
-// outward axis (0 x, 1 y, 2 z), s its sign, h the plate's half size.
-void addPlate(ag::Mesh& m, int d, float s, float h, float lift, int material) {
-    auto at = [&](float u, float v) {
-        float p[3];
-        p[d] = s * (1.0f + lift);
-        p[(d + 1) % 3] = u;
-        p[(d + 2) % 3] = v;
-        return Vec3{p[0], p[1], p[2]};
-    };
-    if (s > 0) addQuad(m, at(h, -h), at(h, h), at(-h, h), at(-h, -h), material);
-    else addQuad(m, at(-h, -h), at(-h, h), at(h, h), at(h, -h), material);
-}
-
-// The player: a 2 x 2 x 2 orange cube around its centre with a framed emblem on
-// every face.
-ag::Mesh playerModel() {
-    ag::Mesh m;
-    const int body = m.addMaterial(material("cuerpo", 1.0f, 0.55f, 0.08f));
-    const int frame = m.addMaterial(material("marco", 0.25f, 0.08f, 0.02f));
-    const int core = m.addMaterial(material("nucleo", 1.0f, 0.92f, 0.35f));
-    addBox(m, {-1, -1, -1}, {1, 1, 1}, body);
-    for (int d = 0; d < 3; ++d)
-        for (float s : {1.0f, -1.0f}) {
-            addPlate(m, d, s, 0.72f, 0.004f, frame);
-            addPlate(m, d, s, 0.5f, 0.008f, body);
-            addPlate(m, d, s, 0.28f, 0.012f, core);
-        }
-    return m;
-}
-
-// A platform: 2 wide, from its centre line up 1 unit.
-ag::Mesh platformModel() {
-    ag::Mesh m;
-    const int slab = m.addMaterial(material("losa", 0.8f, 0.85f, 1.0f));
-    addBox(m, {-1, 0, -1.25f}, {1, 1, 1.25f}, slab);
-    return m;
-}
-
-// A spike: a square pyramid from its base at -1 to its apex at +1. Each triangular
-// side is a quad (bottom-right, apex, bottom-left, base middle) seen from outside, as
-// the spike's texture table expects: the fourth corner lies on the base edge, so the
-// quad covers the triangle however the quad is split into two triangles.
-ag::Mesh spikeModel() {
-    ag::Mesh m;
-    const int stone = m.addMaterial(material("pincho", 1.0f, 0.22f, 0.16f));
-    const Vec3 apex{0, 1, 0};
-    const Vec3 base[4] = {{-1, -1, 1}, {1, -1, 1}, {1, -1, -1}, {-1, -1, -1}};  // counter-clockwise from above
-    for (int i = 0; i < 4; ++i) {
-        const Vec3 left = base[i], right = base[(i + 1) % 4];
-        const Vec3 middle{(left.x + right.x) / 2, -1, (left.z + right.z) / 2};
-        addQuad(m, right, apex, left, middle, stone);
-    }
-    addQuad(m, base[3], base[2], base[1], base[0], stone);
-    return m;
-}
-
-bool writeModel(const std::string& dir, const std::string& name, const ag::Mesh& mesh) {
-    ag::ObjOptions opt;
-    opt.objectName = name;
-    return ag::writeObj(dir + "/" + name + ".obj", mesh, name + ".mtl", opt);
-}
 
 // ------------------------------------------------------------------ painting
 
@@ -317,49 +220,24 @@ Image winPicture(const Fonts& fonts) {
     return img;
 }
 
-// ------------------------------------------------------------------ music
+}  // namespace
 
-ag::Pcm backgroundMusic() {
-    ag::SongStyle style;
-    style.bpm = 132.0f;
-    style.bars = 36;  // about 65 s: longer than a run at half speed
-    style.rootNote = 55;
-    style.minor = false;
-    style.seed = 404;
-    return ag::synthesizeLoop(style);
-}
-
-bool generate(const std::string& outDir) {
-    const std::string assets = outDir + "/assets";
-    const std::string ui = assets + "/UI";
-    bool ok = writeModel(assets, "player", playerModel());
-    ok = writeModel(assets, "platform", platformModel()) && ok;
-    ok = writeModel(assets, "spike", spikeModel()) && ok;
-
-    ok = ag::writePng(assets + "/slab.png", ag::slabTexture(128, 16)) && ok;
-    ok = ag::writeJpeg(assets + "/stone.jpg", ag::stoneTexture(128, 3)) && ok;
-    ok = ag::writePng(assets + "/grass_top.png", ag::grassTexture(128, 1)) && ok;
-    ok = ag::writePng(assets + "/grass_sd.png", ag::grassSideTexture(128, 0.25f, 15)) && ok;
-
+bool writePictures(const std::string& outDir) {
     const Fonts fonts;
     const Image menu = menuPicture(fonts);
-    ok = ag::writePng(assets + "/menu.png", menu) && ok;
-    ok = ag::writePng(ui + "/hb3d.png", logoPicture(fonts)) && ok;
-    ok = ag::writePng(ui + "/prompt.png", promptPicture(fonts, menu)) && ok;
-    ok = ag::writePng(ui + "/progress_frame.png", progressFramePicture()) && ok;
-    ok = ag::writePng(ui + "/pausa.png", pausePicture(fonts)) && ok;
-    ok = ag::writePng(ui + "/yes.png", yesPicture()) && ok;
-    ok = ag::writePng(ui + "/no.png", noPicture()) && ok;
-    const char* speeds[3] = {"v1", "v2", "v3"};
-    for (int i = 0; i < 3; ++i) ok = ag::writePng(ui + "/" + speeds[i] + ".png", speedPicture(i + 1)) && ok;
-    const char* numbers[3][2] = {{"uno", "1"}, {"dos", "2"}, {"tres", "3"}};
-    for (const auto& n : numbers) ok = ag::writePng(ui + "/" + n[0] + ".png", numberPicture(fonts, n[1])) && ok;
-    ok = ag::writePng(assets + "/win.png", winPicture(fonts)) && ok;
-
-    ok = ag::writeOgg(assets + "/bgtrack.ogg", backgroundMusic()) && ok;
+    bool ok = ag::writePng(treePath(outDir, assets::kMenu), menu);
+    ok = ag::writePng(treePath(outDir, assets::kLogo), logoPicture(fonts)) && ok;
+    ok = ag::writePng(treePath(outDir, assets::kPrompt), promptPicture(fonts, menu)) && ok;
+    ok = ag::writePng(treePath(outDir, assets::kProgressFrame), progressFramePicture()) && ok;
+    ok = ag::writePng(treePath(outDir, assets::kPausePanel), pausePicture(fonts)) && ok;
+    ok = ag::writePng(treePath(outDir, assets::kYes), yesPicture()) && ok;
+    ok = ag::writePng(treePath(outDir, assets::kNo), noPicture()) && ok;
+    for (int i = 0; i < 3; ++i) ok = ag::writePng(treePath(outDir, assets::kSpeed[i]), speedPicture(i + 1)) && ok;
+    const char* digits[3] = {"1", "2", "3"};
+    for (int i = 0; i < 3; ++i)
+        ok = ag::writePng(treePath(outDir, assets::kNumber[i]), numberPicture(fonts, digits[i])) && ok;
+    ok = ag::writePng(treePath(outDir, assets::kWin), winPicture(fonts)) && ok;
     return ok;
 }
 
-}  // namespace
-
-int main(int c, char** v) { return ag::generatorMain(c, v, generate); }
+}  // namespace dorveth
