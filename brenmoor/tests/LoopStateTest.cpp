@@ -19,7 +19,7 @@ struct Game {
 
 }  // namespace
 
-TEST(FrameLoop, HitCostsALifeAndPutsTheRunnerBack) {
+TEST(LoopState, HitCostsALifeAndPutsTheRunnerBack) {
     Game g;
     g.runner.x = 8.9f;  // in front of the first spike
     g.runner.vy = -0.2f;
@@ -32,7 +32,7 @@ TEST(FrameLoop, HitCostsALifeAndPutsTheRunnerBack) {
     EXPECT_FALSE(g.s.gameOver);
 }
 
-TEST(FrameLoop, HitWithNoLivesLeftEndsTheGameAndResetsLives) {
+TEST(LoopState, HitWithNoLivesLeftEndsTheGameAndResetsLives) {
     Game g;
     g.s.timer.shownSeconds = 42;
     g.runner.x = 8.9f;
@@ -52,7 +52,7 @@ TEST(FrameLoop, HitWithNoLivesLeftEndsTheGameAndResetsLives) {
     EXPECT_EQ(g.runner.lives, 5);
 }
 
-TEST(FrameLoop, PassingTheGoalWinsAndSpaceRestarts) {
+TEST(LoopState, PassingTheGoalWinsAndSpaceRestarts) {
     Game g;
     g.runner.x = 131.9f;
     EXPECT_FALSE(collide(g.s, g.runner, g.course));
@@ -72,7 +72,7 @@ TEST(FrameLoop, PassingTheGoalWinsAndSpaceRestarts) {
     EXPECT_EQ(g.runner.y, 0);
 }
 
-TEST(FrameLoop, JumpOnlyFromTheGroundAndStoredWhilePaused) {
+TEST(LoopState, JumpOnlyFromTheGroundAndStoredWhilePaused) {
     Game g;
     g.runner.update(0.02f, false, false, Speed::Normal, g.course, false);
     g.runner.y = 0.5f;  // in the air
@@ -92,7 +92,7 @@ TEST(FrameLoop, JumpOnlyFromTheGroundAndStoredWhilePaused) {
     EXPECT_GT(g.runner.y, 0) << "leaves the ground when the run moves again";
 }
 
-TEST(FrameLoop, MainMenuKeys) {
+TEST(LoopState, MainMenuKeys) {
     Game g;
     mainMenuKeyUp(g.s, g.mainMenu, Key::Up);
     EXPECT_EQ(g.mainMenu.selection, 2);
@@ -118,7 +118,7 @@ TEST(FrameLoop, MainMenuKeys) {
     }
 }
 
-TEST(FrameLoop, SettingsKeys) {
+TEST(LoopState, SettingsKeys) {
     Game g;
     g.s.screen = Screen::Settings;
     settingsKeyUp(g.s, g.settingsMenu, Key::Up);
@@ -141,7 +141,7 @@ TEST(FrameLoop, SettingsKeys) {
     EXPECT_FALSE(g.s.quit);
 }
 
-TEST(FrameLoop, LeavingPlayPausesAndPTogglesPause) {
+TEST(LoopState, LeavingPlayPausesAndPTogglesPause) {
     Game g;
     g.s.screen = Screen::Playing;
     playingKeyUp(g.s, Key::Escape);
@@ -157,7 +157,7 @@ TEST(FrameLoop, LeavingPlayPausesAndPTogglesPause) {
     EXPECT_TRUE(g.s.paused);
 }
 
-TEST(FrameLoop, ToggleKeysDuringPlay) {
+TEST(LoopState, ToggleKeysDuringPlay) {
     Game g;
     for (Key k : {Key::T, Key::Y, Key::L, Key::N, Key::X, Key::U, Key::C}) playingKeyDown(g.s, g.runner, g.course, k);
     EXPECT_FALSE(g.s.settings.textures);
@@ -176,7 +176,7 @@ TEST(FrameLoop, ToggleKeysDuringPlay) {
     EXPECT_EQ(g.s.settings.lightDirection, LightDirection::A);
 }
 
-TEST(FrameLoop, CameraModesAndMouseLook) {
+TEST(LoopState, CameraModesAndMouseLook) {
     Game g;
     g.runner.x = 10;
     CameraPlacement c = cameraFor(g.s, g.runner);
@@ -216,7 +216,7 @@ TEST(FrameLoop, CameraModesAndMouseLook) {
     EXPECT_EQ(g.s.cameraMode, CameraMode::Follow) << "v does nothing during game over";
 }
 
-TEST(FrameLoop, ClearColourAndLights) {
+TEST(LoopState, ClearColourAndLights) {
     LoopState s;
     Rgba sky = clearColourFor(s);
     EXPECT_FLOAT_EQ(sky.r, 0.4f);
@@ -243,7 +243,7 @@ TEST(FrameLoop, ClearColourAndLights) {
     EXPECT_EQ(l.diffuse[2], 0);
 }
 
-TEST(FrameLoop, StepTimeIsMillisecondsOver500AcrossTheWrap) {
+TEST(LoopState, StepTimeIsMillisecondsOver500AcrossTheWrap) {
     EXPECT_FLOAT_EQ(stepTime(1000, 1250), 0.5f);
     EXPECT_FLOAT_EQ(stepTime(0xFFFFFF00u, 0x100u), 512.0f / 500);
 }
