@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LoopState.h"
+#include "Screen.h"
 #include "SettingsMenu.h"
 #include "TestSupport.h"
 

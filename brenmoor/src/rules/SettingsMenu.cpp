@@ -1,7 +1,6 @@
 #include "SettingsMenu.h"
 
 #include "Assets.h"
-#include "LoopState.h"
 
 namespace {
 

@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "MenuQuad.h"
+#include "Screen.h"
 #include "Settings.h"
 #include "TextureLoader.h"
-
-enum class Screen;
 
 class SettingsMenu {
 public:
