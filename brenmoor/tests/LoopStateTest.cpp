@@ -95,18 +95,21 @@ TEST(LoopState, JumpOnlyFromTheGroundAndStoredWhilePaused) {
 TEST(LoopState, MainMenuKeys) {
     Game g;
     mainMenuKeyUp(g.s, g.mainMenu, Key::Up);
-    EXPECT_EQ(g.mainMenu.selection, 2);
+    EXPECT_EQ(g.mainMenu.selection, MainMenuRow::Quit);
     mainMenuKeyUp(g.s, g.mainMenu, Key::Down);
-    EXPECT_EQ(g.mainMenu.selection, 0);
+    EXPECT_EQ(g.mainMenu.selection, MainMenuRow::Play);
     mainMenuKeyUp(g.s, g.mainMenu, Key::Down);
-    EXPECT_EQ(g.mainMenu.selection, 1);
+    EXPECT_EQ(g.mainMenu.selection, MainMenuRow::Settings);
     mainMenuKeyUp(g.s, g.mainMenu, Key::Return);
     EXPECT_EQ(g.s.screen, Screen::Settings);
 
-    struct { int selection; Key key; Screen screen; bool quit; } cases[] = {
-        {0, Key::Return, Screen::Playing, false},  {2, Key::Return, Screen::MainMenu, true},
-        {0, Key::S, Screen::Settings, false},      {0, Key::Escape, Screen::MainMenu, true},
-        {0, Key::Q, Screen::MainMenu, true},       {0, Key::P, Screen::MainMenu, false},
+    struct { MainMenuRow selection; Key key; Screen screen; bool quit; } cases[] = {
+        {MainMenuRow::Play, Key::Return, Screen::Playing, false},
+        {MainMenuRow::Quit, Key::Return, Screen::MainMenu, true},
+        {MainMenuRow::Play, Key::S, Screen::Settings, false},
+        {MainMenuRow::Play, Key::Escape, Screen::MainMenu, true},
+        {MainMenuRow::Play, Key::Q, Screen::MainMenu, true},
+        {MainMenuRow::Play, Key::P, Screen::MainMenu, false},
     };
     for (const auto& k : cases) {
         Game h;
@@ -122,12 +125,12 @@ TEST(LoopState, SettingsKeys) {
     Game g;
     g.s.screen = Screen::Settings;
     settingsKeyUp(g.s, g.settingsMenu, Key::Up);
-    EXPECT_EQ(g.settingsMenu.selection, 7);
+    EXPECT_EQ(g.settingsMenu.selection, SettingsRow::Back);
     settingsKeyUp(g.s, g.settingsMenu, Key::Down);
-    EXPECT_EQ(g.settingsMenu.selection, 0);
+    EXPECT_EQ(g.settingsMenu.selection, SettingsRow::Speed);
     settingsKeyUp(g.s, g.settingsMenu, Key::Return);
     EXPECT_EQ(g.s.settings.speed, Speed::Fast);
-    g.settingsMenu.selection = 7;
+    g.settingsMenu.selection = SettingsRow::Back;
     settingsKeyUp(g.s, g.settingsMenu, Key::Return);
     EXPECT_EQ(g.s.screen, Screen::MainMenu);
 

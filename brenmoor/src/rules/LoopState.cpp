@@ -8,31 +8,29 @@
 void mainMenuKeyUp(LoopState& s, MainMenu& menu, Key key) {
     switch (key) {
         case Key::Return:
-            if (menu.selection == 0) s.screen = Screen::Playing;
-            else if (menu.selection == 1) s.screen = Screen::Settings;
-            else s.quit = true;
+            switch (menu.selection) {
+                case MainMenuRow::Play: s.screen = Screen::Playing; break;
+                case MainMenuRow::Settings: s.screen = Screen::Settings; break;
+                case MainMenuRow::Quit: s.quit = true; break;
+            }
             break;
         case Key::S: s.screen = Screen::Settings; break;
         case Key::Escape:
         case Key::Q: s.quit = true; break;
-        case Key::Down: menu.selection = (menu.selection + 1) % MainMenu::rows; break;
-        case Key::Up: menu.selection = menu.selection > 0 ? menu.selection - 1 : MainMenu::rows - 1; break;
+        case Key::Down: menu.selection = below(menu.selection); break;
+        case Key::Up: menu.selection = above(menu.selection); break;
         default: break;
     }
 }
 
 void settingsKeyUp(LoopState& s, SettingsMenu& menu, Key key) {
     switch (key) {
-        case Key::Return:
-            menu.activate(s.screen, s.settings);
-            break;
+        case Key::Return: menu.activate(s.screen, s.settings); break;
         case Key::S: s.screen = Screen::Playing; break;
         case Key::Escape:
         case Key::Q: s.screen = Screen::MainMenu; break;
-        case Key::Down: menu.selection = (menu.selection + 1) % SettingsMenu::rows; break;
-        case Key::Up:
-            menu.selection = menu.selection > 0 ? menu.selection - 1 : SettingsMenu::rows - 1;
-            break;
+        case Key::Down: menu.selection = below(menu.selection); break;
+        case Key::Up: menu.selection = above(menu.selection); break;
         default: break;
     }
 }
@@ -157,7 +155,7 @@ LightSetup lightsFor(const LoopState& s) {
     static const float kRed[4] = {1, 0, 0, 1};
     const Settings& set = s.settings;
     const float* position = !s.gameOver && set.lightDirection == LightDirection::B ? kPositionB : kPositionA;
-    const float* colour = s.gameOver                              ? kRed
+    const float* colour = s.gameOver                               ? kRed
                           : set.lightColour == LightColour::Cyan   ? kCyan
                           : set.lightColour == LightColour::Yellow ? kYellow
                                                                    : kWhite;

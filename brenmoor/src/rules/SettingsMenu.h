@@ -7,6 +7,8 @@
 #include "Settings.h"
 #include "TextureLoader.h"
 
+enum class SettingsRow { Speed, Wireframe, Textures, Smooth, Lighting, LightDirection, LightColour, Back };
+
 class SettingsMenu {
 public:
     static constexpr int rows = 8;  // the seven settings and back
@@ -23,5 +25,9 @@ public:
     unsigned activeLabels[7];
     unsigned back, backActive;
     unsigned one, two, three, on, off;
-    int selection = 0;
+    SettingsRow selection = SettingsRow::Speed;
 };
+
+// The row below, from the last to the first, and the row above, from the first to the last.
+SettingsRow below(SettingsRow row);
+SettingsRow above(SettingsRow row);
