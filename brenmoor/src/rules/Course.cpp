@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Assets.h"
+#include "Tuning.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ const Obstaculo* Course::cellAt(double x) const {
 
 float Course::groundUnder(float x) const {
     const Obstaculo* a = cellAt(x);
-    const Obstaculo* b = cellAt(x + 1.0f);
+    const Obstaculo* b = cellAt(x + kRunnerSide);
     if (!a && !b) return 0;
     if (!a) return b->height;
     if (!b) return a->height;

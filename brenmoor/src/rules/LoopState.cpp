@@ -4,6 +4,7 @@
 #include "MainMenu.h"
 #include "Runner.h"
 #include "SettingsMenu.h"
+#include "Tuning.h"
 
 void mainMenuKeyUp(LoopState& s, MainMenu& menu, Key key) {
     switch (key) {
@@ -36,7 +37,7 @@ void settingsKeyUp(LoopState& s, SettingsMenu& menu, Key key) {
 }
 
 void jump(Runner& runner, const Course& course) {
-    if (runner.y == course.groundUnder(runner.x)) runner.vy += 7;
+    if (runner.y == course.groundUnder(runner.x)) runner.vy += kJumpSpeed;
 }
 
 void playingKeyDown(LoopState& s, Runner& runner, const Course& course, Key key) {
@@ -105,7 +106,7 @@ void mouseMoved(LoopState& s, float x, float y) {
 }
 
 float stepTime(uint32_t previousTick, uint32_t tick) {
-    return static_cast<float>(tick - previousTick) / 500;  // wraps like the counter
+    return static_cast<float>(tick - previousTick) / kTimeUnitMs;  // wraps like the counter
 }
 
 bool collide(LoopState& s, Runner& runner, const Course& course) {
@@ -117,7 +118,7 @@ bool collide(LoopState& s, Runner& runner, const Course& course) {
             s.gameOver = false;
         } else {
             s.gameOver = true;
-            runner.lives = 5;
+            runner.lives = kLives;
             freezeTimer(s.timer);
         }
         return false;

@@ -3,6 +3,7 @@
 // the fatal-hit test against the course.
 #include "Settings.h"
 #include "TextureLoader.h"
+#include "Tuning.h"
 
 class Course;
 
@@ -18,7 +19,7 @@ class Runner {
 public:
     explicit Runner(const TextureLoader& load);
 
-    // One step; dt is the elapsed milliseconds divided by 500. Nothing moves while the
+    // One step; dt is the elapsed milliseconds divided by kTimeUnitMs. Nothing moves while the
     // run is over, paused or won.
     void update(float dt, bool gameOver, bool paused, Speed speed, const Course& course, bool won);
     // True when the runner runs into an obstacle's side or comes down on spikes.
@@ -29,9 +30,6 @@ public:
     float y = 0;   // bottom
     float z = 0;   // never changes
     float vy = 0;  // units per time unit (500 ms)
-    int lives = 5;
+    int lives = kLives;
     unsigned texture = 0;
 };
-
-// The factor of a game speed.
-float speedFactor(Speed speed);
