@@ -74,7 +74,7 @@ TEST(LoopState, PassingTheGoalWinsAndSpaceRestarts) {
 
 TEST(LoopState, JumpOnlyFromTheGroundAndStoredWhilePaused) {
     Game g;
-    g.runner.update(0.02f, false, false, Speed::Normal, g.course, false);
+    g.runner.update(0.02f, RunConditions{}, g.course);
     g.runner.y = 0.5f;  // in the air
     float vy = g.runner.vy;
     playingKeyDown(g.s, g.runner, g.course, Key::W);

@@ -131,7 +131,7 @@ bool collide(LoopState& s, Runner& runner, const Course& course) {
 }
 
 void stepRunner(const LoopState& s, Runner& runner, const Course& course, float dt) {
-    runner.update(dt, s.gameOver, s.paused, s.settings.speed, course, s.won);
+    runner.update(dt, {s.gameOver, s.paused, s.won, s.settings.speed}, course);
 }
 
 void stepTimer(LoopState& s, int clockSeconds) { s.timer.update(clockSeconds, s.gameOver, s.paused); }

@@ -8,9 +8,9 @@
 
 Runner::Runner(const TextureLoader& load) : texture(load(assets::kRunnerTexture)) {}
 
-void Runner::update(float dt, bool gameOver, bool paused, Speed speed, const Course& course, bool won) {
-    if (gameOver || paused || won) return;
-    float f = speedFactor(speed);
+void Runner::update(float dt, const RunConditions& run, const Course& course) {
+    if (run.gameOver || run.paused || run.won) return;
+    float f = speedFactor(run.speed);
     x += dt * kRunSpeed * f;
     y += vy * dt * f;
     if (y > kCeiling) vy = kCeilingSpeed;

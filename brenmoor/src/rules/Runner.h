@@ -15,13 +15,21 @@ public:
     virtual void cube(float x, float y, unsigned texture, bool textured) = 0;
 };
 
+// What a step of the runner reads of the loop state.
+struct RunConditions {
+    bool gameOver = false;
+    bool paused = false;
+    bool won = false;
+    Speed speed = Speed::Normal;
+};
+
 class Runner {
 public:
     explicit Runner(const TextureLoader& load);
 
     // One step; dt is the elapsed milliseconds divided by kTimeUnitMs. Nothing moves while the
     // run is over, paused or won.
-    void update(float dt, bool gameOver, bool paused, Speed speed, const Course& course, bool won);
+    void update(float dt, const RunConditions& run, const Course& course);
     // True when the runner runs into an obstacle's side or comes down on spikes.
     bool hits(const Course& course) const;
     void draw(bool textures, RunnerPainter& painter) const;
