@@ -37,7 +37,7 @@ public:
     float x = 0;   // left edge; the cube covers x to x + 1
     float y = 0;   // bottom
     float z = 0;   // never changes
-    float vy = 0;  // units per time unit (500 ms)
+    float vy = 0;  // units per time unit (kTimeUnitMs)
     int lives = kLives;
     unsigned texture = 0;
 };
