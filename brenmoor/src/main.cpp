@@ -67,9 +67,8 @@ Key keyOf(SDL_Keycode k) {
 // Held keys repeat; only the jump keys act on repeats, the toggles once per press.
 bool actsOnRepeat(Key k) { return k == Key::Space || k == Key::W || k == Key::Up; }
 
-// Unless the person chose a driver, only drivers that show a real window are tried: without
-// a display SDL would otherwise start its offscreen driver and the game would play unseen.
-void chooseVideoDrivers() {
+// Unless a driver is chosen, only windowed ones: without a display SDL would play unseen offscreen.
+void preferWindowedVideo() {
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     // Override: SDL would otherwise take an empty SDL_VIDEODRIVER over the hint.
     if (!chosen || !*chosen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_OVERRIDE);
@@ -211,7 +210,7 @@ int main(int argc, char** argv) {
     reportWrongDirectory();
     // SDL first: without a display it reports its own failure, before GLUT would stop
     // the program with a message of its own.
-    chooseVideoDrivers();
+    preferWindowedVideo();
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
         std::fprintf(stderr, "No se pudo iniciar SDL: %s\n", SDL_GetError());
         return 1;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,19 +20,17 @@ fs::path inRunDir(const std::string& path) { return fs::path(RUN_DIR) / path; }
 }  // namespace
 
 TEST(Assets, EveryNamedFileExistsInThePlayTree) {
-    using namespace assets;
-    std::vector<const char*> files = {
-        kTreeModel,      kRockModel,       kRunnerTexture,        kStoneTexture,
-        kSpikeTexture,   kGrassTexture,    kGoalTexture,          kDirtTexture,
-        kLogo,           kPlayButton,      kSettingsButton,       kQuitButton,
-        kPlayButtonActive, kSettingsButtonActive, kQuitButtonActive, kSettingsTitle,
-        kValueOne,       kValueTwo,        kValueThree,           kValueOn,
-        kValueOff,
-    };
-    for (const char* label : kSettingsLabels) files.push_back(label);
-    for (const char* label : kSettingsLabelsActive) files.push_back(label);
-    for (const char* f : files) EXPECT_TRUE(fs::is_regular_file(inRunDir(f))) << f << " under " << RUN_DIR;
-    EXPECT_TRUE(fs::is_directory(inRunDir(kObjectsDir))) << kObjectsDir;
+    for (const char* f : assets::kAllFiles) EXPECT_TRUE(fs::is_regular_file(inRunDir(f))) << f << " under " << RUN_DIR;
+    EXPECT_TRUE(fs::is_directory(inRunDir(assets::kObjectsDir))) << assets::kObjectsDir;
+}
+
+// The list holds every path once, the settings rows' labels among them.
+TEST(Assets, TheListNamesEachFileOnce) {
+    std::set<std::string> seen;
+    for (const char* f : assets::kAllFiles) EXPECT_TRUE(seen.insert(f).second) << f << " listed twice";
+    for (const char* label : assets::kSettingsLabels) EXPECT_EQ(seen.count(label), 1u) << label;
+    for (const char* label : assets::kSettingsLabelsActive) EXPECT_EQ(seen.count(label), 1u) << label;
+    EXPECT_EQ(seen.size(), 40u);
 }
 
 TEST(Assets, TheModelsReadWithTheirMaterialsAndImages) {

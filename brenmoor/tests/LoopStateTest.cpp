@@ -19,7 +19,7 @@ struct Game {
 
 }  // namespace
 
-TEST(FrameLoop, HitCostsALifeAndPutsTheRunnerBack) {
+TEST(LoopState, HitCostsALifeAndPutsTheRunnerBack) {
     Game g;
     g.runner.x = 8.9f;  // in front of the first spike
     g.runner.vy = -0.2f;
@@ -32,7 +32,7 @@ TEST(FrameLoop, HitCostsALifeAndPutsTheRunnerBack) {
     EXPECT_FALSE(g.s.gameOver);
 }
 
-TEST(FrameLoop, HitWithNoLivesLeftEndsTheGameAndResetsLives) {
+TEST(LoopState, HitWithNoLivesLeftEndsTheGameAndResetsLives) {
     Game g;
     g.s.timer.shownSeconds = 42;
     g.runner.x = 8.9f;
@@ -52,7 +52,7 @@ TEST(FrameLoop, HitWithNoLivesLeftEndsTheGameAndResetsLives) {
     EXPECT_EQ(g.runner.lives, 5);
 }
 
-TEST(FrameLoop, PassingTheGoalWinsAndSpaceRestarts) {
+TEST(LoopState, PassingTheGoalWinsAndSpaceRestarts) {
     Game g;
     g.runner.x = 131.9f;
     EXPECT_FALSE(collide(g.s, g.runner, g.course));
@@ -72,9 +72,9 @@ TEST(FrameLoop, PassingTheGoalWinsAndSpaceRestarts) {
     EXPECT_EQ(g.runner.y, 0);
 }
 
-TEST(FrameLoop, JumpOnlyFromTheGroundAndStoredWhilePaused) {
+TEST(LoopState, JumpOnlyFromTheGroundAndStoredWhilePaused) {
     Game g;
-    g.runner.update(0.02f, false, false, Speed::Normal, g.course, false);
+    g.runner.update(0.02f, RunConditions{}, g.course);
     g.runner.y = 0.5f;  // in the air
     float vy = g.runner.vy;
     playingKeyDown(g.s, g.runner, g.course, Key::W);
@@ -92,21 +92,24 @@ TEST(FrameLoop, JumpOnlyFromTheGroundAndStoredWhilePaused) {
     EXPECT_GT(g.runner.y, 0) << "leaves the ground when the run moves again";
 }
 
-TEST(FrameLoop, MainMenuKeys) {
+TEST(LoopState, MainMenuKeys) {
     Game g;
     mainMenuKeyUp(g.s, g.mainMenu, Key::Up);
-    EXPECT_EQ(g.mainMenu.selection, 2);
+    EXPECT_EQ(g.mainMenu.selection, MainMenuRow::Quit);
     mainMenuKeyUp(g.s, g.mainMenu, Key::Down);
-    EXPECT_EQ(g.mainMenu.selection, 0);
+    EXPECT_EQ(g.mainMenu.selection, MainMenuRow::Play);
     mainMenuKeyUp(g.s, g.mainMenu, Key::Down);
-    EXPECT_EQ(g.mainMenu.selection, 1);
+    EXPECT_EQ(g.mainMenu.selection, MainMenuRow::Settings);
     mainMenuKeyUp(g.s, g.mainMenu, Key::Return);
     EXPECT_EQ(g.s.screen, Screen::Settings);
 
-    struct { int selection; Key key; Screen screen; bool quit; } cases[] = {
-        {0, Key::Return, Screen::Playing, false},  {2, Key::Return, Screen::MainMenu, true},
-        {0, Key::S, Screen::Settings, false},      {0, Key::Escape, Screen::MainMenu, true},
-        {0, Key::Q, Screen::MainMenu, true},       {0, Key::P, Screen::MainMenu, false},
+    struct { MainMenuRow selection; Key key; Screen screen; bool quit; } cases[] = {
+        {MainMenuRow::Play, Key::Return, Screen::Playing, false},
+        {MainMenuRow::Quit, Key::Return, Screen::MainMenu, true},
+        {MainMenuRow::Play, Key::S, Screen::Settings, false},
+        {MainMenuRow::Play, Key::Escape, Screen::MainMenu, true},
+        {MainMenuRow::Play, Key::Q, Screen::MainMenu, true},
+        {MainMenuRow::Play, Key::P, Screen::MainMenu, false},
     };
     for (const auto& k : cases) {
         Game h;
@@ -118,16 +121,16 @@ TEST(FrameLoop, MainMenuKeys) {
     }
 }
 
-TEST(FrameLoop, SettingsKeys) {
+TEST(LoopState, SettingsKeys) {
     Game g;
     g.s.screen = Screen::Settings;
     settingsKeyUp(g.s, g.settingsMenu, Key::Up);
-    EXPECT_EQ(g.settingsMenu.selection, 7);
+    EXPECT_EQ(g.settingsMenu.selection, SettingsRow::Back);
     settingsKeyUp(g.s, g.settingsMenu, Key::Down);
-    EXPECT_EQ(g.settingsMenu.selection, 0);
+    EXPECT_EQ(g.settingsMenu.selection, SettingsRow::Speed);
     settingsKeyUp(g.s, g.settingsMenu, Key::Return);
     EXPECT_EQ(g.s.settings.speed, Speed::Fast);
-    g.settingsMenu.selection = 7;
+    g.settingsMenu.selection = SettingsRow::Back;
     settingsKeyUp(g.s, g.settingsMenu, Key::Return);
     EXPECT_EQ(g.s.screen, Screen::MainMenu);
 
@@ -141,7 +144,7 @@ TEST(FrameLoop, SettingsKeys) {
     EXPECT_FALSE(g.s.quit);
 }
 
-TEST(FrameLoop, LeavingPlayPausesAndPTogglesPause) {
+TEST(LoopState, LeavingPlayPausesAndPTogglesPause) {
     Game g;
     g.s.screen = Screen::Playing;
     playingKeyUp(g.s, Key::Escape);
@@ -157,7 +160,7 @@ TEST(FrameLoop, LeavingPlayPausesAndPTogglesPause) {
     EXPECT_TRUE(g.s.paused);
 }
 
-TEST(FrameLoop, ToggleKeysDuringPlay) {
+TEST(LoopState, ToggleKeysDuringPlay) {
     Game g;
     for (Key k : {Key::T, Key::Y, Key::L, Key::N, Key::X, Key::U, Key::C}) playingKeyDown(g.s, g.runner, g.course, k);
     EXPECT_FALSE(g.s.settings.textures);
@@ -176,7 +179,7 @@ TEST(FrameLoop, ToggleKeysDuringPlay) {
     EXPECT_EQ(g.s.settings.lightDirection, LightDirection::A);
 }
 
-TEST(FrameLoop, CameraModesAndMouseLook) {
+TEST(LoopState, CameraModesAndMouseLook) {
     Game g;
     g.runner.x = 10;
     CameraPlacement c = cameraFor(g.s, g.runner);
@@ -216,7 +219,7 @@ TEST(FrameLoop, CameraModesAndMouseLook) {
     EXPECT_EQ(g.s.cameraMode, CameraMode::Follow) << "v does nothing during game over";
 }
 
-TEST(FrameLoop, ClearColourAndLights) {
+TEST(LoopState, ClearColourAndLights) {
     LoopState s;
     Rgba sky = clearColourFor(s);
     EXPECT_FLOAT_EQ(sky.r, 0.4f);
@@ -243,7 +246,7 @@ TEST(FrameLoop, ClearColourAndLights) {
     EXPECT_EQ(l.diffuse[2], 0);
 }
 
-TEST(FrameLoop, StepTimeIsMillisecondsOver500AcrossTheWrap) {
+TEST(LoopState, StepTimeIsMillisecondsOver500AcrossTheWrap) {
     EXPECT_FLOAT_EQ(stepTime(1000, 1250), 0.5f);
     EXPECT_FLOAT_EQ(stepTime(0xFFFFFF00u, 0x100u), 512.0f / 500);
 }

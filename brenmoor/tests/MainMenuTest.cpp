@@ -19,7 +19,7 @@ TEST(MainMenu, LoadsItsImagesAndShowsTheSelectedButtonActive) {
     EXPECT_EQ(q[2].texture, m.settings);
     EXPECT_EQ(q[3].texture, m.quit);
     EXPECT_FLOAT_EQ(q[3].bottom, -0.8f);
-    m.selection = 2;
+    m.selection = MainMenuRow::Quit;
     q = m.quads();
     EXPECT_EQ(q[1].texture, m.play);
     EXPECT_EQ(q[3].texture, m.quitActive);

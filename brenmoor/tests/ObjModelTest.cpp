@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A temporary directory with the model's files; the MTL and images are read from it.
-class ObjFixture : public ::testing::Test {
+class ObjModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         char tmpl[] = "/tmp/brenmoor-obj-XXXXXX";
@@ -48,7 +48,7 @@ const char* const kSquare =
 
 }  // namespace
 
-TEST_F(ObjFixture, FourSpacesMakeAQuadAndAnyOtherCountATriangle) {
+TEST_F(ObjModelTest, FourSpacesMakeAQuadAndAnyOtherCountATriangle) {
     ASSERT_TRUE(read(std::string(kSquare) + "f 1 2 3 4\nf 1 2 3 4 \nf 1/1/1 2/2/1 3/3/1 4/4/1\nf 1//1 2//1 3//1\n"));
     ASSERT_EQ(model.faces.size(), 4u);
     EXPECT_TRUE(model.faces[0].four);
@@ -71,7 +71,7 @@ TEST_F(ObjFixture, FourSpacesMakeAQuadAndAnyOtherCountATriangle) {
     EXPECT_EQ(count(ModelCommand::TexCoord), 0) << "no material image: no texture coordinates";
 }
 
-TEST_F(ObjFixture, TextureCoordinatesAreFlippedAndSentOnlyWithAnImage) {
+TEST_F(ObjModelTest, TextureCoordinatesAreFlippedAndSentOnlyWithAnImage) {
     write("m.mtl",
           "# two materials\nnewmtl plain\nNs 10\nKa 0.1 0.2 0.3\nKs 0.5 0.5 0.5\nd 1\nillum 2\n"
           "newmtl bark\nKa 0.4 0.4 0.4\nmap_Kd bark.png\n");
@@ -102,7 +102,7 @@ TEST_F(ObjFixture, TextureCoordinatesAreFlippedAndSentOnlyWithAnImage) {
     EXPECT_EQ(texCoords, 3) << "only the face whose material has an image";
 }
 
-TEST_F(ObjFixture, UnknownOrEarlyUsemtlKeepsTheCurrentMaterial) {
+TEST_F(ObjModelTest, UnknownOrEarlyUsemtlKeepsTheCurrentMaterial) {
     write("m.mtl", "newmtl a\nNs 1\nnewmtl b\nNs 2\n");
     ASSERT_TRUE(read("usemtl b\nv 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 3\nmtllib m.mtl\nusemtl b\nf 1 2 3\n"
                      "usemtl nosuch\nf 1 2 3\n"));
@@ -113,7 +113,7 @@ TEST_F(ObjFixture, UnknownOrEarlyUsemtlKeepsTheCurrentMaterial) {
     EXPECT_EQ(count(ModelCommand::UseMaterial), 2);
 }
 
-TEST_F(ObjFixture, MissingFilesGiveFailureWithTheirMessages) {
+TEST_F(ObjModelTest, MissingFilesGiveFailureWithTheirMessages) {
     testing::internal::CaptureStdout();
     EXPECT_FALSE(readObjModel(dir + "absent.obj", rec.loader(), model, dir));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Nor oepened\n");
@@ -125,7 +125,7 @@ TEST_F(ObjFixture, MissingFilesGiveFailureWithTheirMessages) {
     EXPECT_TRUE(model.lines.empty());
 }
 
-TEST_F(ObjFixture, APathThatIsNoFileIsReportedAsUnopenable) {
+TEST_F(ObjModelTest, APathThatIsNoFileIsReportedAsUnopenable) {
     // A directory opens but reads as nothing; a device could be read without end.
     fs::create_directory(dir + "folder.obj");
     fs::create_directory(dir + "folder.mtl");
@@ -155,7 +155,7 @@ long peakResidentKiB() {
 
 }  // namespace
 
-TEST_F(ObjFixture, AFileTooLargeIsNamedAndReadAsUnopenableWithoutBeingRead) {
+TEST_F(ObjModelTest, AFileTooLargeIsNamedAndReadAsUnopenableWithoutBeingRead) {
     std::ofstream(dir + "huge").close();
     fs::resize_file(dir + "huge", std::uintmax_t(4) << 30);  // sparse: 4 GiB of zeros, no line end
     struct { std::string obj, message; } cases[] = {
@@ -181,7 +181,7 @@ TEST_F(ObjFixture, AFileTooLargeIsNamedAndReadAsUnopenableWithoutBeingRead) {
     }
 }
 
-TEST_F(ObjFixture, StreamsAreReadLikeFiles) {
+TEST_F(ObjModelTest, StreamsAreReadLikeFiles) {
     write("m.mtl", "newmtl a\nKa 0.5 0.5 0.5\nmap_Kd a.png\n");
     std::istringstream obj(std::string("mtllib m.mtl\n") + kSquare + "usemtl a\nf 1/1/1 2/2/1 3/3/1 4/4/1\n");
     ASSERT_TRUE(readObjModel(obj, rec.loader(), model, dir));
@@ -197,7 +197,7 @@ TEST_F(ObjFixture, StreamsAreReadLikeFiles) {
     EXPECT_FLOAT_EQ(materials[0].shininess, 7);
 }
 
-TEST_F(ObjFixture, BadIndicesDropOnlyTheirFace) {
+TEST_F(ObjModelTest, BadIndicesDropOnlyTheirFace) {
     ASSERT_TRUE(read(std::string(kSquare) +
                      "f 1 2 3\nf 0 2 3\nf -1 2 3\nf 1 2 9\nf\nf 1 2 3 4\nf 2 3 4\n"));
     EXPECT_EQ(count(ModelCommand::BeginTriangles) + count(ModelCommand::BeginQuads), 3);
@@ -214,7 +214,7 @@ TEST_F(ObjFixture, BadIndicesDropOnlyTheirFace) {
     EXPECT_EQ(count(ModelCommand::TexCoord), 3);
 }
 
-TEST_F(ObjFixture, LongLinesAndPathsAreReadWhole) {
+TEST_F(ObjModelTest, LongLinesAndPathsAreReadWhole) {
     std::string longName(120, 'n');
     std::string image = std::string(80, 'i') + ".png";
     write(longName + ".mtl", "newmtl " + longName + "\nNs 3\nmap_Kd " + image + "\n");
@@ -229,7 +229,7 @@ TEST_F(ObjFixture, LongLinesAndPathsAreReadWhole) {
     EXPECT_EQ(count(ModelCommand::UseMaterial), 1);
 }
 
-TEST_F(ObjFixture, EachReadStartsAfresh) {
+TEST_F(ObjModelTest, EachReadStartsAfresh) {
     write("m.mtl", "newmtl a\nNs 1\nmap_Kd a.png\n");
     ASSERT_TRUE(read(std::string("mtllib m.mtl\n") + kSquare + "f 1 2 3 4\n"));
     ASSERT_TRUE(read("v 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 3\n"));

@@ -12,6 +12,14 @@ struct World {
     Runner runner{noTextures()};
 };
 
+const RunConditions kRunning;  // nothing frozen, normal speed
+
+RunConditions runningAt(Speed speed) {
+    RunConditions run;
+    run.speed = speed;
+    return run;
+}
+
 }  // namespace
 
 TEST(Runner, StartsAtTheOriginWithFiveLivesAndItsTexture) {
@@ -26,10 +34,13 @@ TEST(Runner, StartsAtTheOriginWithFiveLivesAndItsTexture) {
 }
 
 TEST(Runner, UpdateMovesBySpeedFactorAndRestsOnTheGround) {
-    struct { Speed speed; float factor; } cases[] = {{Speed::Slow, 0.5f}, {Speed::Normal, 1.0f}, {Speed::Fast, 1.5f}};
+    struct {
+        Speed speed;
+        float factor;
+    } cases[] = {{Speed::Slow, 0.5f}, {Speed::Normal, 1.0f}, {Speed::Fast, 1.5f}};
     for (const auto& k : cases) {
         World w;
-        w.runner.update(0.1f, false, false, k.speed, w.course, false);
+        w.runner.update(0.1f, runningAt(k.speed), w.course);
         EXPECT_FLOAT_EQ(w.runner.x, 0.18f * k.factor) << k.factor;
         EXPECT_EQ(w.runner.y, 0) << k.factor;
         EXPECT_FLOAT_EQ(w.runner.vy, -0.63f * k.factor) << "resting vy, factor " << k.factor;
@@ -43,9 +54,11 @@ TEST(Runner, UpdateMovesBySpeedFactorAndRestsOnTheGround) {
 TEST(Runner, NothingMovesWhileOverPausedOrWon) {
     World w;
     w.runner.vy = 3;
-    w.runner.update(0.5f, true, false, Speed::Normal, w.course, false);
-    w.runner.update(0.5f, false, true, Speed::Normal, w.course, false);
-    w.runner.update(0.5f, false, false, Speed::Normal, w.course, true);
+    RunConditions over, paused, won;
+    over.gameOver = true;
+    paused.paused = true;
+    won.won = true;
+    for (const RunConditions& run : {over, paused, won}) w.runner.update(0.5f, run, w.course);
     EXPECT_EQ(w.runner.x, 0);
     EXPECT_EQ(w.runner.y, 0);
     EXPECT_EQ(w.runner.vy, 3);
@@ -55,10 +68,10 @@ TEST(Runner, CeilingAtEightTurnsTheRunnerDown) {
     World w;
     w.runner.y = 7.9f;
     w.runner.vy = 5;
-    w.runner.update(0.1f, false, false, Speed::Normal, w.course, false);
+    w.runner.update(0.1f, kRunning, w.course);
     EXPECT_FLOAT_EQ(w.runner.y, 8.4f);
     EXPECT_FLOAT_EQ(w.runner.vy, -0.1f - 0.63f);
-    w.runner.update(0.1f, false, false, Speed::Normal, w.course, false);
+    w.runner.update(0.1f, kRunning, w.course);
     EXPECT_LT(w.runner.y, 8.4f);
 }
 
@@ -67,24 +80,24 @@ TEST(Runner, LandsOnACubeAndFallsOffItsFarSide) {
     w.runner.x = 19.9f;
     w.runner.y = 1.05f;
     w.runner.vy = -2;
-    w.runner.update(0.1f, false, false, Speed::Normal, w.course, false);
+    w.runner.update(0.1f, kRunning, w.course);
     EXPECT_EQ(w.runner.y, 1) << "landed on the single cube at cell 20";
     EXPECT_FLOAT_EQ(w.runner.vy, -0.63f);
 
     w.runner.x = 21.0f;  // cells 21 and 22 are empty
-    for (int i = 0; i < 20 && w.runner.y > 0; ++i) w.runner.update(0.05f, false, false, Speed::Normal, w.course, false);
+    for (int i = 0; i < 20 && w.runner.y > 0; ++i) w.runner.update(0.05f, kRunning, w.course);
     EXPECT_EQ(w.runner.y, 0);
 }
 
 TEST(Runner, SlowSpeedJumpsAsFarInTwiceTheTime) {
     auto flight = [](Speed speed, int& steps) {
         World w;
-        w.runner.update(0.01f, false, false, speed, w.course, false);
+        w.runner.update(0.01f, runningAt(speed), w.course);
         float start = w.runner.x;
         jump(w.runner, w.course);
         steps = 0;
         do {
-            w.runner.update(0.01f, false, false, speed, w.course, false);
+            w.runner.update(0.01f, runningAt(speed), w.course);
             ++steps;
         } while (w.runner.y > 0);
         return w.runner.x - start;
@@ -109,7 +122,11 @@ TEST(Runner, HitsTheSideOfTheFirstSpikeFromCloseBy) {
 
 TEST(Runner, UnderneathOnlySpikesKill) {
     World w;
-    struct { float x, y; bool hit; const char* what; } cases[] = {
+    struct {
+        float x, y;
+        bool hit;
+        const char* what;
+    } cases[] = {
         {9.5f, 1.05f, true, "over one spike, less than 0.1 above it"},
         {9.5f, 1.2f, false, "over one spike, high enough"},
         {19.5f, 1.0f, false, "on one cube"},
@@ -131,7 +148,7 @@ TEST(Runner, ComingDownOnTheFourSpikesIsFatal) {
     w.runner.y = 2;
     w.runner.vy = -3;
     EXPECT_FALSE(w.runner.hits(w.course));
-    for (int i = 0; i < 10 && w.runner.y > 1; ++i) w.runner.update(0.05f, false, false, Speed::Normal, w.course, false);
+    for (int i = 0; i < 10 && w.runner.y > 1; ++i) w.runner.update(0.05f, kRunning, w.course);
     EXPECT_EQ(w.runner.y, 1) << "landed on the spikes' top";
     EXPECT_TRUE(w.runner.hits(w.course));
 }

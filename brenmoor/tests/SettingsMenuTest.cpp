@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LoopState.h"
+#include "Screen.h"
 #include "SettingsMenu.h"
 #include "TestSupport.h"
 
@@ -40,7 +40,7 @@ TEST(SettingsMenu, ShowsTheStartSettingsAndTheSelectedLabel) {
     EXPECT_EQ(labels, (std::vector<unsigned>{20, 11, 12, 13, 14, 15, 16, 30}));
     EXPECT_FLOAT_EQ(q.back().bottom, -0.7f);
 
-    m.selection = 7;
+    m.selection = SettingsRow::Back;
     auto q2 = m.quads({Speed::Fast, true, false, false, false, LightDirection::B, LightColour::Yellow});
     values.clear();
     labels.clear();
@@ -53,31 +53,31 @@ TEST(SettingsMenu, ActivateCyclesEachRow) {
     SettingsMenu m(noTextures());
     Screen screen = Screen::Settings;
     Settings s;
-    auto press = [&](int row, int times) {
+    auto press = [&](SettingsRow row, int times) {
         m.selection = row;
         for (int i = 0; i < times; ++i) m.activate(screen, s);
     };
-    press(0, 1);
+    press(SettingsRow::Speed, 1);
     EXPECT_EQ(s.speed, Speed::Fast);
-    press(0, 2);
+    press(SettingsRow::Speed, 2);
     EXPECT_EQ(s.speed, Speed::Normal) << "three presses bring speed back";
-    press(1, 1);
-    press(2, 1);
-    press(3, 1);
-    press(4, 1);
+    press(SettingsRow::Wireframe, 1);
+    press(SettingsRow::Textures, 1);
+    press(SettingsRow::Smooth, 1);
+    press(SettingsRow::Lighting, 1);
     EXPECT_TRUE(s.wireframe);
     EXPECT_FALSE(s.textures);
     EXPECT_FALSE(s.smooth);
     EXPECT_FALSE(s.lighting);
-    press(5, 1);
+    press(SettingsRow::LightDirection, 1);
     EXPECT_EQ(s.lightDirection, LightDirection::B);
-    press(5, 1);
+    press(SettingsRow::LightDirection, 1);
     EXPECT_EQ(s.lightDirection, LightDirection::A);
-    press(6, 2);
+    press(SettingsRow::LightColour, 2);
     EXPECT_EQ(s.lightColour, LightColour::Yellow);
-    press(6, 1);
+    press(SettingsRow::LightColour, 1);
     EXPECT_EQ(s.lightColour, LightColour::White);
     EXPECT_EQ(screen, Screen::Settings);
-    press(7, 1);
+    press(SettingsRow::Back, 1);
     EXPECT_EQ(screen, Screen::MainMenu);
 }

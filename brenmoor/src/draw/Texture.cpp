@@ -18,7 +18,7 @@ bool sizeAllowed(FREE_IMAGE_FORMAT format, const std::string& path) {
     const unsigned w = FreeImage_GetWidth(header), h = FreeImage_GetHeight(header);
     FreeImage_Unload(header);
     if (w <= kMaxImageSide && h <= kMaxImageSide) return true;
-    std::fprintf(stderr, "brenmoor: %s: the image is %u x %u pixels, more than %u on a side; not loaded\n",
+    std::fprintf(stderr, "%s: %u x %u pixels, more than %u on a side; not read\n",
                  path.c_str(), w, h, kMaxImageSide);
     return false;
 }

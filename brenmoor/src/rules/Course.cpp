@@ -3,26 +3,29 @@
 #include <cmath>
 
 #include "Assets.h"
+#include "Tuning.h"
 
 namespace {
 
-enum Kind { Spike, Single, Double, Triple };
+enum class CellKind { Spike, Single, Double, Triple };
 struct Run {
     int first, last;
-    Kind kind;
+    CellKind kind;
 };
 
 // Every filled cell; all others are empty.
 const Run kLayout[] = {
-    {10, 10, Spike},    {14, 15, Spike},    {20, 20, Single},   {24, 24, Single},
-    {25, 25, Spike},    {30, 32, Single},   {33, 35, Double},   {36, 38, Triple},
-    {39, 41, Spike},    {45, 45, Single},   {49, 50, Spike},    {54, 54, Double},
-    {58, 59, Spike},    {60, 60, Double},   {65, 67, Double},   {68, 70, Spike},
-    {74, 74, Double},   {78, 78, Spike},    {79, 81, Double},   {82, 84, Spike},
-    {85, 87, Double},   {88, 91, Spike},    {92, 94, Single},   {95, 95, Spike},
-    {99, 100, Spike},   {104, 104, Double}, {108, 108, Single}, {109, 109, Spike},
-    {113, 114, Spike},  {118, 120, Triple}, {121, 123, Spike},  {127, 127, Single},
-    {128, 128, Spike},
+    {10, 10, CellKind::Spike},   {14, 15, CellKind::Spike},    {20, 20, CellKind::Single},
+    {24, 24, CellKind::Single},  {25, 25, CellKind::Spike},    {30, 32, CellKind::Single},
+    {33, 35, CellKind::Double},  {36, 38, CellKind::Triple},   {39, 41, CellKind::Spike},
+    {45, 45, CellKind::Single},  {49, 50, CellKind::Spike},    {54, 54, CellKind::Double},
+    {58, 59, CellKind::Spike},   {60, 60, CellKind::Double},   {65, 67, CellKind::Double},
+    {68, 70, CellKind::Spike},   {74, 74, CellKind::Double},   {78, 78, CellKind::Spike},
+    {79, 81, CellKind::Double},  {82, 84, CellKind::Spike},    {85, 87, CellKind::Double},
+    {88, 91, CellKind::Spike},   {92, 94, CellKind::Single},   {95, 95, CellKind::Spike},
+    {99, 100, CellKind::Spike},  {104, 104, CellKind::Double}, {108, 108, CellKind::Single},
+    {109, 109, CellKind::Spike}, {113, 114, CellKind::Spike},  {118, 120, CellKind::Triple},
+    {121, 123, CellKind::Spike}, {127, 127, CellKind::Single}, {128, 128, CellKind::Spike},
 };
 
 }  // namespace
@@ -32,17 +35,23 @@ Course::Course(const TextureLoader& load)
       dobleCubo_(new DobleCubo(load)),
       tripleCubo_(new TripleCubo(load)),
       pincho_(new Pincho(load)) {
-    const Obstaculo* byKind[] = {pincho_.get(), cubo_.get(), dobleCubo_.get(), tripleCubo_.get()};
+    auto obstacleOf = [this](CellKind kind) -> const Obstaculo* {
+        switch (kind) {
+            case CellKind::Spike: return pincho_.get();
+            case CellKind::Single: return cubo_.get();
+            case CellKind::Double: return dobleCubo_.get();
+            case CellKind::Triple: break;
+        }
+        return tripleCubo_.get();
+    };
     for (const Run& run : kLayout)
-        for (int i = run.first; i <= run.last; ++i) cells_[i] = byKind[run.kind];
+        for (int i = run.first; i <= run.last; ++i) cells_[i] = obstacleOf(run.kind);
     grass = load(assets::kGrassTexture);
     goal = load(assets::kGoalTexture);
     dirt = load(assets::kDirtTexture);
 }
 
-const Obstaculo* Course::cell(int i) const {
-    return i >= 0 && i < length ? cells_[i] : nullptr;
-}
+const Obstaculo* Course::cell(int i) const { return i >= 0 && i < length ? cells_[i] : nullptr; }
 
 const Obstaculo* Course::cellAt(double x) const {
     double f = std::floor(x);
@@ -52,7 +61,7 @@ const Obstaculo* Course::cellAt(double x) const {
 
 float Course::groundUnder(float x) const {
     const Obstaculo* a = cellAt(x);
-    const Obstaculo* b = cellAt(x + 1.0f);
+    const Obstaculo* b = cellAt(x + kRunnerSide);
     if (!a && !b) return 0;
     if (!a) return b->height;
     if (!b) return a->height;

@@ -4,41 +4,40 @@
 #include "MainMenu.h"
 #include "Runner.h"
 #include "SettingsMenu.h"
+#include "Tuning.h"
 
 void mainMenuKeyUp(LoopState& s, MainMenu& menu, Key key) {
     switch (key) {
         case Key::Return:
-            if (menu.selection == 0) s.screen = Screen::Playing;
-            else if (menu.selection == 1) s.screen = Screen::Settings;
-            else s.quit = true;
+            switch (menu.selection) {
+                case MainMenuRow::Play: s.screen = Screen::Playing; break;
+                case MainMenuRow::Settings: s.screen = Screen::Settings; break;
+                case MainMenuRow::Quit: s.quit = true; break;
+            }
             break;
         case Key::S: s.screen = Screen::Settings; break;
         case Key::Escape:
         case Key::Q: s.quit = true; break;
-        case Key::Down: menu.selection = (menu.selection + 1) % MainMenu::rows; break;
-        case Key::Up: menu.selection = menu.selection > 0 ? menu.selection - 1 : MainMenu::rows - 1; break;
+        case Key::Down: menu.selection = below(menu.selection); break;
+        case Key::Up: menu.selection = above(menu.selection); break;
         default: break;
     }
 }
 
 void settingsKeyUp(LoopState& s, SettingsMenu& menu, Key key) {
     switch (key) {
-        case Key::Return:
-            menu.activate(s.screen, s.settings);
-            break;
+        case Key::Return: menu.activate(s.screen, s.settings); break;
         case Key::S: s.screen = Screen::Playing; break;
         case Key::Escape:
         case Key::Q: s.screen = Screen::MainMenu; break;
-        case Key::Down: menu.selection = (menu.selection + 1) % SettingsMenu::rows; break;
-        case Key::Up:
-            menu.selection = menu.selection > 0 ? menu.selection - 1 : SettingsMenu::rows - 1;
-            break;
+        case Key::Down: menu.selection = below(menu.selection); break;
+        case Key::Up: menu.selection = above(menu.selection); break;
         default: break;
     }
 }
 
 void jump(Runner& runner, const Course& course) {
-    if (runner.y == course.groundUnder(runner.x)) runner.vy += 7;
+    if (runner.y == course.groundUnder(runner.x)) runner.vy += kJumpSpeed;
 }
 
 void playingKeyDown(LoopState& s, Runner& runner, const Course& course, Key key) {
@@ -107,7 +106,7 @@ void mouseMoved(LoopState& s, float x, float y) {
 }
 
 float stepTime(uint32_t previousTick, uint32_t tick) {
-    return static_cast<float>(tick - previousTick) / 500;  // wraps like the counter
+    return static_cast<float>(tick - previousTick) / kTimeUnitMs;  // wraps like the counter
 }
 
 bool collide(LoopState& s, Runner& runner, const Course& course) {
@@ -119,7 +118,7 @@ bool collide(LoopState& s, Runner& runner, const Course& course) {
             s.gameOver = false;
         } else {
             s.gameOver = true;
-            runner.lives = 5;
+            runner.lives = kLives;
             freezeTimer(s.timer);
         }
         return false;
@@ -132,7 +131,7 @@ bool collide(LoopState& s, Runner& runner, const Course& course) {
 }
 
 void stepRunner(const LoopState& s, Runner& runner, const Course& course, float dt) {
-    runner.update(dt, s.gameOver, s.paused, s.settings.speed, course, s.won);
+    runner.update(dt, {s.gameOver, s.paused, s.won, s.settings.speed}, course);
 }
 
 void stepTimer(LoopState& s, int clockSeconds) { s.timer.update(clockSeconds, s.gameOver, s.paused); }
@@ -157,7 +156,7 @@ LightSetup lightsFor(const LoopState& s) {
     static const float kRed[4] = {1, 0, 0, 1};
     const Settings& set = s.settings;
     const float* position = !s.gameOver && set.lightDirection == LightDirection::B ? kPositionB : kPositionA;
-    const float* colour = s.gameOver                              ? kRed
+    const float* colour = s.gameOver                               ? kRed
                           : set.lightColour == LightColour::Cyan   ? kCyan
                           : set.lightColour == LightColour::Yellow ? kYellow
                                                                    : kWhite;

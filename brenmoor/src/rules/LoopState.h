@@ -4,14 +4,13 @@
 #include <cstdint>
 
 #include "Hud.h"
+#include "Screen.h"
 #include "Settings.h"
 
 class Course;
 class MainMenu;
 class Runner;
 class SettingsMenu;
-
-enum class Screen { MainMenu, Settings, Playing };
 
 enum class CameraMode {
     Follow,  // behind and above, the mouse moves the eye

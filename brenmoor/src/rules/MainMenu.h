@@ -5,6 +5,8 @@
 #include "MenuQuad.h"
 #include "TextureLoader.h"
 
+enum class MainMenuRow { Play, Settings, Quit };
+
 class MainMenu {
 public:
     static constexpr int rows = 3;
@@ -14,5 +16,9 @@ public:
     void draw(MenuPainter& painter) const;
 
     unsigned logo, play, settings, quit, playActive, settingsActive, quitActive;
-    int selection = 0;  // 0 play, 1 settings, 2 quit
+    MainMenuRow selection = MainMenuRow::Play;
 };
+
+// The row below, from the last to the first, and the row above, from the first to the last.
+MainMenuRow below(MainMenuRow row);
+MainMenuRow above(MainMenuRow row);

@@ -3,10 +3,11 @@
 #include <vector>
 
 #include "MenuQuad.h"
+#include "Screen.h"
 #include "Settings.h"
 #include "TextureLoader.h"
 
-enum class Screen;
+enum class SettingsRow { Speed, Wireframe, Textures, Smooth, Lighting, LightDirection, LightColour, Back };
 
 class SettingsMenu {
 public:
@@ -24,5 +25,9 @@ public:
     unsigned activeLabels[7];
     unsigned back, backActive;
     unsigned one, two, three, on, off;
-    int selection = 0;
+    SettingsRow selection = SettingsRow::Speed;
 };
+
+// The row below, from the last to the first, and the row above, from the first to the last.
+SettingsRow below(SettingsRow row);
+SettingsRow above(SettingsRow row);
