@@ -55,6 +55,13 @@ void warnIfStartedElsewhere() {
     std::fprintf(stderr, "%s\n", avisoDirectorio(here.string(), exe.parent_path().string()).c_str());
 }
 
+// Only drivers that open a real window, unless the person chose one; an empty choice is none
+// (and SDL would read it as "any driver", even one that shows nothing).
+void preferWindowedVideo() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || !*driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_OVERRIDE);
+}
+
 // A light from the upper right, given while the model-view matrix is the identity, so that it
 // stays fixed relative to the viewer.
 void setLight() {
@@ -189,10 +196,7 @@ int main() {
     warnIfStartedElsewhere();
     Fuente::instancia();
 
-    // Only drivers that open a real window, unless the person chose one; an empty choice is none
-    // (and SDL would read it as "any driver", even one that shows nothing).
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (!driver || !*driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_OVERRIDE);
+    preferWindowedVideo();
     SDL_Window* window = SDL_CreateWindow("Lumerica", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                                           SDL_WINDOW_OPENGL);
     if (!window) return videoError();
