@@ -22,6 +22,7 @@
 #include "Partida.h"
 #include "Superposicion.h"
 #include "Texturas.h"
+#include "Tuning.h"
 
 using namespace cindral;
 
@@ -208,9 +209,9 @@ int main() {
     setFixedState();
 
     Configuracion& settings = Configuracion::instancia();
-    settings.tileLength = 1.0;
+    settings.tileLength = kLongitudBaldosa;
     settings.cameraMode = ModoCamara::Fija;
-    settings.speedFactor = 5e-6;
+    settings.speedFactor = kFactorNormal;
     auto course = std::make_unique<Nivel>(settings.tileLength);
     settings.course = course.get();
     Jugador player = crearJugador(*course);

@@ -1,14 +1,16 @@
 #include "Configuracion.h"
 
+#include "Tuning.h"
+
 namespace cindral {
 
 double factorVelocidad(NivelVelocidad nivel) {
     switch (nivel) {
-    case NivelVelocidad::Baja: return 2.5e-6;
-    case NivelVelocidad::Rapida: return 7.5e-6;
+    case NivelVelocidad::Baja: return kFactorBajo;
+    case NivelVelocidad::Rapida: return kFactorRapido;
     case NivelVelocidad::Normal: break;
     }
-    return 5e-6;
+    return kFactorNormal;
 }
 
 Configuracion& Configuracion::instancia() {

@@ -9,8 +9,6 @@ namespace cindral {
 
 namespace {
 
-constexpr double kFondo = -10.0;
-
 bool isPrism(const Obstaculo* o) { return o && o->forma() == Forma::Prisma; }
 
 }  // namespace
@@ -65,10 +63,10 @@ void actualizarJugador(Partida& p, Jugador& j, const Nivel& nivel) {
         j.y = f.suelo(j, p.progress);
         return;
     }
-    p.rotation = std::fmod(p.rotation + dt * 60, 360);
+    p.rotation = std::fmod(p.rotation + dt * kGiroPorAvance, 360);
     p.jumpStarted = false;
     j.colocar(p.flightPosition);
-    const Vuelo v = f.paso(p.flightPosition, p.flightVelocity, dt / 3);
+    const Vuelo v = f.paso(p.flightPosition, p.flightVelocity, dt / kAvancePorTiempo);
     p.flightVelocity = v.velocidad;
     p.flightPosition = v.posicion;
     if (!j.carril) return;
@@ -82,7 +80,7 @@ void actualizarJugador(Partida& p, Jugador& j, const Nivel& nivel) {
 namespace {
 
 void launch(Partida& p, const Jugador& j, const Punto& velocity) {
-    const Vuelo v = Fisica::instancia().paso(j.posicion(), velocity, p.frameStep / 3);
+    const Vuelo v = Fisica::instancia().paso(j.posicion(), velocity, p.frameStep / kAvancePorTiempo);
     p.flightVelocity = v.velocidad;
     p.flightPosition = v.posicion;
     p.jumpStarted = true;

@@ -5,11 +5,11 @@
 
 #include "Obstaculo.h"
 #include "Prisma.h"
+#include "Tuning.h"
 
 namespace cindral {
 
 constexpr int kCeldas = 100;
-constexpr double kSeparacionCarriles = 5.0;  // lane k lies at z = -5k
 
 using Carril = std::vector<Prisma*>;  // kCeldas cells; null is a hole
 
