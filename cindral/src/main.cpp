@@ -139,26 +139,27 @@ void clearFrame() {
 }
 
 void applyRenderSettings(const Configuracion& c) {
-    glPolygonMode(GL_FRONT_AND_BACK, c.wireframe ? GL_LINE : GL_FILL);
-    if (c.textures)
+    glPolygonMode(GL_FRONT_AND_BACK, c.alambre ? GL_LINE : GL_FILL);
+    if (c.texturas)
         glEnable(GL_TEXTURE_2D);
     else
         glDisable(GL_TEXTURE_2D);
-    glShadeModel(c.flatShading ? GL_FLAT : GL_SMOOTH);
+    glShadeModel(c.sombreadoPlano ? GL_FLAT : GL_SMOOTH);
 }
 
 void drawPauseMenu(const Game& g) {
-    if (g.run.paused && !g.run.menuHidden) dibujarMenuPausa(g.run, g.settings, g.textures);
+    if (g.run.pausado && !g.run.menuOculto) dibujarMenuPausa(g.run, g.settings, g.textures);
 }
 
 void placeCamera(const Game& g) {
     const Camara cam = colocarCamara(g.run, g.player, g.settings);
-    gluLookAt(cam.eye.x, cam.eye.y, cam.eye.z, cam.centre.x, cam.centre.y, cam.centre.z, cam.up.x, cam.up.y, cam.up.z);
+    gluLookAt(cam.ojo.x, cam.ojo.y, cam.ojo.z, cam.centro.x, cam.centro.y, cam.centro.z, cam.arriba.x, cam.arriba.y,
+              cam.arriba.z);
 }
 
 void drawHero(const Game& g) {
     glBindTexture(GL_TEXTURE_2D, g.textures.player);
-    dibujarModelo(g.heroDrawing, g.run.progress, g.settings.wireframe);
+    dibujarModelo(g.heroDrawing, g.run.avance, g.settings.alambre);
 }
 
 void handleEvent(const Game& g, const SDL_Event& event) {
@@ -167,9 +168,10 @@ void handleEvent(const Game& g, const SDL_Event& event) {
         std::fputs("FIN", stdout);
         std::fflush(stdout);
     }
-    if (r.pantallaCompleta && SDL_SetWindowFullscreen(g.window, g.run.fullscreen ? SDL_WINDOW_FULLSCREEN : 0) != 0) {
+    if (r.pantallaCompleta &&
+        SDL_SetWindowFullscreen(g.window, g.run.enPantallaCompleta ? SDL_WINDOW_FULLSCREEN : 0) != 0) {
         std::fprintf(stderr, "cannot switch the window mode: %s\n", SDL_GetError());
-        g.run.fullscreen = !g.run.fullscreen;  // the next F11 tries the same switch again
+        g.run.enPantallaCompleta = !g.run.enPantallaCompleta;  // the next F11 tries the same switch again
     }
 }
 
@@ -180,8 +182,8 @@ void handleEvents(const Game& g) {
     SDL_PumpEvents();
     SDL_Event events[64];
     int count;
-    while (!g.run.quit && (count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
-        for (int i = 0; i < count && !g.run.quit; ++i) handleEvent(g, events[i]);
+    while (!g.run.salir && (count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
+        for (int i = 0; i < count && !g.run.salir; ++i) handleEvent(g, events[i]);
 }
 
 long long microsecondsSince(Clock::time_point& previous) {
@@ -209,11 +211,11 @@ int main() {
     setFixedState();
 
     Configuracion& settings = Configuracion::instancia();
-    settings.tileLength = kLongitudBaldosa;
-    settings.cameraMode = ModoCamara::Fija;
-    settings.speedFactor = kFactorNormal;
-    auto course = std::make_unique<Nivel>(settings.tileLength);
-    settings.course = course.get();
+    settings.longitudBaldosa = kLongitudBaldosa;
+    settings.modoCamara = ModoCamara::Fija;
+    settings.factor = kFactorNormal;
+    auto course = std::make_unique<Nivel>(settings.longitudBaldosa);
+    settings.nivel = course.get();
     Jugador player = crearJugador(*course);
 
     const std::unique_ptr<Modelo> hero = cargarModelo(assets::kHeroModel, 1.0);
@@ -233,15 +235,15 @@ int main() {
         dibujarPuntaje(puntaje(run), settings, textures);
         placeCamera(g);
         drawHero(g);
-        dibujarNivel(courseDrawing, run.progress, settings.wireframe);
+        dibujarNivel(courseDrawing, run.avance, settings.alambre);
         apuntarCarril(run, player, *course);
         actualizarJugador(run, player, *course);
         reiniciarSiCae(run, player, *course);
-        dibujarJugador(player, run.rotation, settings.cameraMode, settings.wireframe, textures.jugador);
+        dibujarJugador(player, run.rotacion, settings.modoCamara, settings.alambre, textures.jugador);
         handleEvents(g);
         SDL_GL_SwapWindow(window);
         avanzarReloj(run, settings, microsecondsSince(previous));
-        if (run.quit) break;
+        if (run.salir) break;
     }
 
     SDL_GL_DeleteContext(context);

@@ -19,12 +19,12 @@ Configuracion& Configuracion::instancia() {
 }
 
 void Configuracion::siguienteVelocidad() {
-    switch (speedLevel) {
-    case NivelVelocidad::Baja: speedLevel = NivelVelocidad::Normal; break;
-    case NivelVelocidad::Normal: speedLevel = NivelVelocidad::Rapida; break;
-    case NivelVelocidad::Rapida: speedLevel = NivelVelocidad::Baja; break;
+    switch (nivelVelocidad) {
+    case NivelVelocidad::Baja: nivelVelocidad = NivelVelocidad::Normal; break;
+    case NivelVelocidad::Normal: nivelVelocidad = NivelVelocidad::Rapida; break;
+    case NivelVelocidad::Rapida: nivelVelocidad = NivelVelocidad::Baja; break;
     }
-    speedFactor = factorVelocidad(speedLevel);
+    factor = factorVelocidad(nivelVelocidad);
 }
 
 }  // namespace cindral

@@ -49,41 +49,41 @@ Vuelo Fisica::paso(const Punto& P, const Punto& V, double t) const {
 
 void actualizarJugador(Partida& p, Jugador& j, const Nivel& nivel) {
     const Fisica& f = Fisica::instancia();
-    const double dt = p.frameStep;
-    p.groundResult = int(f.suelo(j, p.progress));
-    if (!p.jumpStarted && p.groundResult != kSinApoyo) {
-        if (p.groundResult == kContactoFatal) {
+    const double dt = p.pasoCuadro;
+    p.resultadoSuelo = int(f.suelo(j, p.avance));
+    if (!p.saltoIniciado && p.resultadoSuelo != kSinApoyo) {
+        if (p.resultadoSuelo == kContactoFatal) {
             reiniciar(p, j, nivel);
             return;
         }
-        p.flightVelocity.x = 0;
-        p.flightVelocity.z = 0;
-        const double r = p.rotation;
-        p.rotation = r < 45 ? 0 : r < 135 ? 90 : r < 225 ? 180 : r < 315 ? 270 : 0;
-        j.y = f.suelo(j, p.progress);
+        p.velocidadVuelo.x = 0;
+        p.velocidadVuelo.z = 0;
+        const double r = p.rotacion;
+        p.rotacion = r < 45 ? 0 : r < 135 ? 90 : r < 225 ? 180 : r < 315 ? 270 : 0;
+        j.y = f.suelo(j, p.avance);
         return;
     }
-    p.rotation = std::fmod(p.rotation + dt * kGiroPorAvance, 360);
-    p.jumpStarted = false;
-    j.colocar(p.flightPosition);
-    const Vuelo v = f.paso(p.flightPosition, p.flightVelocity, dt / kAvancePorTiempo);
-    p.flightVelocity = v.velocidad;
-    p.flightPosition = v.posicion;
+    p.rotacion = std::fmod(p.rotacion + dt * kGiroPorAvance, 360);
+    p.saltoIniciado = false;
+    j.colocar(p.posicionVuelo);
+    const Vuelo v = f.paso(p.posicionVuelo, p.velocidadVuelo, dt / kAvancePorTiempo);
+    p.velocidadVuelo = v.velocidad;
+    p.posicionVuelo = v.posicion;
     if (!j.carril) return;
-    const Alturas h = f.alturas(*j.carril, p.progress, j.tile);
-    if (h.current != -1 && h.current > p.flightPosition.y)
-        p.flightPosition.y = h.current;
-    else if (h.next != -1 && h.next > p.flightPosition.y)
-        p.flightPosition.y = h.next;
+    const Alturas h = f.alturas(*j.carril, p.avance, j.tile);
+    if (h.actual != -1 && h.actual > p.posicionVuelo.y)
+        p.posicionVuelo.y = h.actual;
+    else if (h.siguiente != -1 && h.siguiente > p.posicionVuelo.y)
+        p.posicionVuelo.y = h.siguiente;
 }
 
 namespace {
 
 void launch(Partida& p, const Jugador& j, const Punto& velocity) {
-    const Vuelo v = Fisica::instancia().paso(j.posicion(), velocity, p.frameStep / kAvancePorTiempo);
-    p.flightVelocity = v.velocidad;
-    p.flightPosition = v.posicion;
-    p.jumpStarted = true;
+    const Vuelo v = Fisica::instancia().paso(j.posicion(), velocity, p.pasoCuadro / kAvancePorTiempo);
+    p.velocidadVuelo = v.velocidad;
+    p.posicionVuelo = v.posicion;
+    p.saltoIniciado = true;
 }
 
 }  // namespace
@@ -96,8 +96,8 @@ void cambiarCarril(Partida& p, const Jugador& j, int direccion) {
 }
 
 void reiniciar(Partida& p, Jugador& j, const Nivel& nivel) {
-    p.progress = 0;
-    p.rotation = 1;
+    p.avance = 0;
+    p.rotacion = 1;
     p.lane = 0;
     const Carril& lane0 = nivel.carriles[0];
     j.colocar({0, alturaPila(lane0, 0), 0});

@@ -11,7 +11,7 @@ class Jugador;
 struct Partida;
 
 struct Alturas {
-    double next, current;  // stack heights of the next cell and the one under the player
+    double siguiente, actual;  // stack heights of the next cell and the one under the player
 };
 struct Vuelo {
     Punto velocidad, posicion;
