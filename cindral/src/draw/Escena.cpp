@@ -100,7 +100,7 @@ Matriz matrix(GLenum which) {
 
 }  // namespace
 
-DibujoNivel compilarNivel(const Nivel& nivel, GLuint prismTexture, GLuint pyramidTexture) {
+DibujoNivel compilarNivel(const Nivel& nivel, GLuint texturaPrisma, GLuint texturaPiramide) {
     DibujoNivel d;
     for (const Carril& carril : nivel.carriles) {
         CarrilNivel lane;
@@ -110,7 +110,7 @@ DibujoNivel compilarNivel(const Nivel& nivel, GLuint prismTexture, GLuint pyrami
             for (int i = first; i < last; ++i)
                 for (const Obstaculo* o = carril[size_t(i)]; o; o = o->above)
                     addShape(lane, *o, vecinosCompartidos(carril, i, *o),
-                             o->forma() == Forma::Prisma ? prismTexture : pyramidTexture);
+                             o->forma() == Forma::Prisma ? texturaPrisma : texturaPiramide);
             t.hasta = lane.formas.size();
             if (t.hasta > t.desde) lane.tramos.push_back(t);
         }

@@ -9,7 +9,7 @@ namespace cindral {
 
 namespace {
 
-bool isPrism(const Obstaculo* o) { return o && o->forma() == Forma::Prisma; }
+bool esPrisma(const Obstaculo* o) { return o && o->forma() == Forma::Prisma; }
 
 }  // namespace
 
@@ -27,8 +27,8 @@ double Fisica::suelo(const Jugador& j, double progress) const {
     const double y = j.y;
     if (ha == -1 && hb == -1) return kSinApoyo;
     if (hb > y) return kContactoFatal;
-    if (hb == y && !isPrism(cima(lane, b))) return kContactoFatal;
-    if (ha >= y && !isPrism(cima(lane, a))) return kContactoFatal;
+    if (hb == y && !esPrisma(cima(lane, b))) return kContactoFatal;
+    if (ha >= y && !esPrisma(cima(lane, a))) return kContactoFatal;
     if (hb == y) return hb;
     if (ha == y) return ha;
     return kSinApoyo;
@@ -79,7 +79,7 @@ void actualizarJugador(Partida& p, Jugador& j, const Nivel& nivel) {
 
 namespace {
 
-void launch(Partida& p, const Jugador& j, const Punto& velocity) {
+void lanzar(Partida& p, const Jugador& j, const Punto& velocity) {
     const Vuelo v = Fisica::instancia().paso(j.posicion(), velocity, p.pasoCuadro / kAvancePorTiempo);
     p.velocidadVuelo = v.velocidad;
     p.posicionVuelo = v.posicion;
@@ -88,10 +88,10 @@ void launch(Partida& p, const Jugador& j, const Punto& velocity) {
 
 }  // namespace
 
-void iniciarSalto(Partida& p, const Jugador& j) { launch(p, j, {0, kVelocidadSalto, 0}); }
+void iniciarSalto(Partida& p, const Jugador& j) { lanzar(p, j, {0, kVelocidadSalto, 0}); }
 
 void cambiarCarril(Partida& p, const Jugador& j, int direccion) {
-    launch(p, j, {0, kVelocidadSalto, direccion > 0 ? -kVelocidadLateral : kVelocidadLateral});
+    lanzar(p, j, {0, kVelocidadSalto, direccion > 0 ? -kVelocidadLateral : kVelocidadLateral});
     p.lane += direccion > 0 ? 1 : -1;
 }
 

@@ -25,11 +25,11 @@ public:
     double tile;
 
 private:
-    Prisma* ground(int lane, int cell);
-    void stackPrisms(int lane, int cell, int count, double size);
-    void stackPyramid(int lane, int cell, double size);
+    Prisma* suelo(int lane, int cell);
+    void apilarPrismas(int lane, int cell, int count, double size);
+    void apilarPiramide(int lane, int cell, double size);
 
-    std::vector<std::unique_ptr<Obstaculo>> owned_;
+    std::vector<std::unique_ptr<Obstaculo>> propios_;
 };
 
 // Places nuevo on top of the stack standing on fondo.
