@@ -6,7 +6,7 @@ namespace cindral {
 
 namespace {
 
-const Prisma* cell(const Carril& carril, double i) {
+const Prisma* celda(const Carril& carril, double i) {
     if (!(i >= 0) || i >= double(carril.size())) return nullptr;
     return carril[size_t(i)];
 }
@@ -87,10 +87,10 @@ double alturaPila(const Prisma* fondo) {
     return h;
 }
 
-double alturaPila(const Carril& carril, double i) { return alturaPila(cell(carril, i)); }
+double alturaPila(const Carril& carril, double i) { return alturaPila(celda(carril, i)); }
 
 const Obstaculo* cima(const Carril& carril, double i) {
-    const Obstaculo* top = cell(carril, i);
+    const Obstaculo* top = celda(carril, i);
     while (top && top->above) top = top->above;
     return top;
 }
