@@ -22,22 +22,23 @@
 #include "Partida.h"
 #include "Superposicion.h"
 #include "Texturas.h"
+#include "Tuning.h"
 
 using namespace cindral;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Reloj = std::chrono::steady_clock;
 
-constexpr int kWidth = 640, kHeight = 480;
+constexpr int kAncho = 640, kAlto = 480;
 
-int videoError() {
+int errorVideo() {
     std::fprintf(stderr, "[Video Error]: %s\n", SDL_GetError());
     SDL_Quit();
     return 1;
 }
 
-void setFixedState() {
+void fijarEstado() {
     glMatrixMode(GL_PROJECTION);
     glClearColor(0, 1, 1, 1);
     gluPerspective(45, double(4.0f / 3.0f), 0.1, 100);
@@ -47,7 +48,7 @@ void setFixedState() {
 
 // The files are found from the run directory only; a person who started the game elsewhere is
 // told where to start it (the model is the first file read).
-void warnIfStartedElsewhere() {
+void avisarSiSeEmpiezaEnOtroLado() {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (fs::exists(assets::kHeroModel, ec)) return;
@@ -55,9 +56,16 @@ void warnIfStartedElsewhere() {
     std::fprintf(stderr, "%s\n", avisoDirectorio(here.string(), exe.parent_path().string()).c_str());
 }
 
+// Only drivers that open a real window, unless the person chose one; an empty choice is none
+// (and SDL would read it as "any driver", even one that shows nothing).
+void preferWindowedVideo() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || !*driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_OVERRIDE);
+}
+
 // A light from the upper right, given while the model-view matrix is the identity, so that it
 // stays fixed relative to the viewer.
-void setLight() {
+void ponerLuz() {
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT1);
     const float white[4] = {1, 1, 1, 1}, position[4] = {1, 1, 0, 0};
@@ -67,7 +75,7 @@ void setLight() {
     glLightfv(GL_LIGHT1, GL_POSITION, position);
 }
 
-Tecla keyOf(SDL_Keycode k) {
+Tecla teclaDe(SDL_Keycode k) {
     switch (k) {
     case SDLK_q: return Tecla::Q;
     case SDLK_F11: return Tecla::F11;
@@ -84,7 +92,7 @@ Tecla keyOf(SDL_Keycode k) {
     }
 }
 
-Evento toEvento(const SDL_Event& e) {
+Evento aEvento(const SDL_Event& e) {
     using T = Evento::Tipo;
     Evento out;
     switch (e.type) {
@@ -92,7 +100,7 @@ Evento toEvento(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         out.tipo = e.type == SDL_KEYDOWN ? T::TeclaPulsada : T::TeclaSoltada;
-        out.tecla = keyOf(e.key.keysym.sym);
+        out.tecla = teclaDe(e.key.keysym.sym);
         break;
     case SDL_MOUSEMOTION:
         out.tipo = T::Movimiento;
@@ -113,71 +121,73 @@ Evento toEvento(const SDL_Event& e) {
     return out;
 }
 
-struct Game {
-    SDL_Window* window;
-    Configuracion& settings;
-    Nivel& course;
-    Jugador& player;
-    Partida& run;
-    const Texturas& textures;
-    const DibujoModelo& heroDrawing;
-    const DibujoNivel& courseDrawing;
+struct Juego {
+    SDL_Window* ventana;
+    Configuracion& configuracion;
+    Nivel& nivel;
+    Jugador& jugador;
+    Partida& partida;
+    const Texturas& texturas;
+    const DibujoModelo& dibujoHeroe;
+    const DibujoNivel& dibujoNivel;
 };
 
-void clearFrame() {
+void limpiarCuadro() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glTranslatef(0, -1, 0);
 }
 
-void applyRenderSettings(const Configuracion& c) {
-    glPolygonMode(GL_FRONT_AND_BACK, c.wireframe ? GL_LINE : GL_FILL);
-    if (c.textures)
+void aplicarAjustes(const Configuracion& c) {
+    glPolygonMode(GL_FRONT_AND_BACK, c.alambre ? GL_LINE : GL_FILL);
+    if (c.texturas)
         glEnable(GL_TEXTURE_2D);
     else
         glDisable(GL_TEXTURE_2D);
-    glShadeModel(c.flatShading ? GL_FLAT : GL_SMOOTH);
+    glShadeModel(c.sombreadoPlano ? GL_FLAT : GL_SMOOTH);
 }
 
-void drawPauseMenu(const Game& g) {
-    if (g.run.paused && !g.run.menuHidden) dibujarMenuPausa(g.run, g.settings, g.textures);
+void mostrarMenuPausa(const Juego& g) {
+    if (g.partida.pausado && !g.partida.menuOculto) dibujarMenuPausa(g.partida, g.configuracion, g.texturas);
 }
 
-void placeCamera(const Game& g) {
-    const Camara cam = colocarCamara(g.run, g.player, g.settings);
-    gluLookAt(cam.eye.x, cam.eye.y, cam.eye.z, cam.centre.x, cam.centre.y, cam.centre.z, cam.up.x, cam.up.y, cam.up.z);
+void ponerCamara(const Juego& g) {
+    const Camara cam = colocarCamara(g.partida, g.jugador, g.configuracion);
+    gluLookAt(cam.ojo.x, cam.ojo.y, cam.ojo.z, cam.centro.x, cam.centro.y, cam.centro.z, cam.arriba.x, cam.arriba.y,
+              cam.arriba.z);
 }
 
-void drawHero(const Game& g) {
-    glBindTexture(GL_TEXTURE_2D, g.textures.player);
-    dibujarModelo(g.heroDrawing, g.run.progress, g.settings.wireframe);
+void dibujarHeroe(const Juego& g) {
+    glBindTexture(GL_TEXTURE_2D, g.texturas.player);
+    dibujarModelo(g.dibujoHeroe, g.partida.avance, g.configuracion.alambre);
 }
 
-void handleEvent(const Game& g, const SDL_Event& event) {
-    const Respuesta r = manejarEvento(g.run, g.settings, g.player, g.course, toEvento(event));
+void atenderEvento(const Juego& g, const SDL_Event& event) {
+    const Respuesta r = manejarEvento(g.partida, g.configuracion, g.jugador, g.nivel, aEvento(event));
     if (r.escribirFin) {
         std::fputs("FIN", stdout);
         std::fflush(stdout);
     }
-    if (r.pantallaCompleta && SDL_SetWindowFullscreen(g.window, g.run.fullscreen ? SDL_WINDOW_FULLSCREEN : 0) != 0) {
+    if (r.pantallaCompleta &&
+        SDL_SetWindowFullscreen(g.ventana, g.partida.enPantallaCompleta ? SDL_WINDOW_FULLSCREEN : 0) != 0) {
         std::fprintf(stderr, "cannot switch the window mode: %s\n", SDL_GetError());
-        g.run.fullscreen = !g.run.fullscreen;  // the next F11 tries the same switch again
+        g.partida.enPantallaCompleta = !g.partida.enPantallaCompleta;  // the next F11 tries the same switch again
     }
 }
 
 // Every event that is pending when the frame gets here, in order: events that came faster than
 // frames would otherwise wait, and pile up without end under a steady stream. Those that come
 // while they are handled wait for the next frame. Nothing is handled after a quit.
-void handleEvents(const Game& g) {
+void atenderEventos(const Juego& g) {
     SDL_PumpEvents();
     SDL_Event events[64];
     int count;
-    while (!g.run.quit && (count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
-        for (int i = 0; i < count && !g.run.quit; ++i) handleEvent(g, events[i]);
+    while (!g.partida.salir && (count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
+        for (int i = 0; i < count && !g.partida.salir; ++i) atenderEvento(g, events[i]);
 }
 
-long long microsecondsSince(Clock::time_point& previous) {
-    const Clock::time_point now = Clock::now();
+long long microsegundosDesde(Reloj::time_point& previous) {
+    const Reloj::time_point now = Reloj::now();
     const long long us = std::chrono::duration_cast<std::chrono::nanoseconds>(now - previous).count() / 1000;
     previous = now;
     return us;
@@ -186,61 +196,58 @@ long long microsecondsSince(Clock::time_point& previous) {
 }  // namespace
 
 int main() {
-    warnIfStartedElsewhere();
+    avisarSiSeEmpiezaEnOtroLado();
     Fuente::instancia();
 
-    // Only drivers that open a real window, unless the person chose one; an empty choice is none
-    // (and SDL would read it as "any driver", even one that shows nothing).
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (!driver || !*driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_OVERRIDE);
-    SDL_Window* window = SDL_CreateWindow("Lumerica", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
-                                          SDL_WINDOW_OPENGL);
-    if (!window) return videoError();
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) {
-        SDL_DestroyWindow(window);
-        return videoError();
+    preferWindowedVideo();
+    SDL_Window* ventana = SDL_CreateWindow("Lumerica", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kAncho, kAlto,
+                                           SDL_WINDOW_OPENGL);
+    if (!ventana) return errorVideo();
+    SDL_GLContext contexto = SDL_GL_CreateContext(ventana);
+    if (!contexto) {
+        SDL_DestroyWindow(ventana);
+        return errorVideo();
     }
-    setFixedState();
+    fijarEstado();
 
-    Configuracion& settings = Configuracion::instancia();
-    settings.tileLength = 1.0;
-    settings.cameraMode = ModoCamara::Fija;
-    settings.speedFactor = 5e-6;
-    auto course = std::make_unique<Nivel>(settings.tileLength);
-    settings.course = course.get();
-    Jugador player = crearJugador(*course);
+    Configuracion& configuracion = Configuracion::instancia();
+    configuracion.longitudBaldosa = kLongitudBaldosa;
+    configuracion.modoCamara = ModoCamara::Fija;
+    configuracion.factor = kFactorNormal;
+    auto nivel = std::make_unique<Nivel>(configuracion.longitudBaldosa);
+    configuracion.nivel = nivel.get();
+    Jugador jugador = crearJugador(*nivel);
 
-    const std::unique_ptr<Modelo> hero = cargarModelo(assets::kHeroModel, 1.0);
-    const Texturas textures = cargarTexturas();
-    const DibujoModelo heroDrawing = compilarModelo(*hero);
-    const DibujoNivel courseDrawing = compilarNivel(*course, textures.prismaTierra, textures.metal);
+    const std::unique_ptr<Modelo> heroe = cargarModelo(assets::kHeroModel, 1.0);
+    const Texturas texturas = cargarTexturas();
+    const DibujoModelo dibujoHeroe = compilarModelo(*heroe);
+    const DibujoNivel dibujoNivel = compilarNivel(*nivel, texturas.prismaTierra, texturas.metal);
 
-    Partida run = nuevaPartida(player);
-    setLight();
-    Clock::time_point previous = Clock::now();
+    Partida partida = nuevaPartida(jugador);
+    ponerLuz();
+    Reloj::time_point anterior = Reloj::now();
 
-    const Game g{window, settings, *course, player, run, textures, heroDrawing, courseDrawing};
+    const Juego g{ventana, configuracion, *nivel, jugador, partida, texturas, dibujoHeroe, dibujoNivel};
     while (true) {
-        clearFrame();
-        applyRenderSettings(settings);
-        drawPauseMenu(g);
-        dibujarPuntaje(puntaje(run), settings, textures);
-        placeCamera(g);
-        drawHero(g);
-        dibujarNivel(courseDrawing, run.progress, settings.wireframe);
-        apuntarCarril(run, player, *course);
-        actualizarJugador(run, player, *course);
-        reiniciarSiCae(run, player, *course);
-        dibujarJugador(player, run.rotation, settings.cameraMode, settings.wireframe, textures.jugador);
-        handleEvents(g);
-        SDL_GL_SwapWindow(window);
-        avanzarReloj(run, settings, microsecondsSince(previous));
-        if (run.quit) break;
+        limpiarCuadro();
+        aplicarAjustes(configuracion);
+        mostrarMenuPausa(g);
+        dibujarPuntaje(puntaje(partida), configuracion, texturas);
+        ponerCamara(g);
+        dibujarHeroe(g);
+        dibujarNivel(dibujoNivel, partida.avance, configuracion.alambre);
+        apuntarCarril(partida, jugador, *nivel);
+        actualizarJugador(partida, jugador, *nivel);
+        reiniciarSiCae(partida, jugador, *nivel);
+        dibujarJugador(jugador, partida.rotacion, configuracion.modoCamara, configuracion.alambre, texturas.jugador);
+        atenderEventos(g);
+        SDL_GL_SwapWindow(ventana);
+        avanzarReloj(partida, configuracion, microsegundosDesde(anterior));
+        if (partida.salir) break;
     }
 
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
+    SDL_GL_DeleteContext(contexto);
+    SDL_DestroyWindow(ventana);
     SDL_Quit();
     return 0;
 }

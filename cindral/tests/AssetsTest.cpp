@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "Assets.h"
@@ -15,10 +16,26 @@ std::string inRunDir(const char* path) { return std::string(RUN_DIR) + "/" + pat
 }  // namespace
 
 TEST(Assets, EveryPathIsInThePlayTree) {
-    std::vector<const char*> paths = {assets::kHeroModel, assets::kPrismaTierra, assets::kMetal,   assets::kJugador,
-                                      assets::kPlayer,    assets::kCrashFont,    assets::kControles};
-    paths.insert(paths.end(), assets::kPausa.begin(), assets::kPausa.end());
-    for (const char* p : paths) EXPECT_TRUE(std::filesystem::is_regular_file(inRunDir(p))) << p;
+    std::set<std::string> seen;
+    for (const char* p : assets::kRutas) {
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(seen.insert(p).second) << p << " listed twice";
+        EXPECT_TRUE(std::filesystem::is_regular_file(inRunDir(p))) << p;
+    }
+}
+
+// The generator writes nothing the list leaves out (the program and the build's stamp sit at the top).
+TEST(Assets, EveryGeneratedFileIsListed) {
+    namespace fs = std::filesystem;
+    const std::set<std::string> listed(assets::kRutas.begin(), assets::kRutas.end());
+    int files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(RUN_DIR)) {
+        const fs::path relative = fs::relative(e.path(), RUN_DIR);
+        if (!e.is_regular_file() || relative.parent_path().empty()) continue;
+        EXPECT_EQ(listed.count(relative.generic_string()), 1u) << relative;
+        ++files;
+    }
+    EXPECT_EQ(files, int(listed.size()));
 }
 
 TEST(Assets, TheHeroModelReadsCleanly) {

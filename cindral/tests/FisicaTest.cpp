@@ -17,7 +17,7 @@ struct Carrera {
         p.lane = lane;
         apuntarCarril(p, jugador, nivel);
         jugador.y = y;
-        p.progress = progress;
+        p.avance = progress;
     }
 };
 
@@ -45,7 +45,7 @@ TEST(Fisica, GroundCheck) {
     for (const auto& c : cases) {
         Carrera r;
         r.place(c.lane, c.y, c.progress);
-        EXPECT_EQ(Fisica::instancia().suelo(r.jugador, r.p.progress), c.expected) << c.what;
+        EXPECT_EQ(Fisica::instancia().suelo(r.jugador, r.p.avance), c.expected) << c.what;
     }
 }
 
@@ -56,8 +56,8 @@ TEST(Fisica, CellHeightsAtTheEndOfALane) {
     } cases[] = {{98.2, 0.5, 0.5}, {99.5, -1, 0.5}, {100.0, -1, -1}, {100.5, -1, -1}, {6.5, 1.0, 0.5}};
     for (const auto& c : cases) {
         const Alturas h = Fisica::instancia().alturas(nivel.carriles[0], c.progress, 1.0);
-        EXPECT_EQ(h.next, c.next) << c.progress;
-        EXPECT_EQ(h.current, c.current) << c.progress;
+        EXPECT_EQ(h.siguiente, c.next) << c.progress;
+        EXPECT_EQ(h.actual, c.current) << c.progress;
     }
 }
 
@@ -77,13 +77,13 @@ TEST(Fisica, LandingSnapsTheRotationAndKeepsTheFall) {
     for (const auto& c : cases) {
         Carrera r;
         r.place(0, 0.5, 2.0);
-        r.p.rotation = c.before;
-        r.p.flightVelocity = {1, -3, 2};
+        r.p.rotacion = c.before;
+        r.p.velocidadVuelo = {1, -3, 2};
         actualizarJugador(r.p, r.jugador, r.nivel);
-        EXPECT_EQ(r.p.rotation, c.after) << c.before;
-        EXPECT_EQ(r.p.flightVelocity.x, 0);
-        EXPECT_EQ(r.p.flightVelocity.y, -3);
-        EXPECT_EQ(r.p.flightVelocity.z, 0);
+        EXPECT_EQ(r.p.rotacion, c.after) << c.before;
+        EXPECT_EQ(r.p.velocidadVuelo.x, 0);
+        EXPECT_EQ(r.p.velocidadVuelo.y, -3);
+        EXPECT_EQ(r.p.velocidadVuelo.z, 0);
         EXPECT_EQ(r.jugador.y, 0.5);
     }
 }
@@ -98,53 +98,53 @@ TEST(Fisica, FlightIsClampedToTheSurface) {
     for (const auto& c : cases) {
         Carrera r;
         r.place(0, 1.3, c.progress);
-        r.p.flightPosition = {0, c.flightY, 0};
-        r.p.flightVelocity = {0, -3, 0};
-        r.p.frameStep = 0.3;
+        r.p.posicionVuelo = {0, c.flightY, 0};
+        r.p.velocidadVuelo = {0, -3, 0};
+        r.p.pasoCuadro = 0.3;
         actualizarJugador(r.p, r.jugador, r.nivel);
-        EXPECT_EQ(r.p.groundResult, kSinApoyo) << c.what;
+        EXPECT_EQ(r.p.resultadoSuelo, kSinApoyo) << c.what;
         EXPECT_EQ(r.jugador.y, c.flightY) << "drawn where the flight was";
-        EXPECT_EQ(r.p.flightPosition.y, c.expectedY) << c.what;
-        EXPECT_DOUBLE_EQ(r.p.rotation, 18);
+        EXPECT_EQ(r.p.posicionVuelo.y, c.expectedY) << c.what;
+        EXPECT_DOUBLE_EQ(r.p.rotacion, 18);
     }
 }
 
 TEST(Fisica, TheLaggingPositionKillsDuringAFlight) {
     Carrera r;
     r.place(0, 0.9, 6.2);                // drawn below cell 7's top
-    r.p.flightPosition = {0, 1.2, -0.3};  // although the flight is above it
-    r.p.flightVelocity = {0, 2, -1};
-    r.p.rotation = 200;
+    r.p.posicionVuelo = {0, 1.2, -0.3};  // although the flight is above it
+    r.p.velocidadVuelo = {0, 2, -1};
+    r.p.rotacion = 200;
     actualizarJugador(r.p, r.jugador, r.nivel);
-    EXPECT_EQ(r.p.groundResult, kContactoFatal);
-    EXPECT_EQ(r.p.progress, 0);
-    EXPECT_EQ(r.p.rotation, 1);
+    EXPECT_EQ(r.p.resultadoSuelo, kContactoFatal);
+    EXPECT_EQ(r.p.avance, 0);
+    EXPECT_EQ(r.p.rotacion, 1);
     EXPECT_EQ(r.p.lane, 0);
     EXPECT_EQ(r.jugador.y, 0.5);
     EXPECT_EQ(r.jugador.carril, &r.nivel.carriles[0]);
-    EXPECT_EQ(r.p.flightPosition.y, 1.2) << "a reset keeps the flight";
-    EXPECT_EQ(r.p.flightVelocity.z, -1);
+    EXPECT_EQ(r.p.posicionVuelo.y, 1.2) << "a reset keeps the flight";
+    EXPECT_EQ(r.p.velocidadVuelo.z, -1);
 }
 
 TEST(Fisica, JumpAndLaneChangeStartAFlight) {
     Carrera r;
-    r.p.frameStep = 0.3;
+    r.p.pasoCuadro = 0.3;
     iniciarSalto(r.p, r.jugador);
-    EXPECT_TRUE(r.p.jumpStarted);
-    EXPECT_DOUBLE_EQ(r.p.flightVelocity.y, 5 - 9.8 * 0.1);
-    EXPECT_DOUBLE_EQ(r.p.flightPosition.y, 0.5 + 0.5 - 4.9 * 0.01);
+    EXPECT_TRUE(r.p.saltoIniciado);
+    EXPECT_DOUBLE_EQ(r.p.velocidadVuelo.y, 5 - 9.8 * 0.1);
+    EXPECT_DOUBLE_EQ(r.p.posicionVuelo.y, 0.5 + 0.5 - 4.9 * 0.01);
 
     Carrera up, down;
-    up.p.frameStep = down.p.frameStep = 0.3;
+    up.p.pasoCuadro = down.p.pasoCuadro = 0.3;
     down.place(1, 0.5, 17);
     cambiarCarril(up.p, up.jugador, +1);
     cambiarCarril(down.p, down.jugador, -1);
     EXPECT_EQ(up.p.lane, 1);
     EXPECT_EQ(down.p.lane, 0);
-    EXPECT_DOUBLE_EQ(up.p.flightVelocity.z, -4.85);
-    EXPECT_DOUBLE_EQ(down.p.flightVelocity.z, 4.85);
-    EXPECT_DOUBLE_EQ(up.p.flightPosition.z, -0.485);
-    EXPECT_TRUE(up.p.jumpStarted && down.p.jumpStarted);
+    EXPECT_DOUBLE_EQ(up.p.velocidadVuelo.z, -4.85);
+    EXPECT_DOUBLE_EQ(down.p.velocidadVuelo.z, 4.85);
+    EXPECT_DOUBLE_EQ(up.p.posicionVuelo.z, -0.485);
+    EXPECT_TRUE(up.p.saltoIniciado && down.p.saltoIniciado);
 }
 
 TEST(Fisica, AFlightStartsFromWhereThePlayerIsNotFromTheLastFlight) {
@@ -157,19 +157,19 @@ TEST(Fisica, AFlightStartsFromWhereThePlayerIsNotFromTheLastFlight) {
         Carrera r;
         r.place(1, 1.5, 30);
         r.jugador.z = -5;
-        r.p.flightPosition = {7, 9, 11};  // where a flight before the landing ended
-        r.p.flightVelocity = {3, -6, 2};
-        r.p.frameStep = 0.3;
+        r.p.posicionVuelo = {7, 9, 11};  // where a flight before the landing ended
+        r.p.velocidadVuelo = {3, -6, 2};
+        r.p.pasoCuadro = 0.3;
         if (c.direction == 0)
             iniciarSalto(r.p, r.jugador);
         else
             cambiarCarril(r.p, r.jugador, c.direction);
-        EXPECT_DOUBLE_EQ(r.p.flightPosition.x, 0) << c.what;
-        EXPECT_DOUBLE_EQ(r.p.flightPosition.y, 1.5 + 0.5 - 4.9 * 0.01) << c.what;
-        EXPECT_DOUBLE_EQ(r.p.flightPosition.z, -5 + c.vz * 0.1) << c.what;
-        EXPECT_DOUBLE_EQ(r.p.flightVelocity.x, 0) << c.what;
-        EXPECT_DOUBLE_EQ(r.p.flightVelocity.y, 5 - 0.98) << c.what;
-        EXPECT_DOUBLE_EQ(r.p.flightVelocity.z, c.vz) << c.what;
+        EXPECT_DOUBLE_EQ(r.p.posicionVuelo.x, 0) << c.what;
+        EXPECT_DOUBLE_EQ(r.p.posicionVuelo.y, 1.5 + 0.5 - 4.9 * 0.01) << c.what;
+        EXPECT_DOUBLE_EQ(r.p.posicionVuelo.z, -5 + c.vz * 0.1) << c.what;
+        EXPECT_DOUBLE_EQ(r.p.velocidadVuelo.x, 0) << c.what;
+        EXPECT_DOUBLE_EQ(r.p.velocidadVuelo.y, 5 - 0.98) << c.what;
+        EXPECT_DOUBLE_EQ(r.p.velocidadVuelo.z, c.vz) << c.what;
     }
 }
 
@@ -178,6 +178,6 @@ TEST(Fisica, AFallBelowTheCourseResets) {
         Carrera r;
         r.place(1, y, 30);
         reiniciarSiCae(r.p, r.jugador, r.nivel);
-        EXPECT_EQ(r.p.progress == 0, y < -10) << y;
+        EXPECT_EQ(r.p.avance == 0, y < -10) << y;
     }
 }

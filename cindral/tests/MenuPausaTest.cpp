@@ -14,14 +14,14 @@ TEST(MenuPausa, PicturesFollowTheSettings) {
     };
     using I = ImagenPausa;
     EXPECT_EQ(pictures(), (std::array<I, 6>{I::Resume, I::SpeedNormal, I::WireframeOff, I::Interpolado, I::TexturasOn, I::Quit}));
-    c.speedLevel = NivelVelocidad::Rapida;
-    c.wireframe = true;
-    c.flatShading = true;
-    c.textures = false;
+    c.nivelVelocidad = NivelVelocidad::Rapida;
+    c.alambre = true;
+    c.sombreadoPlano = true;
+    c.texturas = false;
     EXPECT_EQ(pictures(), (std::array<I, 6>{I::Resume, I::SpeedFast, I::WireframeOn, I::Facetado, I::TexturasOff, I::Quit}));
-    c.speedLevel = NivelVelocidad::Baja;
+    c.nivelVelocidad = NivelVelocidad::Baja;
     EXPECT_EQ(pictures()[1], I::SpeedLow);
-    c.speedLevel = NivelVelocidad(205);
+    c.nivelVelocidad = NivelVelocidad(205);
     EXPECT_EQ(pictures()[1], I::Ninguna) << "no new picture for an unknown level";
 }
 

@@ -8,22 +8,22 @@ using namespace cindral;
 TEST(Partida, StartsPausedAtTheStart) {
     const Nivel nivel(1.0);
     const Partida p = nuevaPartida(crearJugador(nivel));
-    EXPECT_TRUE(p.paused);
+    EXPECT_TRUE(p.pausado);
     EXPECT_EQ(p.seleccion, ItemMenu::Reanudar);
     EXPECT_EQ(puntaje(p), 0);
-    EXPECT_EQ(p.flightPosition.y, 0.5);
+    EXPECT_EQ(p.posicionVuelo.y, 0.5);
 }
 
 TEST(Partida, TheClockMovesTheRunOnlyWhileRunning) {
     Configuracion c;
-    c.speedFactor = 5e-6;
+    c.factor = 5e-6;
     Partida p;
     avanzarReloj(p, c, 200000);
-    EXPECT_DOUBLE_EQ(p.frameStep, 1.0);
-    EXPECT_EQ(p.progress, 0.001);
-    p.paused = false;
+    EXPECT_DOUBLE_EQ(p.pasoCuadro, 1.0);
+    EXPECT_EQ(p.avance, 0.001);
+    p.pausado = false;
     avanzarReloj(p, c, 400000);
-    EXPECT_DOUBLE_EQ(p.progress, 2.001);
+    EXPECT_DOUBLE_EQ(p.avance, 2.001);
     EXPECT_EQ(puntaje(p), 2);
 }
 
@@ -34,7 +34,7 @@ TEST(Partida, TheScoreIsTheWholePartOfTheProgress) {
     } cases[] = {{0.001, 0}, {0.6, 0}, {1.0, 1}, {6.5, 6}, {6.999, 6}, {99.99, 99}};
     for (const auto& c : cases) {
         Partida p;
-        p.progress = c.progress;
+        p.avance = c.progress;
         EXPECT_EQ(puntaje(p), c.score) << c.progress;
     }
 }
@@ -46,27 +46,27 @@ TEST(Partida, CameraModes) {
     j.y = 1.5;
     j.z = -5;
     Configuracion c;
-    c.tileLength = 1.0;
+    c.longitudBaldosa = 1.0;
     Partida p;
-    p.eye = {7, 7, 7};
-    p.centre = {8, 8, 8};
+    p.ojo = {7, 7, 7};
+    p.centro = {8, 8, 8};
 
-    c.cameraMode = ModoCamara::Libre;
+    c.modoCamara = ModoCamara::Libre;
     Camara cam = colocarCamara(p, j, c);
-    EXPECT_EQ(cam.eye.x, 7);
-    EXPECT_EQ(cam.centre.z, 8);
+    EXPECT_EQ(cam.ojo.x, 7);
+    EXPECT_EQ(cam.centro.z, 8);
 
-    c.cameraMode = ModoCamara::PrimeraPersona;
+    c.modoCamara = ModoCamara::PrimeraPersona;
     cam = colocarCamara(p, j, c);
-    EXPECT_DOUBLE_EQ(cam.eye.x, 1);
-    EXPECT_DOUBLE_EQ(cam.eye.y, 1.51);
-    EXPECT_DOUBLE_EQ(cam.eye.z, -4.5);
-    EXPECT_DOUBLE_EQ(cam.centre.x, 2);
-    EXPECT_DOUBLE_EQ(p.eye.z, -4.5) << "remembered";
+    EXPECT_DOUBLE_EQ(cam.ojo.x, 1);
+    EXPECT_DOUBLE_EQ(cam.ojo.y, 1.51);
+    EXPECT_DOUBLE_EQ(cam.ojo.z, -4.5);
+    EXPECT_DOUBLE_EQ(cam.centro.x, 2);
+    EXPECT_DOUBLE_EQ(p.ojo.z, -4.5) << "remembered";
 
-    c.cameraMode = ModoCamara::Fija;
+    c.modoCamara = ModoCamara::Fija;
     cam = colocarCamara(p, j, c);
-    EXPECT_EQ(cam.eye.z, 10);
-    EXPECT_EQ(cam.centre.x, 0);
-    EXPECT_EQ(cam.up.y, 1);
+    EXPECT_EQ(cam.ojo.z, 10);
+    EXPECT_EQ(cam.centro.x, 0);
+    EXPECT_EQ(cam.arriba.y, 1);
 }

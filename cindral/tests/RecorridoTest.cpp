@@ -41,10 +41,10 @@ struct Sim {
     // The rules' part of one frame, in the loop's order, up to the event.
     void update() {
         apuntarCarril(p, j, *nivel);
-        const double before = p.progress;
+        const double before = p.avance;
         actualizarJugador(p, j, *nivel);
         reiniciarSiCae(p, j, *nivel);
-        if (p.progress < before) ++resets;
+        if (p.avance < before) ++resets;
     }
     // The event, through the input table as the keys would give it, then the clock.
     void finish(Accion a) {
@@ -59,19 +59,19 @@ struct Sim {
         ++frame;
         sinceKey = a == Accion::Nada ? sinceKey + 1 : 1;
     }
-    bool supported() const { return p.groundResult != kSinApoyo; }
-    bool standing() const { return p.groundResult >= 0; }
+    bool supported() const { return p.resultadoSuelo != kSinApoyo; }
+    bool standing() const { return p.resultadoSuelo >= 0; }
     int keyGap() const { return int(100000 / frameUs) + 1; }
     bool mayKey() const { return standing() && sinceKey >= keyGap(); }
 };
 
 Sim start(const Nivel& nivel, NivelVelocidad speed, long long frameUs) {
     Sim s{&nivel, Configuracion{}, crearJugador(nivel), Partida{}, frameUs};
-    s.c.tileLength = 1.0;
-    s.c.speedLevel = speed;
-    s.c.speedFactor = factorVelocidad(speed);
+    s.c.longitudBaldosa = 1.0;
+    s.c.nivelVelocidad = speed;
+    s.c.factor = factorVelocidad(speed);
     s.p = nuevaPartida(s.j);
-    s.p.paused = false;
+    s.p.pausado = false;
     return s;
 }
 
@@ -84,11 +84,11 @@ bool search(Sim s, std::vector<Paso>& plan, std::set<Key>& dead, long& budget) {
         if (--budget < 0) return false;
         s.update();
         if (s.resets) return false;
-        if (s.p.progress >= kGoal && s.supported()) return true;
+        if (s.p.avance >= kGoal && s.supported()) return true;
         if (s.mayKey()) break;
         s.finish(Accion::Nada);
     }
-    const Key key{s.frame, s.p.lane, s.j.y, s.p.flightVelocity.y, std::min(s.sinceKey, s.keyGap())};
+    const Key key{s.frame, s.p.lane, s.j.y, s.p.velocidadVuelo.y, std::min(s.sinceKey, s.keyGap())};
     if (dead.count(key)) return false;
     for (Accion a : {Accion::Nada, Accion::Saltar, Accion::Subir, Accion::Bajar}) {
         if (a == Accion::Subir && s.p.lane + 1 >= s.nivel->numeroCarriles()) continue;
@@ -113,13 +113,13 @@ struct Replay {
 Replay replay(const Nivel& nivel, NivelVelocidad speed, long long frameUs, const std::vector<Paso>& plan) {
     Sim s = start(nivel, speed, frameUs);
     size_t next = 0;
-    while (s.resets == 0 && !(s.p.progress >= kGoal && s.supported()) && s.frame < 2000000) {
+    while (s.resets == 0 && !(s.p.avance >= kGoal && s.supported()) && s.frame < 2000000) {
         s.update();
         Accion a = Accion::Nada;
         if (next < plan.size() && plan[next].frame == s.frame) a = plan[next++].accion;
         s.finish(a);
     }
-    return {s.resets, s.p.progress, 0, s.p.lane};
+    return {s.resets, s.p.avance, 0, s.p.lane};
 }
 
 std::string describe(const std::vector<Paso>& plan, double step) {
@@ -158,13 +158,13 @@ TEST(Recorrido, AJumpCoversAboutThreeCellsAtAnySpeed) {
     const Nivel nivel(1.0);
     for (NivelVelocidad speed : {NivelVelocidad::Baja, NivelVelocidad::Normal, NivelVelocidad::Rapida}) {
         Sim s = start(nivel, speed, 16667);
-        s.p.progress = 0.5;
+        s.p.avance = 0.5;
         double highest = 0;
         s.update();
         s.finish(Accion::Nada);  // the first frame has no frame step yet
         s.update();
         s.finish(Accion::Saltar);
-        const double from = s.p.progress;
+        const double from = s.p.avance;
         s.update();  // the frame the flight begins: the ground check still finds the ground
         s.finish(Accion::Nada);
         do {
@@ -172,7 +172,7 @@ TEST(Recorrido, AJumpCoversAboutThreeCellsAtAnySpeed) {
             highest = std::max(highest, s.j.y);
             s.finish(Accion::Nada);
         } while (!s.supported() && s.frame < 1000);
-        EXPECT_NEAR(s.p.progress - from, 3.06, 0.2) << int(speed);
+        EXPECT_NEAR(s.p.avance - from, 3.06, 0.2) << int(speed);
         EXPECT_LE(highest - 0.5, 25 / (2 * 9.8) + 1e-9) << int(speed);
         EXPECT_EQ(s.resets, 0);
     }

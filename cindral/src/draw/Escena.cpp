@@ -10,7 +10,7 @@ namespace cindral {
 
 namespace {
 
-void vertex(const Punto& texcoord, const Punto& normal, const Punto& v) {
+void vertice(const Punto& texcoord, const Punto& normal, const Punto& v) {
     glTexCoord2f(float(texcoord.x), float(texcoord.y));
     glNormal3f(float(normal.x), float(normal.y), float(normal.z));
     glVertex3f(float(v.x), float(v.y), float(v.z));
@@ -21,7 +21,7 @@ constexpr int kCeldasPorTramo = 4;
 
 // A shape's whole primitives, in the order its vertices start them; the vertices left over at
 // the end of a primitive make nothing and are left out.
-void addShape(CarrilNivel& lane, const Obstaculo& o, const Vecinos& vecinos, GLuint texture) {
+void agregarForma(CarrilNivel& lane, const Obstaculo& o, const Vecinos& vecinos, GLuint texture) {
     FormaNivel shape;
     shape.forma = &o;
     shape.vecinos = vecinos;
@@ -90,7 +90,7 @@ private:
     std::vector<GLuint> indices_;
 };
 
-Matriz matrix(GLenum which) {
+Matriz matriz(GLenum which) {
     float m[16];
     glGetFloatv(which, m);
     Matriz out;
@@ -100,7 +100,7 @@ Matriz matrix(GLenum which) {
 
 }  // namespace
 
-DibujoNivel compilarNivel(const Nivel& nivel, GLuint prismTexture, GLuint pyramidTexture) {
+DibujoNivel compilarNivel(const Nivel& nivel, GLuint texturaPrisma, GLuint texturaPiramide) {
     DibujoNivel d;
     for (const Carril& carril : nivel.carriles) {
         CarrilNivel lane;
@@ -109,8 +109,8 @@ DibujoNivel compilarNivel(const Nivel& nivel, GLuint prismTexture, GLuint pyrami
             TramoNivel t{cajaCeldas(carril, first, last), lane.formas.size(), 0};
             for (int i = first; i < last; ++i)
                 for (const Obstaculo* o = carril[size_t(i)]; o; o = o->above)
-                    addShape(lane, *o, vecinosCompartidos(carril, i, *o),
-                             o->forma() == Forma::Prisma ? prismTexture : pyramidTexture);
+                    agregarForma(lane, *o, vecinosCompartidos(carril, i, *o),
+                                 o->forma() == Forma::Prisma ? texturaPrisma : texturaPiramide);
             t.hasta = lane.formas.size();
             if (t.hasta > t.desde) lane.tramos.push_back(t);
         }
@@ -122,7 +122,7 @@ DibujoNivel compilarNivel(const Nivel& nivel, GLuint prismTexture, GLuint pyrami
 }
 
 void dibujarNivel(const DibujoNivel& d, double progress, bool wireframe) {
-    const Matriz projection = matrix(GL_PROJECTION_MATRIX);
+    const Matriz projection = matriz(GL_PROJECTION_MATRIX);
     const double reach = alcancePlanoCercano(projection);
     glColor4f(1, 1, 1, 1);
     glEnableClientState(GL_VERTEX_ARRAY);
@@ -133,7 +133,7 @@ void dibujarNivel(const DibujoNivel& d, double progress, bool wireframe) {
         const CarrilNivel& lane = d.carriles[k];
         glPushMatrix();
         glTranslatef(float(-progress), 0, float(-kSeparacionCarriles * double(k)));
-        const Matriz modelview = matrix(GL_MODELVIEW_MATRIX);
+        const Matriz modelview = matriz(GL_MODELVIEW_MATRIX);
         const Matriz clip = multiplicar(projection, modelview);
         const Punto eye = ojo(modelview);
         const double laneReach = reach / escalaMinima(modelview);
@@ -173,7 +173,7 @@ DibujoModelo compilarModelo(const Modelo& modelo) {
         glBegin(GL_POLYGON);
         for (size_t i = 0; i < cara.posiciones.size(); ++i) {
             glColor4f(1, 1, 1, 1);
-            vertex(cara.texturas[i], cara.normales[i], cara.posiciones[i]);
+            vertice(cara.texturas[i], cara.normales[i], cara.posiciones[i]);
         }
         glEnd();
     }
@@ -198,7 +198,7 @@ void dibujarModelo(const DibujoModelo& d, double progress, bool wireframe) {
     glPushMatrix();
     glTranslatef(float(-progress), 3, -3);
     glScalef(1.5f, 1.5f, 1.5f);
-    const Matriz projection = matrix(GL_PROJECTION_MATRIX), modelview = matrix(GL_MODELVIEW_MATRIX);
+    const Matriz projection = matriz(GL_PROJECTION_MATRIX), modelview = matriz(GL_MODELVIEW_MATRIX);
     if (fueraDeVista(multiplicar(projection, modelview), d.caja)) {
         glPopMatrix();
         return;
@@ -240,17 +240,17 @@ void dibujarJugador(const Jugador& j, double rotation, ModoCamara modo, bool wir
     const Puntos vs = j.vertices(j.posicion()), ns = j.normales();
     unsigned hidden = 0;
     if (!wireframe) {  // lines show every edge, hidden or not
-        const Matriz modelview = matrix(GL_MODELVIEW_MATRIX);
+        const Matriz modelview = matriz(GL_MODELVIEW_MATRIX);
         Caja box;
         box.incluir(j.posicion(), {j.x + j.tile, j.y + j.size, j.z + j.tile});
         hidden = carasOcultas(box, {}, ojo(modelview),
-                              alcancePlanoCercano(matrix(GL_PROJECTION_MATRIX)) / escalaMinima(modelview));
+                              alcancePlanoCercano(matriz(GL_PROJECTION_MATRIX)) / escalaMinima(modelview));
     }
     glBegin(GL_QUADS);
     for (size_t n = 0; n < vs.size(); ++n) {
         if (hidden & (1u << (n / 4))) continue;
         glColor3f(1, 0, 0);
-        vertex(Jugador::coordenadaTextura(int(n)), ns[n], vs[n]);
+        vertice(Jugador::coordenadaTextura(int(n)), ns[n], vs[n]);
     }
     glEnd();
 }

@@ -41,7 +41,7 @@ struct DibujoNivel {
     std::vector<CarrilNivel> carriles;
     const FormaNivel* ultima = nullptr;  // whose texture and material drawing the course leaves
 };
-DibujoNivel compilarNivel(const Nivel& nivel, GLuint prismTexture, GLuint pyramidTexture);
+DibujoNivel compilarNivel(const Nivel& nivel, GLuint texturaPrisma, GLuint texturaPiramide);
 void dibujarNivel(const DibujoNivel& dibujo, double progress, bool wireframe);
 
 // The hero: every face in a display list for wireframe; in vertex arrays, one polygon per face,

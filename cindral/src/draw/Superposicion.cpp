@@ -28,8 +28,8 @@ void end(const Configuracion& c) {
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
-    if (!c.textures) glDisable(GL_TEXTURE_2D);
-    if (c.wireframe) glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    if (!c.texturas) glDisable(GL_TEXTURE_2D);
+    if (c.alambre) glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
     glEnable(GL_LIGHTING);
 }
 

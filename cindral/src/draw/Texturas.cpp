@@ -13,8 +13,7 @@ namespace cindral {
 
 namespace {
 
-constexpr unsigned kMaxSide = 8192;
-// Far more than a compressed picture of kMaxSide on a side needs.
+// Far more than a compressed picture of kMaxImageSide on a side needs.
 constexpr std::uintmax_t kMaxBytes = 64u << 20;
 
 struct Upload {
@@ -37,8 +36,8 @@ bool sizeAcceptable(FREE_IMAGE_FORMAT format, const char* path) {
     if (!header) return false;
     const unsigned w = FreeImage_GetWidth(header), h = FreeImage_GetHeight(header);
     FreeImage_Unload(header);
-    if (w > kMaxSide || h > kMaxSide) {
-        std::fprintf(stderr, "%s: %u x %u pixels, more than %u on a side; not loaded\n", path, w, h, kMaxSide);
+    if (w > kMaxImageSide || h > kMaxImageSide) {
+        std::fprintf(stderr, "%s: %u x %u pixels, more than %u on a side; not read\n", path, w, h, kMaxImageSide);
         return false;
     }
     return w > 0 && h > 0;

@@ -7,6 +7,9 @@
 
 namespace cindral {
 
+// Larger pictures are refused from their header, before any pixel is decoded.
+constexpr unsigned kMaxImageSide = 8192;
+
 struct Texturas {
     GLuint prismaTierra = 0, metal = 0, jugador = 0, player = 0, crashFont = 0, controles = 0;
     std::array<GLuint, 11> pausa{};  // in the order of assets::kPausa

@@ -1,6 +1,7 @@
 #pragma once
 // Every file the game opens, relative to its run directory.
 #include <array>
+#include <cstddef>
 
 namespace cindral::assets {
 
@@ -19,5 +20,13 @@ inline constexpr std::array<const char*, 11> kPausa = {
     "textures/pause/speed-low.png",    "textures/pause/speed-fast.png",    "textures/pause/wireframe-on.png",
     "textures/pause/wireframe-off.png", "textures/pause/facetado.png",     "textures/pause/interpolado.png",
     "textures/pause/texturas-on.png",  "textures/pause/texturas-off.png"};
+
+// Every path above once: what the generator writes and the game reads.
+inline constexpr auto kRutas = [] {
+    std::array<const char*, 7 + kPausa.size()> rutas{kHeroModel, kPrismaTierra, kMetal,    kJugador,
+                                                     kPlayer,    kCrashFont,    kControles};
+    for (std::size_t i = 0; i < kPausa.size(); ++i) rutas[7 + i] = kPausa[i];
+    return rutas;
+}();
 
 }  // namespace cindral::assets

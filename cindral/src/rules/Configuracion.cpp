@@ -1,14 +1,16 @@
 #include "Configuracion.h"
 
+#include "Tuning.h"
+
 namespace cindral {
 
 double factorVelocidad(NivelVelocidad nivel) {
     switch (nivel) {
-    case NivelVelocidad::Baja: return 2.5e-6;
-    case NivelVelocidad::Rapida: return 7.5e-6;
+    case NivelVelocidad::Baja: return kFactorBajo;
+    case NivelVelocidad::Rapida: return kFactorRapido;
     case NivelVelocidad::Normal: break;
     }
-    return 5e-6;
+    return kFactorNormal;
 }
 
 Configuracion& Configuracion::instancia() {
@@ -17,12 +19,12 @@ Configuracion& Configuracion::instancia() {
 }
 
 void Configuracion::siguienteVelocidad() {
-    switch (speedLevel) {
-    case NivelVelocidad::Baja: speedLevel = NivelVelocidad::Normal; break;
-    case NivelVelocidad::Normal: speedLevel = NivelVelocidad::Rapida; break;
-    case NivelVelocidad::Rapida: speedLevel = NivelVelocidad::Baja; break;
+    switch (nivelVelocidad) {
+    case NivelVelocidad::Baja: nivelVelocidad = NivelVelocidad::Normal; break;
+    case NivelVelocidad::Normal: nivelVelocidad = NivelVelocidad::Rapida; break;
+    case NivelVelocidad::Rapida: nivelVelocidad = NivelVelocidad::Baja; break;
     }
-    speedFactor = factorVelocidad(speedLevel);
+    factor = factorVelocidad(nivelVelocidad);
 }
 
 }  // namespace cindral

@@ -18,14 +18,14 @@ public:
     // The next speed level (normal, fast, low, normal ...) and its factor.
     void siguienteVelocidad();
 
-    Nivel* course = nullptr;
-    double speedFactor = 0.0;
-    bool wireframe = false;
-    ModoCamara cameraMode = ModoCamara::Fija;
-    bool flatShading = false;
-    double tileLength = 0.0;
-    bool textures = true;
-    NivelVelocidad speedLevel = NivelVelocidad::Normal;
+    Nivel* nivel = nullptr;
+    double factor = 0.0;
+    bool alambre = false;
+    ModoCamara modoCamara = ModoCamara::Fija;
+    bool sombreadoPlano = false;
+    double longitudBaldosa = 0.0;
+    bool texturas = true;
+    NivelVelocidad nivelVelocidad = NivelVelocidad::Normal;
 };
 
 }  // namespace cindral

@@ -22,7 +22,7 @@ struct Evento {
 // What the platform has to do after an event.
 struct Respuesta {
     bool escribirFin = false;       // write "FIN" on standard output
-    bool pantallaCompleta = false;  // switch the window to p.fullscreen
+    bool pantallaCompleta = false;  // switch the window to p.enPantallaCompleta
 };
 
 // The first matching row of the input table wins.

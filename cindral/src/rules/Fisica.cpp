@@ -9,9 +9,7 @@ namespace cindral {
 
 namespace {
 
-constexpr double kFondo = -10.0;
-
-bool isPrism(const Obstaculo* o) { return o && o->forma() == Forma::Prisma; }
+bool esPrisma(const Obstaculo* o) { return o && o->forma() == Forma::Prisma; }
 
 }  // namespace
 
@@ -29,8 +27,8 @@ double Fisica::suelo(const Jugador& j, double progress) const {
     const double y = j.y;
     if (ha == -1 && hb == -1) return kSinApoyo;
     if (hb > y) return kContactoFatal;
-    if (hb == y && !isPrism(cima(lane, b))) return kContactoFatal;
-    if (ha >= y && !isPrism(cima(lane, a))) return kContactoFatal;
+    if (hb == y && !esPrisma(cima(lane, b))) return kContactoFatal;
+    if (ha >= y && !esPrisma(cima(lane, a))) return kContactoFatal;
     if (hb == y) return hb;
     if (ha == y) return ha;
     return kSinApoyo;
@@ -51,55 +49,55 @@ Vuelo Fisica::paso(const Punto& P, const Punto& V, double t) const {
 
 void actualizarJugador(Partida& p, Jugador& j, const Nivel& nivel) {
     const Fisica& f = Fisica::instancia();
-    const double dt = p.frameStep;
-    p.groundResult = int(f.suelo(j, p.progress));
-    if (!p.jumpStarted && p.groundResult != kSinApoyo) {
-        if (p.groundResult == kContactoFatal) {
+    const double dt = p.pasoCuadro;
+    p.resultadoSuelo = int(f.suelo(j, p.avance));
+    if (!p.saltoIniciado && p.resultadoSuelo != kSinApoyo) {
+        if (p.resultadoSuelo == kContactoFatal) {
             reiniciar(p, j, nivel);
             return;
         }
-        p.flightVelocity.x = 0;
-        p.flightVelocity.z = 0;
-        const double r = p.rotation;
-        p.rotation = r < 45 ? 0 : r < 135 ? 90 : r < 225 ? 180 : r < 315 ? 270 : 0;
-        j.y = f.suelo(j, p.progress);
+        p.velocidadVuelo.x = 0;
+        p.velocidadVuelo.z = 0;
+        const double r = p.rotacion;
+        p.rotacion = r < 45 ? 0 : r < 135 ? 90 : r < 225 ? 180 : r < 315 ? 270 : 0;
+        j.y = f.suelo(j, p.avance);
         return;
     }
-    p.rotation = std::fmod(p.rotation + dt * 60, 360);
-    p.jumpStarted = false;
-    j.colocar(p.flightPosition);
-    const Vuelo v = f.paso(p.flightPosition, p.flightVelocity, dt / 3);
-    p.flightVelocity = v.velocidad;
-    p.flightPosition = v.posicion;
+    p.rotacion = std::fmod(p.rotacion + dt * kGiroPorAvance, 360);
+    p.saltoIniciado = false;
+    j.colocar(p.posicionVuelo);
+    const Vuelo v = f.paso(p.posicionVuelo, p.velocidadVuelo, dt / kAvancePorTiempo);
+    p.velocidadVuelo = v.velocidad;
+    p.posicionVuelo = v.posicion;
     if (!j.carril) return;
-    const Alturas h = f.alturas(*j.carril, p.progress, j.tile);
-    if (h.current != -1 && h.current > p.flightPosition.y)
-        p.flightPosition.y = h.current;
-    else if (h.next != -1 && h.next > p.flightPosition.y)
-        p.flightPosition.y = h.next;
+    const Alturas h = f.alturas(*j.carril, p.avance, j.tile);
+    if (h.actual != -1 && h.actual > p.posicionVuelo.y)
+        p.posicionVuelo.y = h.actual;
+    else if (h.siguiente != -1 && h.siguiente > p.posicionVuelo.y)
+        p.posicionVuelo.y = h.siguiente;
 }
 
 namespace {
 
-void launch(Partida& p, const Jugador& j, const Punto& velocity) {
-    const Vuelo v = Fisica::instancia().paso(j.posicion(), velocity, p.frameStep / 3);
-    p.flightVelocity = v.velocidad;
-    p.flightPosition = v.posicion;
-    p.jumpStarted = true;
+void lanzar(Partida& p, const Jugador& j, const Punto& velocity) {
+    const Vuelo v = Fisica::instancia().paso(j.posicion(), velocity, p.pasoCuadro / kAvancePorTiempo);
+    p.velocidadVuelo = v.velocidad;
+    p.posicionVuelo = v.posicion;
+    p.saltoIniciado = true;
 }
 
 }  // namespace
 
-void iniciarSalto(Partida& p, const Jugador& j) { launch(p, j, {0, kVelocidadSalto, 0}); }
+void iniciarSalto(Partida& p, const Jugador& j) { lanzar(p, j, {0, kVelocidadSalto, 0}); }
 
 void cambiarCarril(Partida& p, const Jugador& j, int direccion) {
-    launch(p, j, {0, kVelocidadSalto, direccion > 0 ? -kVelocidadLateral : kVelocidadLateral});
+    lanzar(p, j, {0, kVelocidadSalto, direccion > 0 ? -kVelocidadLateral : kVelocidadLateral});
     p.lane += direccion > 0 ? 1 : -1;
 }
 
 void reiniciar(Partida& p, Jugador& j, const Nivel& nivel) {
-    p.progress = 0;
-    p.rotation = 1;
+    p.avance = 0;
+    p.rotacion = 1;
     p.lane = 0;
     const Carril& lane0 = nivel.carriles[0];
     j.colocar({0, alturaPila(lane0, 0), 0});

@@ -3,18 +3,15 @@
 // jumps, lane changes and reset that use them.
 #include "Nivel.h"
 #include "Objeto.h"
+#include "Tuning.h"
 
 namespace cindral {
 
 class Jugador;
 struct Partida;
 
-constexpr double kGravedad = 9.8;
-constexpr double kVelocidadSalto = 5.0;
-constexpr double kVelocidadLateral = 4.85;
-
 struct Alturas {
-    double next, current;  // stack heights of the next cell and the one under the player
+    double siguiente, actual;  // stack heights of the next cell and the one under the player
 };
 struct Vuelo {
     Punto velocidad, posicion;

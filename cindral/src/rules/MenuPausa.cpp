@@ -6,15 +6,15 @@ ImagenPausa imagenItem(ItemMenu item, const Configuracion& c) {
     switch (item) {
     case ItemMenu::Reanudar: return ImagenPausa::Resume;
     case ItemMenu::Velocidad:
-        switch (c.speedLevel) {
+        switch (c.nivelVelocidad) {
         case NivelVelocidad::Baja: return ImagenPausa::SpeedLow;
         case NivelVelocidad::Normal: return ImagenPausa::SpeedNormal;
         case NivelVelocidad::Rapida: return ImagenPausa::SpeedFast;
         }
         return ImagenPausa::Ninguna;
-    case ItemMenu::Alambre: return c.wireframe ? ImagenPausa::WireframeOn : ImagenPausa::WireframeOff;
-    case ItemMenu::Sombreado: return c.flatShading ? ImagenPausa::Facetado : ImagenPausa::Interpolado;
-    case ItemMenu::Texturas: return c.textures ? ImagenPausa::TexturasOn : ImagenPausa::TexturasOff;
+    case ItemMenu::Alambre: return c.alambre ? ImagenPausa::WireframeOn : ImagenPausa::WireframeOff;
+    case ItemMenu::Sombreado: return c.sombreadoPlano ? ImagenPausa::Facetado : ImagenPausa::Interpolado;
+    case ItemMenu::Texturas: return c.texturas ? ImagenPausa::TexturasOn : ImagenPausa::TexturasOff;
     case ItemMenu::Salir: return ImagenPausa::Quit;
     }
     return ImagenPausa::Ninguna;

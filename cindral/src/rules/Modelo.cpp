@@ -40,7 +40,7 @@ bool readIndex(std::string_view digits, std::size_t count, std::size_t& index) {
     return true;
 }
 
-struct Reader {
+struct Lector {
     Modelo& modelo;
     AvisoLectura aviso;
     Estado state = Estado::Esperando;
@@ -141,7 +141,7 @@ struct Reader {
 }  // namespace
 
 AvisoLectura leerObj(const char* data, std::size_t size, Modelo& modelo) {
-    Reader r{modelo, {}, Estado::Esperando, 0, {}, {}, {}, {}, {}, {}, {}};
+    Lector r{modelo, {}, Estado::Esperando, 0, {}, {}, {}, {}, {}, {}, {}};
     std::size_t i = 0;
     while (i < size) {
         while (i < size && isSpace(data[i])) ++i;

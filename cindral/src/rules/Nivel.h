@@ -5,11 +5,11 @@
 
 #include "Obstaculo.h"
 #include "Prisma.h"
+#include "Tuning.h"
 
 namespace cindral {
 
 constexpr int kCeldas = 100;
-constexpr double kSeparacionCarriles = 5.0;  // lane k lies at z = -5k
 
 using Carril = std::vector<Prisma*>;  // kCeldas cells; null is a hole
 
@@ -25,11 +25,11 @@ public:
     double tile;
 
 private:
-    Prisma* ground(int lane, int cell);
-    void stackPrisms(int lane, int cell, int count, double size);
-    void stackPyramid(int lane, int cell, double size);
+    Prisma* suelo(int lane, int cell);
+    void apilarPrismas(int lane, int cell, int count, double size);
+    void apilarPiramide(int lane, int cell, double size);
 
-    std::vector<std::unique_ptr<Obstaculo>> owned_;
+    std::vector<std::unique_ptr<Obstaculo>> propios_;
 };
 
 // Places nuevo on top of the stack standing on fondo.

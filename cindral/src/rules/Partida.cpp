@@ -15,25 +15,25 @@ ItemMenu itemSiguiente(ItemMenu item) {
 
 Partida nuevaPartida(const Jugador& jugador) {
     Partida p;
-    p.flightPosition = jugador.posicion();
+    p.posicionVuelo = jugador.posicion();
     return p;
 }
 
-int puntaje(const Partida& p) { return int(p.progress); }
+int puntaje(const Partida& p) { return int(p.avance); }
 
 Camara colocarCamara(Partida& p, const Jugador& j, const Configuracion& c) {
-    switch (c.cameraMode) {
+    switch (c.modoCamara) {
     case ModoCamara::Fija:
-        p.eye = {0, 3, 10};
-        p.centre = {0, 0, 0};
+        p.ojo = {0, 3, 10};
+        p.centro = {0, 0, 0};
         break;
     case ModoCamara::PrimeraPersona:
-        p.eye = {j.x + c.tileLength, j.y + 0.01, j.z + c.tileLength * 0.5};
-        p.centre = {p.eye.x + 1, p.eye.y, p.eye.z};
+        p.ojo = {j.x + c.longitudBaldosa, j.y + 0.01, j.z + c.longitudBaldosa * 0.5};
+        p.centro = {p.ojo.x + 1, p.ojo.y, p.ojo.z};
         break;
     case ModoCamara::Libre: break;
     }
-    return {p.eye, p.centre};
+    return {p.ojo, p.centro};
 }
 
 void apuntarCarril(const Partida& p, Jugador& jugador, const Nivel& nivel) {
@@ -41,8 +41,8 @@ void apuntarCarril(const Partida& p, Jugador& jugador, const Nivel& nivel) {
 }
 
 void avanzarReloj(Partida& p, const Configuracion& c, long long microsegundos) {
-    p.frameStep = double(microsegundos) * c.speedFactor;
-    if (!p.paused) p.progress += p.frameStep;
+    p.pasoCuadro = double(microsegundos) * c.factor;
+    if (!p.pausado) p.avance += p.pasoCuadro;
 }
 
 }  // namespace cindral

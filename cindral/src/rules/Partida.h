@@ -17,22 +17,22 @@ constexpr int kSinApoyo = -1;
 constexpr int kContactoFatal = -2;
 
 struct Partida {
-    double progress = 0.001;  // distance run; the score is its integer part
-    double frameStep = 0.0;   // distance of the last frame
-    bool paused = true;
-    bool menuHidden = false;
+    double avance = 0.001;    // distance run; the score is its integer part
+    double pasoCuadro = 0.0;  // distance of the last frame
+    bool pausado = true;
+    bool menuOculto = false;
     ItemMenu seleccion = ItemMenu::Reanudar;
     int lane = 0;
-    int groundResult = kSinApoyo;
-    bool jumpStarted = false;  // set for the frame a jump or lane change begins
-    double rotation = 0.0;     // degrees about -z
-    Punto flightPosition;
-    Punto flightVelocity;
-    Punto eye{0, 3, 10};
-    Punto centre{0, 0, 0};
-    bool fullscreen = false;
-    bool leftButtonHeld = false;
-    bool quit = false;
+    int resultadoSuelo = kSinApoyo;
+    bool saltoIniciado = false;  // set for the frame a jump or lane change begins
+    double rotacion = 0.0;       // degrees about -z
+    Punto posicionVuelo;
+    Punto velocidadVuelo;
+    Punto ojo{0, 3, 10};
+    Punto centro{0, 0, 0};
+    bool enPantallaCompleta = false;
+    bool botonIzquierdoPulsado = false;
+    bool salir = false;
 };
 
 // A new loop state with the flight starting where the player stands.
@@ -41,7 +41,7 @@ Partida nuevaPartida(const Jugador& jugador);
 int puntaje(const Partida& p);
 
 struct Camara {
-    Punto eye, centre, up{0, 1, 0};
+    Punto ojo, centro, arriba{0, 1, 0};
 };
 // Chooses the eye and centre for the camera mode and remembers them.
 Camara colocarCamara(Partida& p, const Jugador& jugador, const Configuracion& c);

@@ -19,14 +19,14 @@ constexpr double kFilo = 1e-6;
 constexpr double kMargenCercano = 1.25;
 
 // Of the model-view's linear part.
-double determinant(const Matriz& m) {
+double determinante(const Matriz& m) {
     return m[0] * (m[5] * m[10] - m[9] * m[6]) - m[4] * (m[1] * m[10] - m[9] * m[2]) + m[8] * (m[1] * m[6] - m[5] * m[2]);
 }
 
 bool sameLevel(const Obstaculo& a, const Obstaculo& b) { return a.y == b.y && a.size == b.size; }
 
 // The prism of a cell's stack that spans the same heights as o, if any.
-const Obstaculo* prismLevelWith(const Carril& carril, int celda, const Obstaculo& o) {
+const Obstaculo* prismaAlNivelDe(const Carril& carril, int celda, const Obstaculo& o) {
     if (celda < 0 || celda >= int(carril.size())) return nullptr;
     for (const Obstaculo* n = carril[size_t(celda)]; n; n = n->above)
         if (n->forma() == Forma::Prisma && sameLevel(*n, o) && n->tile == o.tile && n->z == o.z) return n;
@@ -97,7 +97,7 @@ bool fueraDeVista(const Matriz& clip, const Caja& caja) {
 Punto ojo(const Matriz& m) {
     // The eye is the point the model-view sends to the origin: solve R·p = -t.
     const double a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
-    const double det = determinant(m);
+    const double det = determinante(m);
     if (det == 0) return {std::numeric_limits<double>::quiet_NaN(), 0, 0};
     const double tx = -m[12], ty = -m[13], tz = -m[14];
     return {(tx * (e * i - f * h) - b * (ty * i - f * tz) + c * (ty * h - e * tz)) / det,
@@ -131,7 +131,7 @@ double escalaMinima(const Matriz& m) {
     double squares = 0;
     for (size_t col = 0; col < 3; ++col)
         for (size_t row = 0; row < 3; ++row) squares += m[col * 4 + row] * m[col * 4 + row];
-    return squares > 0 ? std::fabs(determinant(m)) / squares : 0;
+    return squares > 0 ? std::fabs(determinante(m)) / squares : 0;
 }
 
 Vecinos vecinosCompartidos(const Carril& carril, int celda, const Obstaculo& o) {
@@ -145,8 +145,8 @@ Vecinos vecinosCompartidos(const Carril& carril, int celda, const Obstaculo& o) 
     if (below && below->forma() == Forma::Prisma) v[1] = below;
     if (o.above && o.above->forma() == Forma::Prisma) v[3] = o.above;
     // Beside it along the lane: only a block of the same heights shares the whole face.
-    v[4] = prismLevelWith(carril, celda - 1, o);
-    v[5] = prismLevelWith(carril, celda + 1, o);
+    v[4] = prismaAlNivelDe(carril, celda - 1, o);
+    v[5] = prismaAlNivelDe(carril, celda + 1, o);
     return v;
 }
 

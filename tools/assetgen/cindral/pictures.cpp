@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Assets.h"
-#include "cindral_assets.h"
+#include "cindral.h"
 #include "image.h"
 #include "text.h"
 

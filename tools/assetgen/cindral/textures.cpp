@@ -1,6 +1,6 @@
 // The course's earth-and-grass atlas, the spikes' metal and the player's cube.
 #include "Assets.h"
-#include "cindral_assets.h"
+#include "cindral.h"
 #include "image.h"
 #include "textures.h"
 

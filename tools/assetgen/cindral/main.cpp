@@ -1,5 +1,5 @@
 // Writes every asset of the cindral play tree.
-#include "cindral_assets.h"
+#include "cindral.h"
 #include "files.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Assets.h"
-#include "cindral_assets.h"
+#include "cindral.h"
 #include "image.h"
 #include "mesh.h"
 #include "noise.h"
