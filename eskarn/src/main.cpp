@@ -123,7 +123,7 @@ void setUpProjection() {
 
 void drawPanelFrame(Game& g, int w, int h) {
     beginPanelFrame(w, h);
-    drawSettingsPanel(g.state, g.textures, w, h);
+    drawSettingsPanel(g.state.settings, g.textures, w, h);
 }
 
 void handlePauseEvents(Game& g) {
@@ -164,7 +164,7 @@ void handleEvents(Game& g) {
             g.state.worldScroll = scroll;
             break;
         }
-        case EventEffect::LightingChanged: applyLightingSwitch(g.state); break;
+        case EventEffect::LightingChanged: applyLightingSwitch(g.state.settings); break;
         case EventEffect::None: break;
         }
     }
@@ -187,7 +187,7 @@ void frame(Game& g) {
     scrollWorld(s, dt);
     if (s.collisionsOn) collisionStep(s, g.music);
     if (s.jumping) jumpStep(s, dt);
-    applyRenderSwitches(s);
+    applyRenderSwitches(s.settings);
     chooseSpeed(s);
     updateProgress(s);
     drawScene(s, g.textures, g.models);
@@ -227,8 +227,8 @@ int main() {
     setUpProjection();
     g.textures = loadTextures();
     g.state.previousTime = clockNow();
-    g.state.texturesOn = true;
-    g.state.wireframe = false;
+    g.state.settings.texturesOn = true;
+    g.state.settings.wireframe = false;
     g.models = loadModels();
     buildLevel(g.state, g.music);
 
