@@ -268,8 +268,7 @@ TEST(Eskarn, ADamagedPlayTreeStartsRunsAndSaysWhatIsWrong) {
         EXPECT_NE(out.find(model), std::string::npos) << "the importer's error names " << model << ": " << out;
     EXPECT_NE(err.find("violeta.jpg"), std::string::npos) << err;
     EXPECT_NE(err.find("cubo.jpg"), std::string::npos) << err;
-    EXPECT_NE(err.find("too large"), std::string::npos) << err;
-    EXPECT_NE(err.find("obsidiana.png"), std::string::npos) << err;
+    EXPECT_NE(err.find("obsidiana.png: 60000 x 60000"), std::string::npos) << err;
 }
 
 namespace {
