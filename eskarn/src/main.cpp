@@ -2,7 +2,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -28,7 +27,6 @@
 namespace {
 
 constexpr int kWidth = 640, kHeight = 480;
-constexpr double kAspect = 1.3333333730697632;  // 4/3 in single precision
 constexpr Uint32 kPauseFrameMs = 16;             // the pause menu runs at about 60 frames a second
 
 int64_t clockNow() {
@@ -113,11 +111,8 @@ void preferWindowedVideo() {
 
 void setUpProjection() {
     glClearColor(0, 0, 0, 1);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45, kAspect, 0.1, 100);
+    loadPerspective();
     glEnable(GL_DEPTH_TEST);
-    glMatrixMode(GL_MODELVIEW);
     glEnable(GL_TEXTURE_2D);
 }
 
@@ -150,7 +145,7 @@ void runPauseMenu(Game& g) {
         SDL_GL_SwapWindow(g.window);
         paceFrame(start, kPauseFrameMs);
     }
-    restorePerspective();
+    loadPerspective();
     leavePauseMenu(g.state);
 }
 

@@ -18,7 +18,7 @@ TEST(Frame, TimeStepLeavesOutThePause) {
     EXPECT_NEAR(timeStep(s, 1000 + 20160000 + 100000), 7.5f * 0.01f, 1e-6f);
 }
 
-TEST(Frame, SpeedFollowsTheFlags) {
+TEST(Frame, SpeedFollowsTheSetting) {
     const struct {
         Speed setting;
         float speed;

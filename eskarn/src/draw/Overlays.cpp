@@ -71,7 +71,7 @@ void drawSettingsPanel(const Settings& settings, const TextureNames& textures, i
     if (!settings.texturesOn) glDisable(GL_TEXTURE_2D);
 }
 
-void restorePerspective() {
+void loadPerspective() {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(45, kAspect, 0.1, 100);

@@ -10,5 +10,6 @@ void drawProgressBar(const GameState& s, const TextureNames& textures, int w, in
 void beginPanelFrame(int w, int h);
 // The six setting rows with their check boxes.
 void drawSettingsPanel(const Settings& settings, const TextureNames& textures, int w, int h);
-// Back to the scene's perspective after the pause menu.
-void restorePerspective();
+// The scene's perspective, at start and again after the pause menu; leaves the model-view
+// matrix selected.
+void loadPerspective();
