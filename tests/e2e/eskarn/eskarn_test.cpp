@@ -110,6 +110,7 @@ TEST(Eskarn, RunsPausesIntoThePanelAndResumesWithItsChanges) {
     app.click(472, 218);
     Grab ticked = app.waitForGrab([](const Grab& g) { return tickShare(g) > 0.05; }, kLong);
     EXPECT_GT(tickShare(ticked), 0.05);
+    saveShot(ticked, "eskarn_panel_wireframe_ticked");
     app.click(425, 218);
     sleepFor(Ms(700));
     EXPECT_LT(app.grab().differenceFrom(ticked), 0.001);
