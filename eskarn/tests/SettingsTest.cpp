@@ -10,4 +10,3 @@ TEST(Settings, LightModesCycleThroughAllThree) {
                  {LightMode::Cycling, LightMode::LevelEnds}};
     for (const auto& c : cases) EXPECT_EQ(next(c.from), c.to) << int(c.from);
 }
-

@@ -34,7 +34,7 @@ constexpr float speedFactor(Speed speed) {
 
 // What a jump from level ground comes to, in the limit of small frames.
 constexpr float jumpHeight() { return kJumpSpeed * kJumpSpeed / (2 * kGravity); }
-constexpr float jumpAirTime() { return 2 * kJumpSpeed / kGravity; }  // in units of dt
+constexpr float jumpAirTime() { return 2 * kJumpSpeed / kGravity; }   // in units of dt
 constexpr float jumpLength() { return jumpAirTime() * kScrollRate; }  // world units covered
 constexpr float jumpTurn() { return jumpAirTime() * kSpinRate; }      // degrees
 constexpr float jumpSeconds(Speed speed) { return jumpAirTime() / speedFactor(speed); }
