@@ -2,7 +2,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -28,7 +27,6 @@
 namespace {
 
 constexpr int kWidth = 640, kHeight = 480;
-constexpr double kAspect = 1.3333333730697632;  // 4/3 in single precision
 constexpr Uint32 kPauseFrameMs = 16;             // the pause menu runs at about 60 frames a second
 
 int64_t clockNow() {
@@ -113,17 +111,14 @@ void preferWindowedVideo() {
 
 void setUpProjection() {
     glClearColor(0, 0, 0, 1);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45, kAspect, 0.1, 100);
+    loadPerspective();
     glEnable(GL_DEPTH_TEST);
-    glMatrixMode(GL_MODELVIEW);
     glEnable(GL_TEXTURE_2D);
 }
 
 void drawPanelFrame(Game& g, int w, int h) {
     beginPanelFrame(w, h);
-    drawSettingsPanel(g.state, g.textures, w, h);
+    drawSettingsPanel(g.state.settings, g.textures, w, h);
 }
 
 void handlePauseEvents(Game& g) {
@@ -150,7 +145,7 @@ void runPauseMenu(Game& g) {
         SDL_GL_SwapWindow(g.window);
         paceFrame(start, kPauseFrameMs);
     }
-    restorePerspective();
+    loadPerspective();
     leavePauseMenu(g.state);
 }
 
@@ -164,7 +159,7 @@ void handleEvents(Game& g) {
             g.state.worldScroll = scroll;
             break;
         }
-        case EventEffect::LightingChanged: applyLightingSwitch(g.state); break;
+        case EventEffect::LightingChanged: applyLightingSwitch(g.state.settings); break;
         case EventEffect::None: break;
         }
     }
@@ -187,7 +182,7 @@ void frame(Game& g) {
     scrollWorld(s, dt);
     if (s.collisionsOn) collisionStep(s, g.music);
     if (s.jumping) jumpStep(s, dt);
-    applyRenderSwitches(s);
+    applyRenderSwitches(s.settings);
     chooseSpeed(s);
     updateProgress(s);
     drawScene(s, g.textures, g.models);
@@ -227,8 +222,8 @@ int main() {
     setUpProjection();
     g.textures = loadTextures();
     g.state.previousTime = clockNow();
-    g.state.texturesOn = true;
-    g.state.wireframe = false;
+    g.state.settings.texturesOn = true;
+    g.state.settings.wireframe = false;
     g.models = loadModels();
     buildLevel(g.state, g.music);
 

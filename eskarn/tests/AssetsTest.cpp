@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Assets.h"
@@ -31,14 +31,13 @@ long fileSize(const std::string& path) {
 }  // namespace
 
 TEST(Assets, EveryPathExistsInThePlayTree) {
-    std::vector<std::string> paths;
-    for (const char* t : kTextureFiles)
-        if (t) paths.push_back(t);
-    for (const char* m : kModelFiles) paths.push_back(m);
-    for (int level : {1, 2})
-        for (bool fast : {false, true}) paths.push_back(musicPath(level, fast));
-    EXPECT_EQ(paths.size(), 19u + 4u + 4u);
-    for (const std::string& p : paths) EXPECT_GT(fileSize(inRunDir(p)), 0) << p;
+    const std::vector<AssetFile> files = allAssetFiles();
+    EXPECT_EQ(files.size(), 19u + 4u + 4u);
+    std::set<std::string> distinct;
+    for (const AssetFile& f : files) {
+        EXPECT_GT(fileSize(inRunDir(f.path)), 0) << f.path;
+        EXPECT_TRUE(distinct.insert(f.path).second) << f.path << " is listed twice";
+    }
 }
 
 TEST(Assets, MusicPathPerLevelAndSpeed) {
@@ -66,13 +65,7 @@ TEST(Assets, PanelPicturesHaveTheirSizesAndAlpha) {
 }
 
 TEST(Assets, EveryGeneratedFileIsWellWithinTheBoundOfItsKind) {
-    std::vector<std::pair<std::string, FileBound>> files;
-    for (const char* t : kTextureFiles)
-        if (t) files.push_back({t, kImageBound});
-    for (const char* m : kModelFiles) files.push_back({m, kModelBound});
-    for (int level : {1, 2})
-        for (bool fast : {false, true}) files.push_back({musicPath(level, fast), kMusicBound});
-    for (const auto& [path, bound] : files) {
+    for (const auto& [path, bound] : allAssetFiles()) {
         std::string problem;
         EXPECT_EQ(checkFile(inRunDir(path), bound, problem), FileCheck::Readable) << problem;
         const FileBound quarter{bound.kind, bound.maxBytes / 4};

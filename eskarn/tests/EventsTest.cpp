@@ -20,18 +20,20 @@ struct Game {
 TEST(Events, SwitchKeysToggleTheirSetting) {
     const struct {
         Key key;
-        bool GameState::*flag;
+        bool& (*flag)(GameState&);
         bool initially;
-    } cases[] = {{Key::I, &GameState::flatShading, false}, {Key::N, &GameState::collisionsOn, true},
-                 {Key::T, &GameState::texturesOn, true},   {Key::W, &GameState::wireframe, false},
-                 {Key::C, &GameState::lightingOn, true}};
+    } cases[] = {{Key::I, [](GameState& s) -> bool& { return s.settings.flatShading; }, false},
+                 {Key::N, [](GameState& s) -> bool& { return s.collisionsOn; }, true},
+                 {Key::T, [](GameState& s) -> bool& { return s.settings.texturesOn; }, true},
+                 {Key::W, [](GameState& s) -> bool& { return s.settings.wireframe; }, false},
+                 {Key::C, [](GameState& s) -> bool& { return s.settings.lightingOn; }, true}};
     for (const auto& c : cases) {
         Game g;
-        EXPECT_EQ(g.s.*c.flag, c.initially);
+        EXPECT_EQ(c.flag(g.s), c.initially);
         g.press(c.key);
-        EXPECT_EQ(g.s.*c.flag, !c.initially);
+        EXPECT_EQ(c.flag(g.s), !c.initially);
         g.press(c.key);
-        EXPECT_EQ(g.s.*c.flag, c.initially);
+        EXPECT_EQ(c.flag(g.s), c.initially);
     }
     Game g;
     EXPECT_EQ(g.press(Key::C), EventEffect::LightingChanged);
@@ -74,10 +76,11 @@ TEST(Events, LevelKeysRestartWithTheirMusic) {
 TEST(Events, QuitLightModesAndCameraPreset) {
     Game g;
     g.press(Key::Z);
-    EXPECT_EQ(g.s.lightMode, 1);
+    EXPECT_EQ(g.s.settings.lightMode, LightMode::Player);
     g.press(Key::Z);
+    EXPECT_EQ(g.s.settings.lightMode, LightMode::Cycling);
     g.press(Key::Z);
-    EXPECT_EQ(g.s.lightMode, 0);
+    EXPECT_EQ(g.s.settings.lightMode, LightMode::LevelEnds);
     g.press(Key::V);
     EXPECT_EQ(g.s.camera.preset, 2);
     EXPECT_EQ(g.s.camera.yaw, 230);

@@ -18,16 +18,14 @@ TEST(Frame, TimeStepLeavesOutThePause) {
     EXPECT_NEAR(timeStep(s, 1000 + 20160000 + 100000), 7.5f * 0.01f, 1e-6f);
 }
 
-TEST(Frame, SpeedFollowsTheFlags) {
+TEST(Frame, SpeedFollowsTheSetting) {
     const struct {
-        bool normal, fast, slow;
+        Speed setting;
         float speed;
-    } cases[] = {{true, false, false, 5.0f}, {false, true, false, 7.5f}, {false, false, true, 2.5f}};
+    } cases[] = {{Speed::Normal, 5.0f}, {Speed::Fast, 7.5f}, {Speed::Slow, 2.5f}};
     for (const auto& c : cases) {
         GameState s;
-        s.normal = c.normal;
-        s.fast = c.fast;
-        s.slow = c.slow;
+        s.settings.speed = c.setting;
         chooseSpeed(s);
         EXPECT_EQ(s.speed, c.speed);
     }

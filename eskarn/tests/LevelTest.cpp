@@ -136,13 +136,11 @@ TEST(Level, ReleaseStopsTheMusicAndEmptiesTheLists) {
     EXPECT_TRUE(s.platforms.empty() && s.boxDrawing.empty() && s.spikes.empty() && s.spikeDrawing.empty());
     EXPECT_EQ(m.calls.back(), "halt");
     // A slow run loads its track without playing it; a fast one plays the fast track.
-    s.normal = false;
-    s.slow = true;
+    s.settings.speed = Speed::Slow;
     buildLevel(s, m);
     EXPECT_EQ(m.calls.back(), "load ../sound/bgm1.mp3");
     releaseLevel(s, m);
-    s.slow = false;
-    s.fast = true;
+    s.settings.speed = Speed::Fast;
     s.level = 2;
     buildLevel(s, m);
     EXPECT_EQ(m.calls.back(), "play ../sound/bgm2fast.mp3");

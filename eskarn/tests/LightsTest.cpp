@@ -20,7 +20,7 @@ TEST(Lights, EachModePlacesBothLights) {
     EXPECT_EQ(l.position0[3], 1) << "positional";
     EXPECT_FLOAT_EQ(l.specular[0], 0.5f);
 
-    s.lightMode = 1;
+    s.settings.lightMode = LightMode::Player;
     l = setupLights(s);
     EXPECT_FLOAT_EQ(l.position0[0], -0.5f);
     EXPECT_FLOAT_EQ(l.position0[1], (-1 + 0.5f) * 0.8f);
@@ -32,7 +32,7 @@ TEST(Lights, EachModePlacesBothLights) {
 
 TEST(Lights, CyclingModeColoursByTheScroll) {
     GameState s;
-    s.lightMode = 2;
+    s.settings.lightMode = LightMode::Cycling;
     s.worldScroll = -2;
     s.heightShift = -0.5f;
     LightSetup l = setupLights(s);
@@ -48,7 +48,7 @@ TEST(Lights, CyclingModeColoursByTheScroll) {
 
     l = setupLights(s);
     EXPECT_FLOAT_EQ(l.currentColour[1], (std::sin(-2.0f) + 1) / 2);
-    s.lightMode = 0;
+    s.settings.lightMode = LightMode::LevelEnds;
     setupLights(s);
     EXPECT_FLOAT_EQ(s.lightColour[0], 1) << "back to white";
 }

@@ -58,7 +58,7 @@ TEST(PauseMenu, EveryRowsFirstAndLastPixelAndTheOnesJustOutside) {
 }
 
 TEST(PauseMenu, ClicksChangeTheirSettings) {
-    GameState s;
+    Settings s;
     clickRow(s, PanelRow::Flat);
     EXPECT_TRUE(s.flatShading);
     clickRow(s, PanelRow::Flat);
@@ -76,20 +76,19 @@ TEST(PauseMenu, ClicksChangeTheirSettings) {
 TEST(PauseMenu, SpeedRowsKeepExactlyOneFlag) {
     const struct {
         PanelRow first, second;
-        bool normal, fast, slow;
+        Speed afterFirst, afterSecond;
     } cases[] = {
-        {PanelRow::Fast, PanelRow::Fast, true, false, false},   // twice: back to normal
-        {PanelRow::Slow, PanelRow::Slow, true, false, false},
-        {PanelRow::Fast, PanelRow::Slow, false, false, true},   // fast straight to slow
-        {PanelRow::Slow, PanelRow::Fast, false, true, false},
+        {PanelRow::Fast, PanelRow::Fast, Speed::Fast, Speed::Normal},  // twice: back to normal
+        {PanelRow::Slow, PanelRow::Slow, Speed::Slow, Speed::Normal},
+        {PanelRow::Fast, PanelRow::Slow, Speed::Fast, Speed::Slow},    // fast straight to slow
+        {PanelRow::Slow, PanelRow::Fast, Speed::Slow, Speed::Fast},
     };
     for (const auto& c : cases) {
-        GameState s;
+        Settings s;
         clickRow(s, c.first);
+        EXPECT_EQ(s.speed, c.afterFirst);
         clickRow(s, c.second);
-        EXPECT_EQ(s.normal, c.normal);
-        EXPECT_EQ(s.fast, c.fast);
-        EXPECT_EQ(s.slow, c.slow);
+        EXPECT_EQ(s.speed, c.afterSecond);
     }
 }
 
@@ -99,10 +98,10 @@ TEST(PauseMenu, EventsResumeQuitOrClick) {
     s.paused = true;
     Input click{Input::Type::MouseDown, Key::Other, 470, 210};
     pauseEvent(s, click, m);
-    EXPECT_TRUE(s.wireframe);
+    EXPECT_TRUE(s.settings.wireframe);
     click.x = 420;  // beside the column
     pauseEvent(s, click, m);
-    EXPECT_TRUE(s.wireframe);
+    EXPECT_TRUE(s.settings.wireframe);
     pauseEvent(s, {Input::Type::KeyDown, Key::Space}, m);
     EXPECT_TRUE(s.paused);
     pauseEvent(s, {Input::Type::KeyDown, Key::P}, m);
@@ -133,10 +132,9 @@ TEST(PauseMenu, TheWholeStayIsCountedAndTheRunGoesOn) {
 }
 
 TEST(PauseMenu, PanelShowsEachRowsSetting) {
-    GameState s;
+    Settings s;
     s.wireframe = true;
-    s.normal = false;
-    s.slow = true;
+    s.speed = Speed::Slow;
     const auto rows = panelLayout(s, 640, 480);
     ASSERT_EQ(rows.size(), 6u);
     const struct {

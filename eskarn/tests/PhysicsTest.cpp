@@ -45,7 +45,7 @@ SpikeRecord spikeAt(float x, float radius, float height) {
 
 }  // namespace
 
-TEST(Collisions, FirstSpikeKillsWhileItsLeftEdgeIsWithinThePlayer) {
+TEST(Physics, FirstSpikeKillsWhileItsLeftEdgeIsWithinThePlayer) {
     // The spike at 9.54 has its left base edge at 9.14 and its tip at 0.8.
     const struct {
         float edge, height;
@@ -62,7 +62,7 @@ TEST(Collisions, FirstSpikeKillsWhileItsLeftEdgeIsWithinThePlayer) {
     }
 }
 
-TEST(Collisions, AJumpFromTheGroundClearsATallSpike) {
+TEST(Physics, AJumpFromTheGroundClearsATallSpike) {
     Course r;
     r.at(-7.3f, 0);
     r.s.jumping = true;
@@ -77,7 +77,7 @@ TEST(Collisions, AJumpFromTheGroundClearsATallSpike) {
     EXPECT_NEAR(top, 1.5625f, 1.5f * kDt) << "a step of the jump overshoots by about dt";
 }
 
-TEST(Collisions, WalkingOffTheLowPlatformFallsAgainstTheHighOne) {
+TEST(Physics, WalkingOffTheLowPlatformFallsAgainstTheHighOne) {
     Course r;
     ASSERT_FLOAT_EQ(r.s.platforms.front().x, 28.65f);  // the 0.6 platform comes first
     r.at(-28.2f, 0.6f);
@@ -103,7 +103,7 @@ TEST(Collisions, WalkingOffTheLowPlatformFallsAgainstTheHighOne) {
     EXPECT_NEAR(diedAt, 30.83f - 0.6f, 0.15f);
 }
 
-TEST(Collisions, LavaStripKillsOnlyALowPlayer) {
+TEST(Physics, LavaStripKillsOnlyALowPlayer) {
     // The first strip's left end is 29.37; its height 0.2.
     const struct {
         float edge, height;
@@ -117,7 +117,7 @@ TEST(Collisions, LavaStripKillsOnlyALowPlayer) {
     }
 }
 
-TEST(Collisions, RunningUnderAFloatingPlatformIsSafe) {
+TEST(Physics, RunningUnderAFloatingPlatformIsSafe) {
     Course r;
     r.s.spikes.clear();
     r.s.platforms = {{0.9f, 0.2f, 0.6f, 3.0f, 1.2f, 0, 0}};
@@ -132,7 +132,7 @@ TEST(Collisions, RunningUnderAFloatingPlatformIsSafe) {
     EXPECT_EQ(r.s.groundTop, 0);
 }
 
-TEST(Collisions, HittingAPlatformSideKills) {
+TEST(Physics, HittingAPlatformSideKills) {
     Course r;
     r.s.spikes.clear();
     r.s.platforms = {{1.0f, 1.8f, 0.6f, 3.0f, 1.8f, 0, 0}};
@@ -147,7 +147,7 @@ TEST(Collisions, HittingAPlatformSideKills) {
     EXPECT_TRUE(above.s.overPlatform);
 }
 
-TEST(Collisions, OffMeansPassingThroughEverything) {
+TEST(Physics, OffMeansPassingThroughEverything) {
     Course r;
     r.s.collisionsOn = false;
     for (int i = 0; i < 5000 && -r.s.worldScroll < r.s.levelLength; ++i)
@@ -158,7 +158,7 @@ TEST(Collisions, OffMeansPassingThroughEverything) {
     EXPECT_EQ(r.s.playerHeight(), 0);
 }
 
-TEST(Jump, FromTheGroundReachesItsApexAndLastsTwoAndAHalfUnits) {
+TEST(Physics, FromTheGroundReachesItsApexAndLastsTwoAndAHalfUnits) {
     for (float dt : {0.01f, kDt, 7.5f / 60}) {
         GameState s;
         s.jumping = true;
@@ -181,7 +181,7 @@ TEST(Jump, FromTheGroundReachesItsApexAndLastsTwoAndAHalfUnits) {
     }
 }
 
-TEST(Jump, LandsOnTheGroundTopOrUnderAFloatingPlatform) {
+TEST(Physics, LandsOnTheGroundTopOrUnderAFloatingPlatform) {
     const struct {
         bool overPlatform;
         float groundTop, platformBottom, startHeight, speed, landsAt;
@@ -205,7 +205,7 @@ TEST(Jump, LandsOnTheGroundTopOrUnderAFloatingPlatform) {
     }
 }
 
-TEST(Collisions, ASpikeKillsFromJustPastZeroUpToExactlyThePlayersWidth) {
+TEST(Physics, ASpikeKillsFromJustPastZeroUpToExactlyThePlayersWidth) {
     // The spike's left base edge at 2.0; the scrolls are chosen so that the edge lands exactly.
     const struct {
         float scroll;
@@ -225,7 +225,7 @@ TEST(Collisions, ASpikeKillsFromJustPastZeroUpToExactlyThePlayersWidth) {
     }
 }
 
-TEST(Collisions, APlatformIsLeftBehindOnceItsRightEndIsHalfAUnitIn) {
+TEST(Physics, APlatformIsLeftBehindOnceItsRightEndIsHalfAUnitIn) {
     // A platform from 1.0 to 2.0, standing on the ground; the player on its top.
     const struct {
         float rightEnd;  // after the scroll
@@ -242,7 +242,7 @@ TEST(Collisions, APlatformIsLeftBehindOnceItsRightEndIsHalfAUnitIn) {
     }
 }
 
-TEST(Collisions, OnlyARunningPlayerAboveTheGroundWalksOffAPlatformsEnd) {
+TEST(Physics, OnlyARunningPlayerAboveTheGroundWalksOffAPlatformsEnd) {
     // A platform from 1.0 to 2.0, 0.6 high on the ground or floating from 1.0 to 1.2.
     const struct {
         const char* name;
@@ -270,7 +270,7 @@ TEST(Collisions, OnlyARunningPlayerAboveTheGroundWalksOffAPlatformsEnd) {
     }
 }
 
-TEST(Jump, TheHeightMovesWithTheSpeedBeforeGravityTakesItsShare) {
+TEST(Physics, TheHeightMovesWithTheSpeedBeforeGravityTakesItsShare) {
     GameState s;
     s.jumping = true;
     s.running = false;
@@ -281,7 +281,7 @@ TEST(Jump, TheHeightMovesWithTheSpeedBeforeGravityTakesItsShare) {
     EXPECT_FLOAT_EQ(s.playerHeight(), 0.48f);
 }
 
-TEST(Jump, APlayerExactlyAtAFloatingPlatformsBottomLandsOnItsTop) {
+TEST(Physics, APlayerExactlyAtAFloatingPlatformsBottomLandsOnItsTop) {
     const struct {
         float height;
         float landsAt;  // -1: still in the air

@@ -27,11 +27,9 @@ struct Outcome {
     float highest = 0;
 };
 
-Outcome play(bool normal, bool fast, bool slow) {
+Outcome play(Speed speed) {
     GameState s;
-    s.normal = normal;
-    s.fast = fast;
-    s.slow = slow;
+    s.settings.speed = speed;
     RecordingMusic music;
     buildLevel(s, music);
     Outcome o;
@@ -66,10 +64,10 @@ Outcome play(bool normal, bool fast, bool slow) {
 TEST(PlayThrough, BothLevelsAreWonAtEverySpeed) {
     const struct {
         const char* name;
-        bool normal, fast, slow;
-    } speeds[] = {{"normal", true, false, false}, {"fast", false, true, false}, {"slow", false, false, true}};
+        Speed speed;
+    } speeds[] = {{"normal", Speed::Normal}, {"fast", Speed::Fast}, {"slow", Speed::Slow}};
     for (const auto& sp : speeds) {
-        const Outcome o = play(sp.normal, sp.fast, sp.slow);
+        const Outcome o = play(sp.speed);
         EXPECT_EQ(o.deaths, 0) << sp.name;
         EXPECT_EQ(o.levelsWon, 2) << sp.name;
         EXPECT_TRUE(o.quit) << sp.name << ": the end of level 2 ends the game";

@@ -23,14 +23,14 @@ void applyLights(const LightSetup& l) {
     }
 }
 
-void applyRenderSwitches(const GameState& s) {
-    if (s.texturesOn) glEnable(GL_TEXTURE_2D);
+void applyRenderSwitches(const Settings& settings) {
+    if (settings.texturesOn) glEnable(GL_TEXTURE_2D);
     else glDisable(GL_TEXTURE_2D);
-    glPolygonMode(GL_FRONT_AND_BACK, s.wireframe ? GL_LINE : GL_FILL);
-    glShadeModel(s.flatShading ? GL_FLAT : GL_SMOOTH);
+    glPolygonMode(GL_FRONT_AND_BACK, settings.wireframe ? GL_LINE : GL_FILL);
+    glShadeModel(settings.flatShading ? GL_FLAT : GL_SMOOTH);
 }
 
-void applyLightingSwitch(const GameState& s) {
-    if (s.lightingOn) glEnable(GL_LIGHTING);
+void applyLightingSwitch(const Settings& settings) {
+    if (settings.lightingOn) glEnable(GL_LIGHTING);
     else glDisable(GL_LIGHTING);
 }

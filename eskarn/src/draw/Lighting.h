@@ -7,5 +7,5 @@
 void clearAndPlaceCamera(const Camera& c);
 void applyLights(const LightSetup& l);
 // Textures, wireframe and flat shading as the switches say.
-void applyRenderSwitches(const GameState& s);
-void applyLightingSwitch(const GameState& s);
+void applyRenderSwitches(const Settings& settings);
+void applyLightingSwitch(const Settings& settings);

@@ -41,8 +41,8 @@ void drawProgressBar(const GameState& s, const TextureNames& textures, int w, in
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     glEnable(GL_DEPTH_TEST);
-    if (!s.texturesOn) glDisable(GL_TEXTURE_2D);
-    if (s.lightingOn) glEnable(GL_LIGHTING);
+    if (!s.settings.texturesOn) glDisable(GL_TEXTURE_2D);
+    if (s.settings.lightingOn) glEnable(GL_LIGHTING);
 }
 
 void beginPanelFrame(int w, int h) {
@@ -56,22 +56,22 @@ void beginPanelFrame(int w, int h) {
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
 }
 
-void drawSettingsPanel(const GameState& s, const TextureNames& textures, int w, int h) {
+void drawSettingsPanel(const Settings& settings, const TextureNames& textures, int w, int h) {
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
-    for (const PanelPicture& p : panelLayout(s, w, h)) {
+    for (const PanelPicture& p : panelLayout(settings, w, h)) {
         texturedRect(p.labelX, p.labelY, 256, 64, textures[p.labelTexture]);
         texturedRect(p.boxX, p.boxY, 64, 64, textures[p.boxTexture]);
     }
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
-    if (!s.texturesOn) glDisable(GL_TEXTURE_2D);
+    if (!settings.texturesOn) glDisable(GL_TEXTURE_2D);
 }
 
-void restorePerspective() {
+void loadPerspective() {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(45, kAspect, 0.1, 100);

@@ -9,6 +9,7 @@ void drawProgressBar(const GameState& s, const TextureNames& textures, int w, in
 // The pause menu's frame: cleared, in window pixels from the bottom left, filled polygons.
 void beginPanelFrame(int w, int h);
 // The six setting rows with their check boxes.
-void drawSettingsPanel(const GameState& s, const TextureNames& textures, int w, int h);
-// Back to the scene's perspective after the pause menu.
-void restorePerspective();
+void drawSettingsPanel(const Settings& settings, const TextureNames& textures, int w, int h);
+// The scene's perspective, at start and again after the pause menu; leaves the model-view
+// matrix selected.
+void loadPerspective();

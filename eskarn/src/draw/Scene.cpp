@@ -58,7 +58,7 @@ void drawBox(const BoxRecord& b, const TextureNames& textures) {
 // saves their filling and shows the same picture. Inside a box, or with polygons drawn as
 // lines, every face shows.
 bool cullsBackFaces(const BoxRecord& b, const Vec3f& eye, const GameState& s) {
-    if (s.wireframe) return false;
+    if (s.settings.wireframe) return false;
     const float x = eye.x - s.worldScroll, y = eye.y - s.heightShift;
     const bool inside = x > b.x && x < b.x + b.length && y > b.top - b.height && y < b.top &&
                         eye.z > b.z - b.depth / 2 && eye.z < b.z + b.depth / 2;
@@ -204,7 +204,7 @@ void drawModels(const GameState& s, const ModelLists& models, const Frustum& vie
 }  // namespace
 
 void drawScene(const GameState& s, const TextureNames& textures, const ModelLists& models) {
-    if (s.texturesOn) glEnable(GL_TEXTURE_2D);
+    if (s.settings.texturesOn) glEnable(GL_TEXTURE_2D);
 
     glPushMatrix();
     glTranslatef(s.worldScroll, s.heightShift, 0);
@@ -216,9 +216,9 @@ void drawScene(const GameState& s, const TextureNames& textures, const ModelList
     if (s.jumping) {
         // Tumbles about its own centre.
         glPushMatrix();
-        glTranslatef(0.3f, 0.3f, 0);
+        glTranslatef(kPlayerCentre, kPlayerCentre, 0);
         glRotatef(s.jumpAngle, 0, 0, 1);
-        glTranslatef(-0.3f, -0.3f, 0);
+        glTranslatef(-kPlayerCentre, -kPlayerCentre, 0);
         drawPlayerCube(s.player, textures);
         glPopMatrix();
     } else {

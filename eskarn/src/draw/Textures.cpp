@@ -8,9 +8,6 @@
 
 namespace {
 
-// Larger images are refused before their pixels are decoded.
-constexpr unsigned kMaxSide = 8192;
-
 // The image's size from its header alone; false when even that cannot be read.
 bool readSize(FREE_IMAGE_FORMAT format, const char* path, unsigned& w, unsigned& h) {
     FIBITMAP* header = FreeImage_Load(format, path, FIF_LOAD_NOPIXELS);
@@ -30,9 +27,9 @@ FIBITMAP* readImage(const char* path, FileRefusals& refusals, bool& refused) {
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) return nullptr;
     unsigned w = 0, h = 0;
     if (!readSize(format, path, w, h)) return nullptr;
-    if (w > kMaxSide || h > kMaxSide) {
-        std::cerr << "Image too large (" << w << " x " << h << ", at most " << kMaxSide
-                  << " on a side): " << path << std::endl;
+    if (w > kMaxImageSide || h > kMaxImageSide) {
+        std::cerr << path << ": " << w << " x " << h << " pixels, more than " << kMaxImageSide
+                  << " on a side; not read" << std::endl;
         return nullptr;
     }
     FIBITMAP* image = FreeImage_Load(format, path, 0);

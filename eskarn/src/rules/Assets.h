@@ -1,6 +1,7 @@
 #pragma once
 // Every file the game opens, relative to its run directory (bin/ of the play tree).
 #include <string>
+#include <vector>
 
 #include "FileBound.h"
 
@@ -57,3 +58,21 @@ inline std::string musicPath(int level, bool fast) {
 constexpr FileBound kModelBound{"Model", std::uintmax_t(8) << 20};
 constexpr FileBound kImageBound{"Texture", std::uintmax_t(64) << 20};
 constexpr FileBound kMusicBound{"Music", std::uintmax_t(32) << 20};
+
+// A file the game opens and the bound of its kind.
+struct AssetFile {
+    std::string path;
+    FileBound bound;
+};
+
+// Every file the game opens, once each: the textures, the models, the music of each level
+// and speed.
+inline std::vector<AssetFile> allAssetFiles() {
+    std::vector<AssetFile> files;
+    for (const char* t : kTextureFiles)
+        if (t) files.push_back({t, kImageBound});
+    for (const char* m : kModelFiles) files.push_back({m, kModelBound});
+    for (int level : {1, 2})
+        for (bool fast : {false, true}) files.push_back({musicPath(level, fast), kMusicBound});
+    return files;
+}

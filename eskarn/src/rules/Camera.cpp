@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Tuning.h"
+
 namespace {
 
 constexpr float kDegrees = 3.14159265358979323846f / 180.0f;
@@ -9,8 +11,6 @@ constexpr float kOrbitRate = 0.3f;
 constexpr float kWheelStep = 0.5f;
 constexpr float kPitchCeiling = 89;
 constexpr float kPitchFloor = -20;
-// The player cube spans 0 to 0.6: the camera looks at its centre.
-constexpr float kCentreShift = 0.3f;
 
 struct Preset {
     float pitch, yaw;
@@ -61,7 +61,7 @@ void orbit(Camera& c, int xrel, int yrel) {
 }
 
 LookAt lookAt(const Camera& c) {
-    const Vec3f shift{kCentreShift, kCentreShift, 0};
+    const Vec3f shift{kPlayerCentre, kPlayerCentre, 0};  // the camera looks at the cube's centre
     return {{c.eye.x + shift.x, c.eye.y + shift.y, c.eye.z + shift.z},
             {c.target.x + shift.x, c.target.y + shift.y, c.target.z + shift.z}};
 }

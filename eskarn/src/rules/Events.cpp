@@ -32,14 +32,14 @@ EventEffect keyPressed(GameState& s, Key key, Music& music) {
         break;
     case Key::One: switchLevel(s, 1, music); break;
     case Key::Two: switchLevel(s, 2, music); break;
-    case Key::C: s.lightingOn = !s.lightingOn; return EventEffect::LightingChanged;
-    case Key::I: s.flatShading = !s.flatShading; break;
+    case Key::C: s.settings.lightingOn = !s.settings.lightingOn; return EventEffect::LightingChanged;
+    case Key::I: s.settings.flatShading = !s.settings.flatShading; break;
     case Key::N: s.collisionsOn = !s.collisionsOn; break;
     case Key::Q: s.quit = true; break;
-    case Key::T: s.texturesOn = !s.texturesOn; break;
+    case Key::T: s.settings.texturesOn = !s.settings.texturesOn; break;
     case Key::V: nextPreset(s.camera); break;
-    case Key::W: s.wireframe = !s.wireframe; break;
-    case Key::Z: s.lightMode = (s.lightMode + 1) % 3; break;
+    case Key::W: s.settings.wireframe = !s.settings.wireframe; break;
+    case Key::Z: s.settings.lightMode = next(s.settings.lightMode); break;
     case Key::Other: break;
     }
     return EventEffect::None;

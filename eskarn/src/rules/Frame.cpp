@@ -15,7 +15,7 @@ void scrollWorld(GameState& s, float dt) {
 }
 
 void chooseSpeed(GameState& s) {
-    s.speed = s.normal ? 5.0f : s.fast ? 7.5f : 2.5f;
+    s.speed = speedFactor(s.settings.speed);
 }
 
 void updateProgress(GameState& s) {
@@ -27,7 +27,7 @@ unsigned frameDelay(float dt) {
 }
 
 LevelEnd finishLevel(GameState& s, Music& music) {
-    if (!(-s.worldScroll > s.levelLength + 0.5f)) return LevelEnd::None;
+    if (!(-s.worldScroll > s.levelLength + kLevelEndMargin)) return LevelEnd::None;
     if (s.level != 1) {
         s.quit = true;
         return LevelEnd::Quit;

@@ -7,25 +7,22 @@
 
 #include "Camera.h"
 #include "Records.h"
+#include "Settings.h"
+#include "Tuning.h"
 
 struct GameState {
     int level = 1;             // 1 or 2
     float levelLength = 0;     // set by the level build
     float worldScroll = 0;     // x translation of the level; decreases while running
     float heightShift = 0;     // minus the player's height above y = 0
-    float verticalSpeed = 2.5f;
+    float verticalSpeed = kJumpSpeed;
     float jumpAngle = 0;       // degrees, while airborne
     bool running = true;
     bool jumping = false;
     bool collisionsOn = true;
-    bool texturesOn = true;
-    bool wireframe = false;
-    bool flatShading = false;
-    bool lightingOn = true;
-    int lightMode = 0;         // 0, 1 or 2
+    Settings settings;
     float lightColour[4] = {1, 1, 1, 1};
-    float speed = 5.0f;        // chosen every frame from the flags below
-    bool normal = true, fast = false, slow = false;  // exactly one is set
+    float speed = speedFactor(Speed::Normal);  // units of dt a second, chosen every frame from the setting
     float progress = 0;        // progress-bar fill in pixels, 0 to 250
     bool musicStarted = false;
     bool paused = false;

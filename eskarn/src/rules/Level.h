@@ -5,10 +5,6 @@
 
 constexpr float kLevel1Length = 151.14f;
 constexpr float kLevel2Length = 32.78f;
-// 1.2 in single precision: the level moves dt x 1.2 units a frame.
-constexpr float kScrollRate = 1.2f;
-constexpr float kPlayerSize = 0.6f;  // the cube spans 0 to 0.6 in x and y
-constexpr float kJumpSpeed = 2.5f;
 
 // Builds the current level: records, lists, and the run's starting values.
 void buildLevel(GameState& s, Music& music);

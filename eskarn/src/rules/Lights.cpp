@@ -8,15 +8,15 @@ LightSetup setupLights(GameState& s) {
     const float x = s.worldScroll, y = s.heightShift;
     float colour[4] = {1, 1, 1, 1};
     float ambient = 0;
-    switch (s.lightMode) {
-    case 1: {
+    switch (s.settings.lightMode) {
+    case LightMode::Player: {
         const float up = (y + 0.5f) * 0.8f;
         const float p0[4] = {-0.5f, up, 0.5f, 1}, p1[4] = {-0.5f, up, -0.5f, 1};
         for (int i = 0; i < 4; ++i) l.position0[i] = p0[i], l.position1[i] = p1[i];
         ambient = 0.04f;
         break;
     }
-    case 2: {
+    case LightMode::Cycling: {
         // x and y taken as radians: the colour cycles as the level scrolls.
         const float p0[4] = {std::cos(x), std::sin(y), std::sin(x), 1};
         const float p1[4] = {std::cos(x), std::sin(y), -std::sin(x), 1};
@@ -27,7 +27,7 @@ LightSetup setupLights(GameState& s) {
         ambient = kCyclingAmbient;
         break;
     }
-    default: {
+    case LightMode::LevelEnds: {
         const float p0[4] = {s.levelLength + x, y + 4, -4, 1}, p1[4] = {x, y + 4, 4, 1};
         for (int i = 0; i < 4; ++i) l.position0[i] = p0[i], l.position1[i] = p1[i];
         ambient = 0.1f;

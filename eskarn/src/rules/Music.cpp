@@ -5,7 +5,7 @@
 
 void startMusicIfNeeded(GameState& s, Music& music) {
     if (s.musicStarted) return;
-    music.start(musicPath(s.level, s.fast), !s.slow);
+    music.start(musicPath(s.level, s.settings.speed == Speed::Fast), s.settings.speed != Speed::Slow);
     s.musicStarted = true;
 }
 

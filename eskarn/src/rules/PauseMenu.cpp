@@ -13,11 +13,8 @@ constexpr RowArea kRowAreas[] = {
     {67, 116, PanelRow::Flat},      {132, 175, PanelRow::Smooth}, {196, 240, PanelRow::Wireframe},
     {250, 295, PanelRow::Textures}, {325, 365, PanelRow::Fast},   {391, 430, PanelRow::Slow}};
 
-void setSpeed(GameState& s, bool normal, bool fast, bool slow) {
-    s.normal = normal;
-    s.fast = fast;
-    s.slow = slow;
-}
+// A second click on a speed row goes back to normal speed.
+Speed toggled(Speed current, Speed clicked) { return current == clicked ? Speed::Normal : clicked; }
 
 }  // namespace
 
@@ -31,21 +28,14 @@ bool panelRowAt(int x, int y, PanelRow& row) {
     return false;
 }
 
-void clickRow(GameState& s, PanelRow row) {
+void clickRow(Settings& settings, PanelRow row) {
     switch (row) {
-    case PanelRow::Flat: s.flatShading = true; break;
-    case PanelRow::Smooth: s.flatShading = false; break;
-    case PanelRow::Wireframe: s.wireframe = !s.wireframe; break;
-    case PanelRow::Textures: s.texturesOn = !s.texturesOn; break;
-    // A second click on a speed row goes back to normal speed.
-    case PanelRow::Fast:
-        if (!s.fast) setSpeed(s, false, true, false);
-        else setSpeed(s, true, false, false);
-        break;
-    case PanelRow::Slow:
-        if (!s.slow) setSpeed(s, false, false, true);
-        else setSpeed(s, true, false, false);
-        break;
+    case PanelRow::Flat: settings.flatShading = true; break;
+    case PanelRow::Smooth: settings.flatShading = false; break;
+    case PanelRow::Wireframe: settings.wireframe = !settings.wireframe; break;
+    case PanelRow::Textures: settings.texturesOn = !settings.texturesOn; break;
+    case PanelRow::Fast: settings.speed = toggled(settings.speed, Speed::Fast); break;
+    case PanelRow::Slow: settings.speed = toggled(settings.speed, Speed::Slow); break;
     }
 }
 
@@ -68,7 +58,7 @@ void pauseEvent(GameState& s, const Input& in, Music& music) {
         }
         break;
     case Input::Type::MouseDown:
-        if (panelRowAt(in.x, in.y, row)) clickRow(s, row);
+        if (panelRowAt(in.x, in.y, row)) clickRow(s.settings, row);
         break;
     default: break;
     }
@@ -78,15 +68,15 @@ void leavePauseMenu(GameState& s) {
     if (!s.jumping) s.running = true;
 }
 
-std::vector<PanelPicture> panelLayout(const GameState& s, int w, int h) {
+std::vector<PanelPicture> panelLayout(const Settings& settings, int w, int h) {
     const int labelX = w / 2 - 163, boxX = w / 2 + 120;
     auto row = [&](int label, int y, bool on) {
         return PanelPicture{label, labelX, y, on ? kTexCheck : kTexNoCheck, boxX, y};
     };
-    return {row(kTexSmooth, h / 2 + 54, !s.flatShading),
-            row(kTexFlat, h / 2 + 118, s.flatShading),
-            row(kTexWireframe, h / 2 - 10, s.wireframe),
-            row(kTexTextures, h / 2 - 74, s.texturesOn),
-            row(kTexFast, h / 2 - 138, s.fast),
-            row(kTexSlow, h / 2 - 202, s.slow)};
+    return {row(kTexSmooth, h / 2 + 54, !settings.flatShading),
+            row(kTexFlat, h / 2 + 118, settings.flatShading),
+            row(kTexWireframe, h / 2 - 10, settings.wireframe),
+            row(kTexTextures, h / 2 - 74, settings.texturesOn),
+            row(kTexFast, h / 2 - 138, settings.speed == Speed::Fast),
+            row(kTexSlow, h / 2 - 202, settings.speed == Speed::Slow)};
 }

@@ -17,7 +17,7 @@ enum class PanelRow { Flat, Smooth, Wireframe, Textures, Fast, Slow };
 // The row whose check box holds (x, y), if any.
 bool panelRowAt(int x, int y, PanelRow& row);
 // The setting change of a click on a row.
-void clickRow(GameState& s, PanelRow row);
+void clickRow(Settings& settings, PanelRow row);
 
 // Adds the time since the previous pause-loop reading to the pause time.
 void accumulatePauseTime(GameState& s, int64_t now, int64_t& previousPauseLoop);
@@ -33,4 +33,4 @@ struct PanelPicture {
     int labelTexture, labelX, labelY;
     int boxTexture, boxX, boxY;
 };
-std::vector<PanelPicture> panelLayout(const GameState& s, int w, int h);
+std::vector<PanelPicture> panelLayout(const Settings& settings, int w, int h);

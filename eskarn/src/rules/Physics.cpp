@@ -4,10 +4,6 @@
 
 namespace {
 
-constexpr float kWalkOffSpeed = 0.5f;
-constexpr float kGravity = 2.0f;
-constexpr float kSpinRate = 90.0f;  // degrees per unit of dt
-
 void land(GameState& s) {
     s.running = true;
     s.jumping = false;
@@ -29,7 +25,7 @@ bool collisionStep(GameState& s, Music& music) {
             s.overPlatform = true;
             if (s.platformBottom < h + kPlayerSize && h < p.top) dead = true;  // its side
         }
-        if (p.x + p.length + w <= 0.5f) {  // its right end has passed
+        if (p.x + p.length + w <= kPlatformLeaveX) {  // its right end has passed
             s.groundTop = 0;
             s.platformBottom = 0;
             if (h > 0 && !s.jumping) {  // walking off

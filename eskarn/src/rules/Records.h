@@ -1,5 +1,6 @@
 #pragma once
 // The records a level is built from; all lengths in world units.
+#include "Tuning.h"
 
 // A cone standing on its base; also the invisible strip that marks a lava gap.
 struct SpikeRecord {
@@ -24,7 +25,7 @@ struct BoxRecord {
 };
 
 struct PlayerRecord {
-    float size = 0.6f;
+    float size = kPlayerSize;
     float position[3] = {0, 0, 0};
     int texture = 0;
 };

@@ -110,6 +110,7 @@ TEST(Eskarn, RunsPausesIntoThePanelAndResumesWithItsChanges) {
     app.click(472, 218);
     Grab ticked = app.waitForGrab([](const Grab& g) { return tickShare(g) > 0.05; }, kLong);
     EXPECT_GT(tickShare(ticked), 0.05);
+    saveShot(ticked, "eskarn_panel_wireframe_ticked");
     app.click(425, 218);
     sleepFor(Ms(700));
     EXPECT_LT(app.grab().differenceFrom(ticked), 0.001);
@@ -268,8 +269,7 @@ TEST(Eskarn, ADamagedPlayTreeStartsRunsAndSaysWhatIsWrong) {
         EXPECT_NE(out.find(model), std::string::npos) << "the importer's error names " << model << ": " << out;
     EXPECT_NE(err.find("violeta.jpg"), std::string::npos) << err;
     EXPECT_NE(err.find("cubo.jpg"), std::string::npos) << err;
-    EXPECT_NE(err.find("too large"), std::string::npos) << err;
-    EXPECT_NE(err.find("obsidiana.png"), std::string::npos) << err;
+    EXPECT_NE(err.find("obsidiana.png: 60000 x 60000"), std::string::npos) << err;
 }
 
 namespace {

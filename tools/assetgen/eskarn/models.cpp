@@ -1,5 +1,6 @@
 // The decorative models, drawn in one colour each: their shape reads by its shading.
-#include "eskarn_assets.h"
+#include "Assets.h"
+#include "eskarn.h"
 #include "extrude.h"
 #include "mesh.h"
 #include "text.h"

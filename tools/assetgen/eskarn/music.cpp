@@ -1,7 +1,8 @@
 // Four loops: one per level, each with a faster twin for the fast speed.
 #include <string>
 
-#include "eskarn_assets.h"
+#include "Assets.h"
+#include "eskarn.h"
 #include "music.h"
 
 namespace eskarn {

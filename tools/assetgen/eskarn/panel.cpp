@@ -1,6 +1,7 @@
 // The pause panel's pictures: a label plate per setting and the two check boxes. The
 // panel is drawn on black, so the clear parts are black as well.
-#include "eskarn_assets.h"
+#include "Assets.h"
+#include "eskarn.h"
 #include "text.h"
 
 namespace eskarn {

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <functional>
 
-#include "eskarn_assets.h"
+#include "Assets.h"
+#include "eskarn.h"
 #include "noise.h"
 #include "textures.h"
 

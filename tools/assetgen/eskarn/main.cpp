@@ -1,16 +1,6 @@
 // Writes every asset of the eskarn play tree.
-#include "eskarn_assets.h"
+#include "eskarn.h"
 #include "files.h"
-
-namespace eskarn {
-
-std::string treePath(const std::string& outDir, const char* gamePath) {
-    std::string p = gamePath;
-    if (p.rfind("../", 0) == 0) p = p.substr(3);
-    return outDir + "/" + p;
-}
-
-}  // namespace eskarn
 
 namespace {
 
