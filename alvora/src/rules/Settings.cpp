@@ -8,3 +8,15 @@ float nextGameSpeed(float speed) {
     if (speed == 0.5f) return 1.0f;
     return speed;
 }
+
+LightColor nextLightColor(LightColor colour) {
+    switch (colour) {
+    case LightColor::White: return LightColor::Red;
+    case LightColor::Red: return LightColor::Green;
+    case LightColor::Green: return LightColor::Blue;
+    case LightColor::Blue: return LightColor::White;
+    }
+    return LightColor::White;
+}
+
+int optionIndex(LightColor colour) { return static_cast<int>(colour); }
