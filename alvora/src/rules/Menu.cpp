@@ -32,7 +32,7 @@ Menu::Menu(const std::string& titleText, MenuKind k, Viewport vp, const MenuActi
         break;
     case MenuKind::Settings:
         add("Lights Settings", 3, actions.openLights);
-        option("Game Speed", 4, {"x0.25", "x0.5", "x1", "x2", "x4"}, 2, [s] { s->gameSpeed = nextGameSpeed(s->gameSpeed); });
+        option("Game Speed", 4, {"x0.25", "x0.5", "x1", "x2", "x4"}, kNormalSpeedIndex, [s] { s->gameSpeed = nextGameSpeed(s->gameSpeed); });
         option("Wireframe", 5, kOffOn, s->wireframe, [s] { s->wireframe = !s->wireframe; });
         option("Textures", 6, kOffOn, s->textures, [s] { s->textures = !s->textures; });
         option("Shade Model", 7, {"FLAT", "SMOOTH"}, s->smoothShading, [s] { s->smoothShading = !s->smoothShading; });

@@ -1,11 +1,11 @@
 #include "Settings.h"
 
+#include <iterator>
+
 float nextGameSpeed(float speed) {
-    if (speed == 1.0f) return 2.0f;
-    if (speed == 2.0f) return 4.0f;
-    if (speed == 4.0f) return 0.25f;
-    if (speed == 0.25f) return 0.5f;
-    if (speed == 0.5f) return 1.0f;
+    const int n = static_cast<int>(std::size(kGameSpeeds));
+    for (int i = 0; i < n; ++i)
+        if (kGameSpeeds[i] == speed) return kGameSpeeds[(i + 1) % n];
     return speed;
 }
 

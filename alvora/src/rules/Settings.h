@@ -1,12 +1,13 @@
 #pragma once
 // The run-time settings changed by the settings screens and read by the rest of the game.
 // Nothing is saved: every run starts from these values.
+#include "Tuning.h"
 
 // The spot light's colour, in the order the lights screen offers them.
 enum class LightColor { White, Red, Green, Blue };
 
 struct Settings {
-    float gameSpeed = 1.0f;      // factor on the frame step
+    float gameSpeed = kGameSpeeds[kNormalSpeedIndex];  // factor on the frame step
     bool wireframe = false;      // scene drawn as outlines
     bool textures = true;        // scene objects textured
     bool smoothShading = true;   // GL_SMOOTH, else GL_FLAT
