@@ -5,7 +5,6 @@
 #include "Painter.h"
 #include "Tuning.h"
 
-
 Cube::Cube(Vec3 v, Vec3 p, ObjectLoader& loader) : Object(p), velocity(v) { loader.objectBuilt(ObjectKind::Cube); }
 
 void Cube::draw(Painter& painter) const { painter.drawCube(position, stretch()); }

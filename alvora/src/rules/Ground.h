@@ -14,10 +14,10 @@ class Cube;
 class ObjectLoader;
 
 struct GroundLayout {
-    int sections = 0;              // n
-    std::vector<int> sectionX;     // 32 + 57 i
-    int endPieceX = kEndPieceBaseX;           // 57 n + 64
-    float endX = endXOf(kEndPieceBaseX);      // where the level is completed: 57 n + 63
+    int sections = 0;                     // n
+    std::vector<int> sectionX;            // 32 + 57 i
+    int endPieceX = kEndPieceBaseX;       // 57 n + 64
+    float endX = endXOf(kEndPieceBaseX);  // where the level is completed: 57 n + 63
 };
 
 // The layout for a level whose objects reach x = length.

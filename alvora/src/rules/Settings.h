@@ -8,13 +8,13 @@ enum class LightColor { White, Red, Green, Blue };
 
 struct Settings {
     float gameSpeed = kGameSpeeds[kNormalSpeedIndex];  // factor on the frame step
-    bool wireframe = false;      // scene drawn as outlines
-    bool textures = true;        // scene objects textured
-    bool smoothShading = true;   // GL_SMOOTH, else GL_FLAT
-    bool lights = true;          // a new level gets its spot light
-    bool lightsEnable = true;    // GL lighting while the scene is drawn
+    bool wireframe = false;                            // scene drawn as outlines
+    bool textures = true;                              // scene objects textured
+    bool smoothShading = true;                         // GL_SMOOTH, else GL_FLAT
+    bool lights = true;                                // a new level gets its spot light
+    bool lightsEnable = true;                          // GL lighting while the scene is drawn
     LightColor lightColor = LightColor::White;
-    float lightFacing = 1.0f;    // x of the spot direction: 1 front, -1 back
+    float lightFacing = 1.0f;  // x of the spot direction: 1 front, -1 back
 };
 
 // The "Game Speed" step: 1 -> 2 -> 4 -> 0.25 -> 0.5 -> 1; any other value stays.

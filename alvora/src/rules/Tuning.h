@@ -3,11 +3,11 @@
 // Axes: forward is +x, up is -z; a unit is the player cube's side.
 #include <cstdint>
 
-constexpr float kForwardSpeed = 4;          // units per second along +x, never changed by the run
-constexpr float kGravity = 16;              // units per second squared, toward +z (down)
-constexpr float kJumpSpeed = 9;             // units per second toward -z, given at take-off
-constexpr uint32_t kMsPerSecond = 1000;     // steps and clocks count milliseconds, speeds are per second
-constexpr uint32_t kMinFrameMs = 16;        // a frame is stretched to at least this long
+constexpr float kForwardSpeed = 4;       // units per second along +x, never changed by the run
+constexpr float kGravity = 16;           // units per second squared, toward +z (down)
+constexpr float kJumpSpeed = 9;          // units per second toward -z, given at take-off
+constexpr uint32_t kMsPerSecond = 1000;  // steps and clocks count milliseconds, speeds are per second
+constexpr uint32_t kMinFrameMs = 16;     // a frame is stretched to at least this long
 
 // The game-speed factors on the frame step that the settings screen steps through, slowest first.
 constexpr float kGameSpeeds[] = {0.25f, 0.5f, 1, 2, 4};
@@ -24,10 +24,10 @@ constexpr float kPlatformThickness = 0.2f;  // a platform's slab below its top e
 constexpr float kPlatformWidth = 1;         // a platform's extent along +x
 constexpr float kEdgeInset = 0.01f;         // side-test edges are shortened by this at both ends
 
-constexpr int kSectionLength = 57;          // a middle piece of the track
-constexpr int kFirstSectionX = 32;          // where the first middle piece starts
-constexpr int kEndPieceBaseX = 64;          // the end piece's x on a track without middle pieces
-constexpr int kMaxSections = 1000;          // a longer level file is cut (about an hour at x4)
+constexpr int kSectionLength = 57;  // a middle piece of the track
+constexpr int kFirstSectionX = 32;  // where the first middle piece starts
+constexpr int kEndPieceBaseX = 64;  // the end piece's x on a track without middle pieces
+constexpr int kMaxSections = 1000;  // a longer level file is cut (about an hour at x4)
 
 // A track for objects reaching x = L gets (L - kLayoutSlack) / kSectionLength middle pieces:
 // just enough that the end piece lies at or beyond L.
