@@ -29,9 +29,8 @@ int fail(const char* message) {
     return 1;
 }
 
-// Without a driver named by the person, only a real window will do: with no display the
-// start fails and says so, instead of running where nobody sees it.
-void chooseVideoDriver() {
+// Unless the person names a driver, only a real window will do, so a start without a display fails and says so.
+void preferWindowedVideo() {
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     if (!chosen || !*chosen) setenv("SDL_VIDEODRIVER", "x11", 1);
 }
@@ -160,7 +159,7 @@ void finishFrame(Loop& loop) {
 
 int main(int, char**) {
     checkRunDirectory();
-    chooseVideoDriver();
+    preferWindowedVideo();
     if (SDL_Init(SDL_INIT_VIDEO) < 0) return fail("No se pudo iniciar SDL: ");
     std::atexit(SDL_Quit);
     if (!SDL_SetVideoMode(1280, 720, 32, gVideoFlags)) return fail("No se pudo establecer el modo de video: ");

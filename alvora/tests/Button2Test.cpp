@@ -52,10 +52,10 @@ TEST_F(Button2Test, LightColourWrapsAndFacingStartsFront) {
         activate(m, "Light Color");
         EXPECT_EQ(m.find("Light Color")->label.text(), std::string("Light Color (") + c + ")");
     }
-    EXPECT_EQ(settings.lightColor, 3);
+    EXPECT_EQ(settings.lightColor, LightColor::Blue);
     activate(m, "Light Color");
     EXPECT_EQ(m.find("Light Color")->label.text(), "Light Color (WHITE)");
-    EXPECT_EQ(settings.lightColor, 0);
+    EXPECT_EQ(settings.lightColor, LightColor::White);
     activate(m, "Light Facing");
     EXPECT_EQ(m.find("Light Facing")->label.text(), "Light Facing (BACK)");
     EXPECT_EQ(settings.lightFacing, -1.0f);

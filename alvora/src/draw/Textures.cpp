@@ -14,7 +14,7 @@ RgbImage readTextureImage(const std::string& path) {
     int w = 0, h = 0, n = 0;
     if (stbi_info_from_file(f, &w, &h, &n)) {
         if (w > kMaxImageSide || h > kMaxImageSide) {
-            std::fprintf(stderr, "%s: %d x %d pixels, larger than %d on a side; not read\n", path.c_str(), w, h,
+            std::fprintf(stderr, "%s: %d x %d pixels, more than %d on a side; not read\n", path.c_str(), w, h,
                          kMaxImageSide);
         } else if (unsigned char* data = stbi_load_from_file(f, &w, &h, &n, 3)) {
             img.width = w;

@@ -1,5 +1,7 @@
 #include "Collisions.h"
 
+#include "Tuning.h"
+
 namespace {
 
 // A segment from corner a to corner b, its direction computed from the corners.
@@ -24,22 +26,23 @@ bool segmentsCross(Point p0, Point pd, Point q0, Point qd) {
 }
 
 bool spikeHits(Vec3 p, Vec3 o) {
-    const Point leftBottom{p.x, -p.z}, leftTop{p.x, 1 - p.z};
-    const Point rightBottom{p.x + 1, -p.z}, rightTop{p.x + 1, 1 - p.z};
-    const Point baseLeft{o.x, -o.z}, baseRight{o.x + 1, -o.z}, apex{o.x + 0.5f, 1 - o.z};
+    const Point leftBottom{p.x, -p.z}, leftTop{p.x, kCubeSide - p.z};
+    const Point rightBottom{p.x + kCubeSide, -p.z}, rightTop{p.x + kCubeSide, kCubeSide - p.z};
+    const Point baseLeft{o.x, -o.z}, baseRight{o.x + kSpikeWidth, -o.z};
+    const Point apex{o.x + kSpikeWidth / 2, kSpikeHeight - o.z};
     return cross(leftBottom, leftTop, baseRight, apex) || cross(rightBottom, rightTop, baseLeft, apex) ||
            cross(leftBottom, rightBottom, baseLeft, apex);
 }
 
 bool platformSideHits(Vec3 p, Vec3 q) {
-    const float s = 0.01f;
-    const Point leftLow{p.x, -p.z + s}, leftHigh{p.x, 1 - p.z - s};
-    const Point rightLow{p.x + 1, -p.z + s}, rightHigh{p.x + 1, 1 - p.z - s};
-    const float bottom = -q.z - 0.2f, top = -q.z;
-    const Point bottomStart{q.x + s, bottom}, bottomEnd{q.x + 1 - s, bottom};
-    const Point topStart{q.x + s, top}, topEnd{q.x + 1 - s, top};
+    const float s = kEdgeInset;
+    const Point leftLow{p.x, -p.z + s}, leftHigh{p.x, kCubeSide - p.z - s};
+    const Point rightLow{p.x + kCubeSide, -p.z + s}, rightHigh{p.x + kCubeSide, kCubeSide - p.z - s};
+    const float bottom = -q.z - kPlatformThickness, top = -q.z;
+    const Point bottomStart{q.x + s, bottom}, bottomEnd{q.x + kPlatformWidth - s, bottom};
+    const Point topStart{q.x + s, top}, topEnd{q.x + kPlatformWidth - s, top};
     return cross(leftLow, leftHigh, bottomStart, bottomEnd) || cross(leftLow, leftHigh, topStart, topEnd) ||
            cross(rightLow, rightHigh, bottomStart, bottomEnd) || cross(rightLow, rightHigh, topStart, topEnd);
 }
 
-bool standsAbove(Vec3 p, Vec3 q) { return q.x <= p.x + 1 && p.x <= q.x + 1 && q.z >= p.z; }
+bool standsAbove(Vec3 p, Vec3 q) { return q.x <= p.x + kCubeSide && p.x <= q.x + kPlatformWidth && q.z >= p.z; }

@@ -3,11 +3,7 @@
 #include <cmath>
 
 #include "Painter.h"
-
-namespace {
-constexpr float kGravity = 16;    // units per second squared, toward +z
-constexpr float kJumpSpeed = 9;   // units per second, toward -z
-}  // namespace
+#include "Tuning.h"
 
 Cube::Cube(Vec3 v, Vec3 p, ObjectLoader& loader) : Object(p), velocity(v) { loader.objectBuilt(ObjectKind::Cube); }
 
@@ -17,8 +13,8 @@ void Cube::update(const Frame& frame) { step(frame.frameTime); }
 
 void Cube::step(uint32_t t) {
     // Semi-implicit: the velocity changes before the position moves.
-    velocity.z = static_cast<float>(t) * kGravity / 1000 + velocity.z;
-    const float dt = static_cast<float>(t) / 1000;
+    velocity.z = static_cast<float>(t) * kGravity / kMsPerSecond + velocity.z;
+    const float dt = static_cast<float>(t) / kMsPerSecond;
     position = position + velocity * dt;
     if (position.z > floorZ) {
         position.z = floorZ;
@@ -37,7 +33,8 @@ bool Cube::jump() {
 float Cube::stretch() const {
     if (!airborne) return 1.0f;
     const double v = std::fabs(velocity.z);
-    const double d = 9 - v;
+    // Speed lost since take-off: 0 leaving the ground, the whole jump speed at the top.
+    const double d = kJumpSpeed - v;
     const double s = d > 0 ? std::sqrt(d) : -std::sqrt(-d);
-    return static_cast<float>(s * 0.03 + 1);
+    return static_cast<float>(s * kStretchPerSqrtSpeed + 1);
 }

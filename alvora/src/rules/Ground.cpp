@@ -2,14 +2,15 @@
 
 #include "Cube.h"
 #include "Painter.h"
+#include "Tuning.h"
 
 GroundLayout groundLayout(int length) {
     GroundLayout g;
-    g.sections = (length - 8) / 57;
+    g.sections = (length - kLayoutSlack) / kSectionLength;
     if (g.sections < 0) g.sections = 0;
-    for (int i = 0; i < g.sections; ++i) g.sectionX.push_back(32 + 57 * i);
-    g.endPieceX = 57 * g.sections + 64;
-    g.endX = static_cast<float>(static_cast<int>(static_cast<float>(g.endPieceX) - 1.0f));
+    for (int i = 0; i < g.sections; ++i) g.sectionX.push_back(kFirstSectionX + kSectionLength * i);
+    g.endPieceX = kSectionLength * g.sections + kEndPieceBaseX;
+    g.endX = endXOf(g.endPieceX);
     return g;
 }
 

@@ -8,22 +8,20 @@
 #include "LevelEndSection.h"
 #include "LevelSection.h"
 #include "Object.h"
+#include "Tuning.h"
 
 class Cube;
 class ObjectLoader;
 
 struct GroundLayout {
-    int sections = 0;              // n
-    std::vector<int> sectionX;     // 32 + 57 i
-    int endPieceX = 64;            // 57 n + 64
-    float endX = 63;               // where the level is completed: 57 n + 63
+    int sections = 0;                     // n
+    std::vector<int> sectionX;            // 32 + 57 i
+    int endPieceX = kEndPieceBaseX;       // 57 n + 64
+    float endX = endXOf(kEndPieceBaseX);  // where the level is completed: 57 n + 63
 };
 
 // The layout for a level whose objects reach x = length.
 GroundLayout groundLayout(int length);
-
-// The longest track laid: a level file reaching further is cut to it (about an hour at x4).
-constexpr int kMaxGroundLength = 57 * 1000 + 8;
 
 class Ground : public Object {
 public:

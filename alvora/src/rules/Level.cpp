@@ -6,10 +6,11 @@
 #include "Collisions.h"
 #include "LevelFile.h"
 #include "Painter.h"
+#include "Tuning.h"
 
 Level::Level(const LevelContext& c)
     : camera({0.5f, 10, -0.2f}), settings_(c.settings), clock_(c.clock), loader_(c.loader) {
-    player = std::make_unique<Cube>(Vec3{4, 0, 0}, Vec3{0, 0, 0}, loader_);
+    player = std::make_unique<Cube>(Vec3{kForwardSpeed, 0, 0}, Vec3{0, 0, 0}, loader_);
     pauseMenu = std::make_unique<Menu>("PAUSE", MenuKind::Pause, c.viewport, c.actions, settings_);
     endX = 120.0f;
     if (const std::optional<LevelFile> file = readLevelFile(c.levelPath)) build(*file);
@@ -93,7 +94,7 @@ void Level::update(const Frame& frame) {
 void Level::updateHud() {
     score = static_cast<int32_t>(player->position.x * 10.0f);
     scoreText.setText("SCORE " + std::to_string(score));
-    const uint32_t seconds = (clock_.ticks() - clockStart) / 1000;
+    const uint32_t seconds = (clock_.ticks() - clockStart) / kMsPerSecond;
     timeText.setText(std::to_string(seconds) + " s");
 }
 

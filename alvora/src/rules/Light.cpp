@@ -4,20 +4,20 @@
 
 namespace {
 
-void recolour(std::array<float, 4>& c, int lightColor) {
+void recolour(std::array<float, 4>& c, LightColor lightColor) {
     const float m = *std::max_element(c.begin(), c.end());
     switch (lightColor) {
-    case 0: c = {m, m, m, c[3]}; break;
-    case 1: c = {m, 0, 0, c[3]}; break;
-    case 2: c = {0, m, 0, c[3]}; break;
-    case 3: c = {0, 0, m, c[3]}; break;
+    case LightColor::White: c = {m, m, m, c[3]}; break;
+    case LightColor::Red: c = {m, 0, 0, c[3]}; break;
+    case LightColor::Green: c = {0, m, 0, c[3]}; break;
+    case LightColor::Blue: c = {0, 0, m, c[3]}; break;
     default: break;
     }
 }
 
 }  // namespace
 
-void Light::updateColour(int lightColor, float lightFacing) {
+void Light::updateColour(LightColor lightColor, float lightFacing) {
     recolour(ambient, lightColor);
     recolour(diffuse, lightColor);
     recolour(specular, lightColor);

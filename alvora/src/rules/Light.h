@@ -2,13 +2,14 @@
 // The level's spot light, which travels three units behind the player.
 #include <array>
 
+#include "Settings.h"
 #include "Vec3.h"
 
 class Light {
 public:
     // Colours take the chosen channel at the strength of their brightest component; the
     // spot turns to face forward (1) or back (-1).
-    void updateColour(int lightColor, float lightFacing);
+    void updateColour(LightColor lightColor, float lightFacing);
     void updatePosition(Vec3 player);
 
     std::array<float, 4> ambient{0.4f, 0.4f, 0.4f, 1};

@@ -32,7 +32,7 @@ Menu::Menu(const std::string& titleText, MenuKind k, Viewport vp, const MenuActi
         break;
     case MenuKind::Settings:
         add("Lights Settings", 3, actions.openLights);
-        option("Game Speed", 4, {"x0.25", "x0.5", "x1", "x2", "x4"}, 2, [s] { s->gameSpeed = nextGameSpeed(s->gameSpeed); });
+        option("Game Speed", 4, {"x0.25", "x0.5", "x1", "x2", "x4"}, kNormalSpeedIndex, [s] { s->gameSpeed = nextGameSpeed(s->gameSpeed); });
         option("Wireframe", 5, kOffOn, s->wireframe, [s] { s->wireframe = !s->wireframe; });
         option("Textures", 6, kOffOn, s->textures, [s] { s->textures = !s->textures; });
         option("Shade Model", 7, {"FLAT", "SMOOTH"}, s->smoothShading, [s] { s->smoothShading = !s->smoothShading; });
@@ -41,8 +41,8 @@ Menu::Menu(const std::string& titleText, MenuKind k, Viewport vp, const MenuActi
     case MenuKind::Lights:
         option("Lights", 4, kOffOn, s->lights, [s] { s->lights = !s->lights; });
         option("Lights Enable", 5, kOffOn, s->lightsEnable, [s] { s->lightsEnable = !s->lightsEnable; });
-        option("Light Color", 6, {"WHITE", "RED", "GREEN", "BLUE"}, s->lightColor,
-               [s] { s->lightColor = (s->lightColor + 1) % 4; });
+        option("Light Color", 6, {"WHITE", "RED", "GREEN", "BLUE"}, optionIndex(s->lightColor),
+               [s] { s->lightColor = nextLightColor(s->lightColor); });
         option("Light Facing", 7, {"BACK", "FRONT"}, s->lightFacing == 1.0f ? 1 : 0,
                [s] { s->lightFacing = -s->lightFacing; });
         add("Back", 8, actions.lightsBack);

@@ -417,7 +417,9 @@ TEST(Alvora, MissingTextureOrFontsStillPlay) {
         g.quit();
         if (!fonts) {
             EXPECT_NE(g.app.out().find("Failed to load texture\n"), std::string::npos) << g.app.out();
-            EXPECT_NE(g.app.err().find("platform.jpg: 9000 x 9000 pixels"), std::string::npos) << g.app.err();
+            EXPECT_NE(g.app.err().find("platform.jpg: 9000 x 9000 pixels, more than 8192 on a side; not read\n"),
+                      std::string::npos)
+                << g.app.err();
         }
     }
 }

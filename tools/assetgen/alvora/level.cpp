@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "alvora_assets.h"
+#include "Assets.h"
+#include "alvora.h"
 #include "files.h"
 
 namespace alvora {
@@ -96,6 +97,6 @@ std::string xml(const Design& d) {
 
 }  // namespace
 
-bool writeLevel(const std::string& dir) { return ag::writeFile(dir + "/level_1.xml", xml(design())); }
+bool writeLevel(const std::string& root) { return ag::writeFile(root + "/" + assets::kLevelPath, xml(design())); }
 
 }  // namespace alvora

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "alvora_assets.h"
+#include "Assets.h"
+#include "Tuning.h"
+#include "alvora.h"
 #include "mesh.h"
 
 namespace alvora {
@@ -173,8 +175,8 @@ void checkeredBox(ag::Mesh& m, Vec3 lo, Vec3 hi, int lengthAxis) {
 
 ag::Mesh sectionModel() {
     ag::Mesh m;
-    groundTop(m, 0, 57, 0, kHalfWidth, kGrassTop);
-    groundSides(m, 0, 57, 0, kHalfWidth, kDepth);
+    groundTop(m, 0, kSectionLength, 0, kHalfWidth, kGrassTop);
+    groundSides(m, 0, kSectionLength, 0, kHalfWidth, kDepth);
     return m;
 }
 
@@ -187,7 +189,7 @@ ag::Mesh sectionModel() {
 // the cube (or more, in a jump) to look through.
 ag::Mesh startPieceModel() {
     ag::Mesh m;
-    const float back = -6, line = -0.75f, tongue = 31, front = 32, inset = 0.003f;
+    const float back = -6, line = -0.75f, tongue = kFirstSectionX - 1, front = kFirstSectionX, inset = 0.003f;
     groundTop(m, back, line, 0, kHalfWidth, kGrassTop);
     groundTop(m, 0, tongue, 0, kHalfWidth, kGrassTop);
     face(m, {{line, -kHalfWidth, 0}, {0, -kHalfWidth, 0}, {0, kHalfWidth, 0}, {line, kHalfWidth, 0}},
@@ -212,12 +214,13 @@ bool writeModel(const std::string& path, const ag::Mesh& mesh) {
 
 }  // namespace
 
-bool writeModels(const std::string& dir) {
-    bool ok = writeModel(dir + "/cube.obj", cubeModel());
-    ok = writeModel(dir + "/cono.obj", spikeModel()) && ok;
-    ok = writeModel(dir + "/platform.obj", platformModel()) && ok;
-    ok = writeModel(dir + "/ground-section.obj", sectionModel()) && ok;
-    ok = writeModel(dir + "/ground-end.obj", startPieceModel()) && ok;
+bool writeModels(const std::string& root) {
+    const auto at = [&](ObjectKind kind) { return root + "/" + assets::modelPath(kind); };
+    bool ok = writeModel(at(ObjectKind::Cube), cubeModel());
+    ok = writeModel(at(ObjectKind::Obstacle), spikeModel()) && ok;
+    ok = writeModel(at(ObjectKind::Platform), platformModel()) && ok;
+    ok = writeModel(at(ObjectKind::LevelSection), sectionModel()) && ok;
+    ok = writeModel(at(ObjectKind::LevelEndSection), startPieceModel()) && ok;
     return ok;
 }
 

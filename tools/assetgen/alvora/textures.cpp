@@ -3,7 +3,8 @@
 // checkered band for the start and finish line).
 #include <string>
 
-#include "alvora_assets.h"
+#include "Assets.h"
+#include "alvora.h"
 #include "image.h"
 #include "noise.h"
 #include "textures.h"
@@ -59,11 +60,12 @@ Image platformImage() {
 
 }  // namespace
 
-bool writeTextures(const std::string& dir) {
-    bool ok = ag::writeJpeg(dir + "/cube.jpg", cubeImage());
-    ok = ag::writeJpeg(dir + "/ground.jpg", groundAtlas()) && ok;
-    ok = ag::writeJpeg(dir + "/cono.jpg", spikeImage()) && ok;
-    ok = ag::writeJpeg(dir + "/platform.jpg", platformImage()) && ok;
+bool writeTextures(const std::string& root) {
+    const auto at = [&](ObjectKind kind) { return root + "/" + assets::texturePath(kind); };
+    bool ok = ag::writeJpeg(at(ObjectKind::Cube), cubeImage());
+    ok = ag::writeJpeg(at(ObjectKind::LevelSection), groundAtlas()) && ok;  // the end pieces share it
+    ok = ag::writeJpeg(at(ObjectKind::Obstacle), spikeImage()) && ok;
+    ok = ag::writeJpeg(at(ObjectKind::Platform), platformImage()) && ok;
     return ok;
 }
 
