@@ -22,12 +22,11 @@ struct NoLoader : ObjectLoader {
     void objectBuilt(ObjectKind) override {}
 };
 
+// Written for each input and removed after it: libFuzzer may end the process without running
+// exit handlers, and nothing may be left in the temporary directory.
 const std::string& levelPath() {
-    static const std::string path = [] {
-        std::string p = std::string(P_tmpdir) + "/alvora_level_read_fuzz-" + std::to_string(getpid()) + ".xml";
-        std::atexit([] { std::remove(levelPath().c_str()); });
-        return p;
-    }();
+    static const std::string path =
+        std::string(P_tmpdir) + "/alvora_level_read_fuzz-" + std::to_string(getpid()) + ".xml";
     return path;
 }
 
@@ -37,7 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FILE* f = std::fopen(levelPath().c_str(), "wb");
     if (!f) return 0;
     const bool written = std::fwrite(data, 1, size, f) == size;
-    if (std::fclose(f) != 0 || !written) return 0;
+    if (std::fclose(f) != 0 || !written) {
+        std::remove(levelPath().c_str());
+        return 0;
+    }
     Settings settings;
     StoppedClock clock;
     NoLoader loader;
@@ -46,5 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Frame frame;
     frame.frameTime = 16;
     level.update(frame);
+    std::remove(levelPath().c_str());
     return 0;
 }
