@@ -19,24 +19,13 @@ const Rgb kActiveFill{255, 196, 40};   // a highlighted menu picture
 const Rgb kPauseGreen{0, 255, 0};
 
 // Pixel rectangles of the 640 x 480 window (row 0 at the top).
-struct Rect {
-    int x, y, w, h;
-};
 const Rect kPlayButton{224, 216, 192, 48};
 const Rect kSettingsButton{224, 288, 192, 48};
 const Rect kSpeedValue{416, 96, 32, 24};
 const Rect kSpeedLabel{224, 96, 96, 24};
 const Rect kPauseText{270, 180, 100, 40};
 
-double share(const Grab& g, Rgb c, Rect r, int tolerance = 40) { return g.shareNear(c, tolerance, r.x, r.y, r.w, r.h); }
-
-int changedPixels(const Grab& a, const Grab& b, Rect r) {
-    int n = 0;
-    for (int y = r.y; y < r.y + r.h; ++y)
-        for (int x = r.x; x < r.x + r.w; ++x)
-            if (!a.at(x, y).near(b.at(x, y), 40)) ++n;
-    return n;
-}
+double share(const Grab& g, Rgb c, const Rect& r, int tolerance = 40) { return g.shareNear(c, tolerance, r); }
 
 bool mainMenuWithPlaySelected(const Grab& g) {
     return !g.empty() && share(g, kActiveFill, kPlayButton) > 0.2 && share(g, kActiveFill, kSettingsButton) < 0.05;

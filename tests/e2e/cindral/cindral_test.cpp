@@ -14,9 +14,6 @@ namespace {
 
 const Rgb kSky{0, 255, 255};
 
-struct Rect {
-    int x, y, w, h;
-};
 // Pixel rectangles of the 640 x 480 window (row 0 at the top).
 const Rect kResumeItem{140, 100, 360, 40};  // the first pause item, 0.2 to 0.3 of the height
 const Rect kSpeedItem{140, 148, 360, 40};   // the second
@@ -26,16 +23,8 @@ const Rect kRightCourse{520, 272, 120, 44};  // the start of the course, right o
 const Rect kShadingItem{140, 244, 360, 40};
 
 double brightness(const Grab& g, Rect r) {
-    const Rgb m = g.mean(r.x, r.y, r.w, r.h);
+    const Rgb m = g.mean(r);
     return (m.r + m.g + m.b) / 3.0;
-}
-
-int changedPixels(const Grab& a, const Grab& b, Rect r) {
-    int n = 0;
-    for (int y = r.y; y < r.y + r.h; ++y)
-        for (int x = r.x; x < r.x + r.w; ++x)
-            if (!a.at(x, y).near(b.at(x, y), 40)) ++n;
-    return n;
 }
 
 // Pixels of the player's orange cube in a rectangle.
@@ -50,7 +39,7 @@ int cubePixels(const Grab& g, Rect r) {
 }
 const Rect kAboveCube{300, 120, 100, 80};  // where the cube shows in the side view while it jumps
 
-double skyShare(const Grab& g, Rect r) { return g.shareNear(kSky, 30, r.x, r.y, r.w, r.h); }
+double skyShare(const Grab& g, Rect r) { return g.shareNear(kSky, 30, r); }
 
 bool menuShown(const Grab& g) {
     return !g.empty() && g.shareNear(kSky, 30, kResumeItem.x, kResumeItem.y, kResumeItem.w, kResumeItem.h) < 0.05;

@@ -23,17 +23,12 @@ const Rgb kYes{48, 192, 80};
 const Rgb kNo{208, 48, 48};
 const Rgb kTitle{240, 208, 48};
 
-struct Rect {
-    int x, y, w, h;
-};
 // Where the panel shows the textures and wireframe settings (window pixels, y down).
 const Rect kTexturesIndicator{195, 410, 26, 26};
 const Rect kWireframeIndicator{195, 448, 26, 26};
 const Rect kTitleArea{230, 135, 180, 50};
 
-double share(const Grab& g, Rgb c, const Rect& r, int tolerance = 40) {
-    return g.shareNear(c, tolerance, r.x, r.y, r.w, r.h);
-}
+double share(const Grab& g, Rgb c, const Rect& r, int tolerance = 40) { return g.shareNear(c, tolerance, r); }
 
 bool showsRun(const Grab& g) { return !g.empty() && g.shareNear(kSky, 8) > 0.25; }
 

@@ -210,6 +210,14 @@ Rgb Grab::mean(int x, int y, int w, int h) const {
     return {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
 }
 
+int changedPixels(const Grab& a, const Grab& b, const Rect& r, int tolerance) {
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x)
+            if (!a.at(x, y).near(b.at(x, y), tolerance)) ++n;
+    return n;
+}
+
 double Grab::differenceFrom(const Grab& o, int tolerance) const {
     if (w_ != o.w_ || h_ != o.h_ || px_.empty()) return 1.0;
     size_t diff = 0;

@@ -53,6 +53,11 @@ private:
     std::string root_;
 };
 
+// A rectangle of window pixels, row 0 at the top.
+struct Rect {
+    int x, y, w, h;
+};
+
 // A window's pixels, row 0 at the top.
 class Grab {
 public:
@@ -70,12 +75,17 @@ public:
     // Share of pixels near colour c (0..1) within the rectangle (whole grab by default).
     double shareNear(Rgb c, int tolerance = 24) const;
     double shareNear(Rgb c, int tolerance, int x, int y, int w, int h) const;
+    double shareNear(Rgb c, int tolerance, const Rect& r) const { return shareNear(c, tolerance, r.x, r.y, r.w, r.h); }
+    Rgb mean(const Rect& r) const { return mean(r.x, r.y, r.w, r.h); }
     int distinctColours(int step = 16) const;  // coarse count of colours present
     bool savePng(const std::string& path) const;
 private:
     int w_ = 0, h_ = 0;
     std::vector<Rgb> px_;
 };
+
+// How many pixels of r differ by more than tolerance in some channel between two grabs.
+int changedPixels(const Grab& a, const Grab& b, const Rect& r, int tolerance = 40);
 
 struct LaunchOptions {
     std::string runDir;                          // working directory of the program
