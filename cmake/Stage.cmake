@@ -17,6 +17,10 @@ endfunction()
 # root, and RUN_DIR, where the executable runs), a second test checks that the program links no
 # window system, OpenGL or importer (the rules are tested without them), and a third that the
 # game's rules library calls none of them.
+# What every game's unit tests share (tests/support/), header-only.
+add_library(hexabound_test_support INTERFACE)
+target_include_directories(hexabound_test_support INTERFACE ${CMAKE_SOURCE_DIR}/tests/support)
+
 function(hexabound_unit_tests name)
   if(NOT HEXABOUND_TESTS OR HEXABOUND_FUZZ)
     return()
@@ -30,7 +34,7 @@ function(hexabound_unit_tests name)
   if(source_count GREATER 3)
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   endif()
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} hexabound_test_support GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
   if(ARG_GAME)
     hexabound_run_dir(${ARG_GAME} run_dir)

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "ObjModel.h"
+#include "TempDir.h"
 #include "TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -17,15 +18,9 @@ namespace {
 // A temporary directory with the model's files; the MTL and images are read from it.
 class ObjModelTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/brenmoor-obj-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        dir += "/";
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { ASSERT_FALSE(tmp.path().empty()); }
 
-    void write(const std::string& name, const std::string& text) { std::ofstream(dir + name) << text; }
+    void write(const std::string& name, const std::string& text) { tmp.write(name, text); }
     bool read(const std::string& obj) {
         write("m.obj", obj);
         return readObjModel(dir + "m.obj", rec.loader(), model, dir);
@@ -36,7 +31,8 @@ protected:
         return n;
     }
 
-    std::string dir;
+    const support::TempDir tmp{"brenmoor-obj"};
+    const std::string dir = tmp.path() + "/";
     RecordingLoader rec;
     ObjModel model;
 };

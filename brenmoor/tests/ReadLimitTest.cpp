@@ -6,16 +6,16 @@
 #include <string>
 
 #include "ReadLimit.h"
+#include "TempDir.h"
 
 namespace fs = std::filesystem;
 
 TEST(ReadLimit, OnlyARegularFileOverTheLimitIsRefusedAndNamedWithItsSize) {
-    char tmpl[] = "/tmp/brenmoor-limit-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string dir = std::string(tmpl) + "/";
-    std::ofstream(dir + "small") << "0123456789";
-    std::ofstream(dir + "sparse").close();
-    fs::resize_file(dir + "sparse", std::uintmax_t(4) << 30);  // 4 GiB of holes, no disk used
+    const support::TempDir tmp("brenmoor-limit");
+    ASSERT_FALSE(tmp.path().empty());
+    const std::string dir = tmp.path() + "/";
+    tmp.write("small", "0123456789");
+    tmp.sized("sparse", std::uintmax_t(4) << 30);  // 4 GiB of holes, no disk used
     fs::create_directory(dir + "folder");
 
     struct { std::string path; std::uintmax_t limit; bool within; std::string reported; } cases[] = {
@@ -34,5 +34,4 @@ TEST(ReadLimit, OnlyARegularFileOverTheLimitIsRefusedAndNamedWithItsSize) {
         EXPECT_EQ(withinReadLimit(k.path, k.limit), k.within) << k.path << " " << k.limit;
         EXPECT_EQ(testing::internal::GetCapturedStderr(), k.reported) << k.path << " " << k.limit;
     }
-    fs::remove_all(dir);
 }

@@ -9,6 +9,7 @@
 
 #include "Archivos.h"
 #include "Modelo.h"
+#include "TempDir.h"
 
 using namespace cindral;
 namespace fs = std::filesystem;
@@ -19,22 +20,16 @@ constexpr std::uintmax_t kFourGiB = std::uintmax_t(4) << 30;
 
 // A fresh directory with one of each kind of path a reader may be given.
 struct Paths {
-    std::string root;
+    const support::TempDir tmp{"cindral-archivos"};
+    const std::string root = tmp.path();
     Paths() {
-        std::string pattern = (fs::temp_directory_path() / "cindral-archivos-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-        std::ofstream(root + "/small.obj") << "v 0 0 0\n";
+        tmp.write("small.obj", "v 0 0 0\n");
         fs::create_directory(root + "/dir.obj");
-        std::ofstream(root + "/huge.obj") << "v 0 0 0\n";
-        fs::resize_file(root + "/huge.obj", kFourGiB);  // sparse: nothing is written
+        tmp.sized("huge.obj", kFourGiB, "v 0 0 0\n");  // sparse: nothing is written
         fs::create_symlink("loop.obj", root + "/loop.obj");
         mkfifo((root + "/pipe.obj").c_str(), 0600);
     }
-    ~Paths() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    std::string operator()(const std::string& name) const { return root + "/" + name; }
+    std::string operator()(const std::string& name) const { return tmp.at(name); }
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "Assets.h"
 #include "FileCheck.h"
+#include "TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -16,18 +17,11 @@ namespace {
 
 class FileCheckTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("dorveth-filecheck-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
     std::string file(const std::string& name, std::uintmax_t size) {
-        const fs::path p = dir_ / name;
-        std::ofstream(p, std::ios::binary) << std::string(size < 64 ? size : 0, 'x');
-        fs::resize_file(p, size);  // sparse beyond what was written
-        return p.string();
+        return tmp_.sized(name, size, std::string(size < 64 ? size : 0, 'x'));  // sparse beyond what was written
     }
-    fs::path dir_;
+    const support::TempDir tmp_{"dorveth-filecheck"};
+    const fs::path dir_{tmp_.path()};
 };
 
 TEST_F(FileCheckTest, RefusesWhatNoReaderShouldBeGiven) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "FileCheck.h"
+#include "TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -16,27 +17,11 @@ namespace {
 
 const std::uintmax_t kFourGiB = std::uintmax_t(4) << 30;
 
-// A fresh temporary directory, removed with all it holds by the destructor.
-class TempDir {
+// A temporary directory whose files hold a line of OBJ text and then a hole up to their size.
+class TempDir : public support::TempDir {
 public:
-    TempDir() {
-        char name[] = "/tmp/falkrey-check-XXXXXX";
-        path_ = mkdtemp(name);
-    }
-    ~TempDir() {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    std::string file(const std::string& name, std::uintmax_t size) const {
-        const std::string path = path_ + "/" + name;
-        std::ofstream(path) << "v 0 0 0\n";
-        fs::resize_file(path, size);  // beyond the text, a hole: nothing is written
-        return path;
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
+    TempDir() : support::TempDir("falkrey-check") {}
+    std::string file(const std::string& name, std::uintmax_t size) const { return sized(name, size, "v 0 0 0\n"); }
 };
 
 }  // namespace

@@ -14,18 +14,17 @@
 
 namespace {
 
-// A file of the target's own, so the import takes the game's path through loadModel: the
-// same flags, the reader chosen by the .obj name and then by content, and the size check
-// on every file the import opens.
-const std::string& modelFile() {
-    static const std::string path = [] {
-        char dir[] = "/tmp/dorveth-model-fuzz-XXXXXX";
-        if (!::mkdtemp(dir)) std::abort();
-        static const std::string root = dir;
-        std::atexit([] { std::filesystem::remove_all(root); });
-        return root + "/model.obj";
+// A directory of the target's own, so the import takes the game's path through loadModel: the
+// same flags, the reader chosen by the .obj name and then by content, and the size check on
+// every file the import opens. It holds each input only while it is imported (libFuzzer may
+// end the process without running exit handlers, and no run may leave anything behind).
+const std::string& modelDir() {
+    static const std::string dir = [] {
+        char name[] = "/tmp/dorveth-model-fuzz-XXXXXX";
+        if (!::mkdtemp(name)) std::abort();
+        return std::string(name);
     }();
-    return path;
+    return dir;
 }
 
 bool write(const std::string& path, const uint8_t* data, size_t size) {
@@ -38,8 +37,12 @@ bool write(const std::string& path, const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!write(modelFile(), data, size)) std::abort();
-    const std::unique_ptr<Model> model = loadModel(modelFile());
+    std::error_code ec;
+    std::filesystem::create_directories(modelDir(), ec);
+    const std::string file = modelDir() + "/model.obj";
+    if (!write(file, data, size)) std::abort();
+    const std::unique_ptr<Model> model = loadModel(file);
+    std::filesystem::remove_all(modelDir(), ec);
     for (const MeshCorners& mesh : quadCorners(*model))
         if (mesh.corners.size() % 4 != 0) std::abort();
     return 0;
