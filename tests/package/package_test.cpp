@@ -140,7 +140,13 @@ TEST_F(Package, IsLeftInTheBuildDirectoryWithTheSourcesAndTheirParentUntouched) 
 
 TEST_F(Package, LintianReportsNoErrorOrWarning) {
     std::string out;
-    EXPECT_EQ(runShell("'" LINTIAN "' --fail-on error,warning --tag-display-limit 0 '" + deb_ + "'", &out), 0) << out;
+    // lintian's own scratch files go to the test's directory, which is removed with it.
+    fs::create_directories(scratch_ + "/tmp");
+    EXPECT_EQ(runShell("TMPDIR='" + scratch_ + "/tmp' '" LINTIAN "' --fail-on error,warning --tag-display-limit 0 '" +
+                           deb_ + "'",
+                       &out),
+              0)
+        << out;
     std::istringstream in(out);
     for (std::string l; std::getline(in, l);) EXPECT_FALSE(l.rfind("E: ", 0) == 0 || l.rfind("W: ", 0) == 0) << l;
 }
