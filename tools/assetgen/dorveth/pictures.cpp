@@ -161,19 +161,23 @@ Image pausePicture(const Fonts& fonts) {
     return img;
 }
 
-Image yesPicture() {
+// A round 26-pixel badge: a dark ring around a bright disc, for a white mark drawn on it.
+Image badge(Color ring, Color disc) {
     Image img(26, 26, 4, rgb(0, 0, 0, 0));
-    img.fillCircle(13, 13, 12.5f, rgb(20, 120, 40));
-    img.fillCircle(13, 13, 10.5f, rgb(60, 200, 80));
+    img.fillCircle(13, 13, 12.5f, ring);
+    img.fillCircle(13, 13, 10.5f, disc);
+    return img;
+}
+
+Image yesPicture() {
+    Image img = badge(rgb(20, 120, 40), rgb(60, 200, 80));
     img.drawLine(7, 13.5f, 11.5f, 18, 3, rgb(255, 255, 255));
     img.drawLine(11.5f, 18, 19.5f, 8, 3, rgb(255, 255, 255));
     return img;
 }
 
 Image noPicture() {
-    Image img(26, 26, 4, rgb(0, 0, 0, 0));
-    img.fillCircle(13, 13, 12.5f, rgb(130, 20, 20));
-    img.fillCircle(13, 13, 10.5f, rgb(220, 60, 50));
+    Image img = badge(rgb(130, 20, 20), rgb(220, 60, 50));
     img.drawLine(8, 8, 18, 18, 3, rgb(255, 255, 255));
     img.drawLine(18, 8, 8, 18, 3, rgb(255, 255, 255));
     return img;
