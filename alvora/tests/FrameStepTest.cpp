@@ -10,7 +10,7 @@ TEST(FrameStep, StretchesShortFramesAndScalesTheStep) {
         uint32_t delay, step;
     } cases[] = {
         {5, 1, 11, 16}, {16, 1, 0, 16}, {17, 0.25f, 0, 4}, {16, 0.5f, 0, 8},
-        {16, 2, 0, 32}, {3, 4, 13, 64}, {40, 1, 0, 40},   {500, 2, 0, 1000},
+        {16, 2, 0, 32}, {3, 4, 13, 64}, {40, 1, 0, 40},    {500, 2, 0, 1000},
     };
     for (const Case& c : cases) {
         const FrameTiming t = frameTiming(c.elapsed, c.speed);

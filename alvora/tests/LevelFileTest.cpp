@@ -57,7 +57,8 @@ TEST(LevelFile, MissingElementsGiveNoObjects) {
 }
 
 TEST(LevelFile, NotWellFormedOrMissingGivesNothing) {
-    for (const char* xml : {"<Level><Obstacles>", "", "not xml at all <", "<Level></Levl>"}) EXPECT_FALSE(parse(xml)) << xml;
+    for (const char* xml : {"<Level><Obstacles>", "", "not xml at all <", "<Level></Levl>"})
+        EXPECT_FALSE(parse(xml)) << xml;
     EXPECT_FALSE(readLevelFile("/nonexistent/level_1.xml"));
     TempFile file("level.xml", "<Level><Obstacles><Obstacle x='5' y='1'/></Obstacles></Level>");
     const auto level = readLevelFile(file.path());

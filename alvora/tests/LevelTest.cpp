@@ -221,7 +221,8 @@ TEST_F(LevelTest, HudShowsScoreAndSecondsSinceTheStart) {
 }
 
 TEST_F(LevelTest, DrawsTheSceneThePauseScreenOrTheResult) {
-    auto level = fromXml("<Level><Obstacles><Obstacle x='10'/></Obstacles><Platforms><Platform x='20' y='2'/></Platforms></Level>");
+    auto level = fromXml(
+        "<Level><Obstacles><Obstacle x='10'/></Obstacles><Platforms><Platform x='20' y='2'/></Platforms></Level>");
     level->update(step(16));
     RecordingPainter painter;
     level->draw(painter);

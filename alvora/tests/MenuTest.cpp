@@ -86,7 +86,8 @@ TEST_F(MenuTest, RefreshRecoloursOnlyTheLabelsThatChange) {
     EXPECT_EQ(m.buttons[2]->label.revision(), quit);
     RecordingPainter painter;
     m.draw(painter);
-    EXPECT_EQ(painter.calls, (std::vector<std::string>{"text HEXABOUND 3D", "text Play", "text Settings", "text Quit"}));
+    EXPECT_EQ(painter.calls,
+              (std::vector<std::string>{"text HEXABOUND 3D", "text Play", "text Settings", "text Quit"}));
 }
 
 // Every screen at two window sizes: the title a tenth down, the buttons in tenths below it.
@@ -101,12 +102,21 @@ TEST_F(MenuTest, EveryScreenHasItsButtonsOnItsRows) {
         std::vector<Row> rows;
     } screens[] = {
         {MenuKind::Main, "HEXABOUND 3D", {{"Play", 4}, {"Settings", 6}, {"Quit", 8}}},
-        {MenuKind::Settings, "SETTINGS",
-         {{"Lights Settings", 3}, {"Game Speed (x1)", 4}, {"Wireframe (OFF)", 5}, {"Textures (ON)", 6},
-          {"Shade Model (SMOOTH)", 7}, {"Back", 8}}},
+        {MenuKind::Settings,
+         "SETTINGS",
+         {{"Lights Settings", 3},
+          {"Game Speed (x1)", 4},
+          {"Wireframe (OFF)", 5},
+          {"Textures (ON)", 6},
+          {"Shade Model (SMOOTH)", 7},
+          {"Back", 8}}},
         {MenuKind::Pause, "PAUSE", {{"Continue", 4}, {"Menu", 6}}},
-        {MenuKind::Lights, "LIGHTS SETTINGS",
-         {{"Lights (ON)", 4}, {"Lights Enable (ON)", 5}, {"Light Color (WHITE)", 6}, {"Light Facing (FRONT)", 7},
+        {MenuKind::Lights,
+         "LIGHTS SETTINGS",
+         {{"Lights (ON)", 4},
+          {"Lights Enable (ON)", 5},
+          {"Light Color (WHITE)", 6},
+          {"Light Facing (FRONT)", 7},
           {"Back", 8}}},
         {MenuKind::Result, "GAME OVER", {{"Menu", 7}}},
     };

@@ -28,7 +28,8 @@ Outcome play(uint32_t frameMs, float speed, float early) {
     FakeClock clock;
     CountingLoader loader;
     MenuActions actions;
-    Level level(LevelContext{settings, clock, loader, actions, Viewport{}, std::string(RUN_DIR) + "/" + assets::kLevelPath});
+    Level level(
+        LevelContext{settings, clock, loader, actions, Viewport{}, std::string(RUN_DIR) + "/" + assets::kLevelPath});
     Frame frame;
     frame.frameTime = frameTiming(frameMs, speed).frameTime;
     size_t next = 0;
@@ -54,8 +55,8 @@ TEST(PlayThrough, TheShippedLevelCanBeFinished) {
     for (const Case& c : cases)
         for (float early : {0.0f, 0.25f, -0.25f}) {
             const Outcome o = play(c.frameMs, c.speed, early);
-            EXPECT_TRUE(o.completed) << "stopped at x = " << o.x << " with " << c.frameMs << " ms frames at x" << c.speed
-                                     << ", pressing " << early << " early";
+            EXPECT_TRUE(o.completed) << "stopped at x = " << o.x << " with " << c.frameMs << " ms frames at x"
+                                     << c.speed << ", pressing " << early << " early";
             if (o.completed) {
                 EXPECT_GE(o.score, 3480);
             }

@@ -37,7 +37,9 @@ struct RecordingPainter : Painter {
     void drawText(const Text& t) override { calls.push_back("text " + t.text()); }
     void beginScene(const Camera&, const Light* light) override { calls.push_back(light ? "scene lit" : "scene"); }
     void drawPlain(ObjectKind k, Vec3 p) override { calls.push_back(name(k) + " " + std::to_string(int(p.x))); }
-    void drawEndPiece(Vec3 p, bool turned) override { calls.push_back(std::string(turned ? "end " : "start ") + std::to_string(int(p.x))); }
+    void drawEndPiece(Vec3 p, bool turned) override {
+        calls.push_back(std::string(turned ? "end " : "start ") + std::to_string(int(p.x)));
+    }
     void drawCube(Vec3, float) override { calls.push_back("cube"); }
     void endScene() override { calls.push_back("end scene"); }
     static std::string name(ObjectKind k) {

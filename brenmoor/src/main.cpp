@@ -43,24 +43,24 @@ struct Game {
 
 Key keyOf(SDL_Keycode k) {
     switch (k) {
-        case SDLK_RETURN: return Key::Return;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_q: return Key::Q;
-        case SDLK_s: return Key::S;
-        case SDLK_p: return Key::P;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_w: return Key::W;
-        case SDLK_v: return Key::V;
-        case SDLK_t: return Key::T;
-        case SDLK_y: return Key::Y;
-        case SDLK_u: return Key::U;
-        case SDLK_l: return Key::L;
-        case SDLK_c: return Key::C;
-        case SDLK_x: return Key::X;
-        case SDLK_n: return Key::N;
-        default: return Key::Other;
+    case SDLK_RETURN: return Key::Return;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_q: return Key::Q;
+    case SDLK_s: return Key::S;
+    case SDLK_p: return Key::P;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_w: return Key::W;
+    case SDLK_v: return Key::V;
+    case SDLK_t: return Key::T;
+    case SDLK_y: return Key::Y;
+    case SDLK_u: return Key::U;
+    case SDLK_l: return Key::L;
+    case SDLK_c: return Key::C;
+    case SDLK_x: return Key::X;
+    case SDLK_n: return Key::N;
+    default: return Key::Other;
     }
 }
 
@@ -220,8 +220,7 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_Window* window = SDL_CreateWindow("HBZE - Hexabound ZELK Edition", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, 640, 480,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+                                          SDL_WINDOWPOS_CENTERED, 640, 480, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         // With no window or context the loop could neither show nor quit.
@@ -241,19 +240,19 @@ int main(int argc, char** argv) {
         while (!g.s.quit) {
             const Screen screen = g.s.screen;
             switch (screen) {
-                case Screen::MainMenu:
-                    g.mainMenu.draw(g.menuPainter);
-                    handleMainMenuEvents(g);
-                    break;
-                case Screen::Settings:
-                    g.settingsMenu.draw(g.s.settings, g.menuPainter);
-                    handleSettingsEvents(g);
-                    break;
-                case Screen::Playing:
-                    // Time spent in the menus does not count as a step of the run.
-                    if (previousScreen != Screen::Playing) g.lastTick = SDL_GetTicks();
-                    playingFrame(g);
-                    break;
+            case Screen::MainMenu:
+                g.mainMenu.draw(g.menuPainter);
+                handleMainMenuEvents(g);
+                break;
+            case Screen::Settings:
+                g.settingsMenu.draw(g.s.settings, g.menuPainter);
+                handleSettingsEvents(g);
+                break;
+            case Screen::Playing:
+                // Time spent in the menus does not count as a step of the run.
+                if (previousScreen != Screen::Playing) g.lastTick = SDL_GetTicks();
+                playingFrame(g);
+                break;
             }
             previousScreen = screen;
             SDL_GL_SwapWindow(window);

@@ -24,7 +24,11 @@ TEST(Course, LayoutHasTheFixedCountsAndCells) {
     for (int i : {0, 9, 11, 13, 129, 200, 255}) EXPECT_EQ(c.cell(i), nullptr) << i;
     EXPECT_EQ(c.cell(-1), nullptr);
     EXPECT_EQ(c.cell(256), nullptr);
-    struct { int cell; float height; bool deadly; } samples[] = {
+    struct {
+        int cell;
+        float height;
+        bool deadly;
+    } samples[] = {
         {10, 1, true}, {20, 1, false}, {33, 2, false}, {38, 3, false}, {91, 1, true}, {120, 3, false}, {128, 1, true},
     };
     for (const auto& s : samples) {
@@ -38,7 +42,7 @@ TEST(Course, LayoutHasTheFixedCountsAndCells) {
 TEST(Course, LoadsObstacleTexturesThenItsOwn) {
     RecordingLoader rec;
     Course c(rec.loader());
-    std::vector<std::string> expected = {"../texturas/stone.png", "../texturas/stone.png", "../texturas/stone.png",
+    std::vector<std::string> expected = {"../texturas/stone.png",  "../texturas/stone.png",   "../texturas/stone.png",
                                          "../texturas/pincho.png", "../texturas/mcgrass.png", "../texturas/zelk.jpg",
                                          "../texturas/dirt.png"};
     EXPECT_EQ(rec.paths, expected);
@@ -50,7 +54,9 @@ TEST(Course, LoadsObstacleTexturesThenItsOwn) {
 
 TEST(Course, GroundUnderTakesTheHigherOfTheTwoCells) {
     Course c(noTextures());
-    struct { float x, ground; } cases[] = {
+    struct {
+        float x, ground;
+    } cases[] = {
         {0, 0},       // both empty
         {9.5f, 1},    // empty and a spike: spikes count too
         {19.5f, 1},   // empty and a cube

@@ -103,7 +103,12 @@ TEST(LoopState, MainMenuKeys) {
     mainMenuKeyUp(g.s, g.mainMenu, Key::Return);
     EXPECT_EQ(g.s.screen, Screen::Settings);
 
-    struct { MainMenuRow selection; Key key; Screen screen; bool quit; } cases[] = {
+    struct {
+        MainMenuRow selection;
+        Key key;
+        Screen screen;
+        bool quit;
+    } cases[] = {
         {MainMenuRow::Play, Key::Return, Screen::Playing, false},
         {MainMenuRow::Quit, Key::Return, Screen::MainMenu, true},
         {MainMenuRow::Play, Key::S, Screen::Settings, false},

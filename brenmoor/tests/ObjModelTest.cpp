@@ -71,8 +71,9 @@ TEST_F(ObjModelTest, TextureCoordinatesAreFlippedAndSentOnlyWithAnImage) {
     write("m.mtl",
           "# two materials\nnewmtl plain\nNs 10\nKa 0.1 0.2 0.3\nKs 0.5 0.5 0.5\nd 1\nillum 2\n"
           "newmtl bark\nKa 0.4 0.4 0.4\nmap_Kd bark.png\n");
-    ASSERT_TRUE(read("mtllib m.mtl\nv 0 0 0\nv 1 0 0\nv 1 1 0\nvt 0.25 0.75\nvt 1 0\nvt 1 1\n"
-                     "usemtl plain\nf 1/1/1 2/2/1 3/3/1\nusemtl bark\nf 1/1/1 2/2/1 3/3/1\n"));
+    ASSERT_TRUE(
+        read("mtllib m.mtl\nv 0 0 0\nv 1 0 0\nv 1 1 0\nvt 0.25 0.75\nvt 1 0\nvt 1 1\n"
+             "usemtl plain\nf 1/1/1 2/2/1 3/3/1\nusemtl bark\nf 1/1/1 2/2/1 3/3/1\n"));
     ASSERT_EQ(model.textureCoordinates.size(), 3u);
     EXPECT_FLOAT_EQ(model.textureCoordinates[0][0], 0.25f);
     EXPECT_FLOAT_EQ(model.textureCoordinates[0][1], 0.25f);
@@ -100,8 +101,9 @@ TEST_F(ObjModelTest, TextureCoordinatesAreFlippedAndSentOnlyWithAnImage) {
 
 TEST_F(ObjModelTest, UnknownOrEarlyUsemtlKeepsTheCurrentMaterial) {
     write("m.mtl", "newmtl a\nNs 1\nnewmtl b\nNs 2\n");
-    ASSERT_TRUE(read("usemtl b\nv 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 3\nmtllib m.mtl\nusemtl b\nf 1 2 3\n"
-                     "usemtl nosuch\nf 1 2 3\n"));
+    ASSERT_TRUE(
+        read("usemtl b\nv 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 3\nmtllib m.mtl\nusemtl b\nf 1 2 3\n"
+             "usemtl nosuch\nf 1 2 3\n"));
     ASSERT_EQ(model.faces.size(), 3u);
     EXPECT_EQ(model.faces[0].material, 0) << "materials are known only after mtllib";
     EXPECT_EQ(model.faces[1].material, 1);
@@ -125,7 +127,9 @@ TEST_F(ObjModelTest, APathThatIsNoFileIsReportedAsUnopenable) {
     // A directory opens but reads as nothing; a device could be read without end.
     fs::create_directory(dir + "folder.obj");
     fs::create_directory(dir + "folder.mtl");
-    struct { std::string objPath, obj, message; } cases[] = {
+    struct {
+        std::string objPath, obj, message;
+    } cases[] = {
         {dir + "folder.obj", "", "Nor oepened\n"},
         {"/dev/zero", "", "Nor oepened\n"},
         {dir + "m.obj", "v 0 0 0\nmtllib folder.mtl\n", "connot open the material file\n"},
@@ -154,8 +158,10 @@ long peakResidentKiB() {
 TEST_F(ObjModelTest, AFileTooLargeIsNamedAndReadAsUnopenableWithoutBeingRead) {
     std::ofstream(dir + "huge").close();
     fs::resize_file(dir + "huge", std::uintmax_t(4) << 30);  // sparse: 4 GiB of zeros, no line end
-    struct { std::string obj, message; } cases[] = {
-        {"", "Nor oepened\n"},                                   // the model itself
+    struct {
+        std::string obj, message;
+    } cases[] = {
+        {"", "Nor oepened\n"},                                                   // the model itself
         {"v 0 0 0\nmtllib huge\nf 1 1 1\n", "connot open the material file\n"},  // its material file
     };
     for (const auto& k : cases) {
@@ -194,8 +200,7 @@ TEST_F(ObjModelTest, StreamsAreReadLikeFiles) {
 }
 
 TEST_F(ObjModelTest, BadIndicesDropOnlyTheirFace) {
-    ASSERT_TRUE(read(std::string(kSquare) +
-                     "f 1 2 3\nf 0 2 3\nf -1 2 3\nf 1 2 9\nf\nf 1 2 3 4\nf 2 3 4\n"));
+    ASSERT_TRUE(read(std::string(kSquare) + "f 1 2 3\nf 0 2 3\nf -1 2 3\nf 1 2 9\nf\nf 1 2 3 4\nf 2 3 4\n"));
     EXPECT_EQ(count(ModelCommand::BeginTriangles) + count(ModelCommand::BeginQuads), 3);
     for (const ModelCommand& c : compileModel(model)) {
         if (c.kind == ModelCommand::Vertex) {

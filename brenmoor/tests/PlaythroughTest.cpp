@@ -9,10 +9,9 @@
 
 TEST(Playthrough, AScheduleOfJumpsCarriesTheRunnerPastTheGoal) {
     // x from which the next jump key press is given (the runner is then on the ground).
-    const float schedule[] = {0.05f,  4.01f,  7.97f,  12.35f, 16.31f, 22.37f, 26.33f, 29.99f,
-                              33.65f, 37.55f, 42.17f, 47.33f, 51.29f, 56.39f, 60.05f, 66.83f,
-                              71.27f, 74.63f, 80.09f, 86.81f, 92.09f, 97.37f, 101.33f, 106.43f,
-                              111.35f, 115.31f, 119.57f, 124.19f, 127.85f};
+    const float schedule[] = {0.05f,  4.01f,  7.97f,   12.35f,  16.31f,  22.37f,  26.33f,  29.99f,  33.65f, 37.55f,
+                              42.17f, 47.33f, 51.29f,  56.39f,  60.05f,  66.83f,  71.27f,  74.63f,  80.09f, 86.81f,
+                              92.09f, 97.37f, 101.33f, 106.43f, 111.35f, 115.31f, 119.57f, 124.19f, 127.85f};
     Course course(noTextures());
     Runner runner(noTextures());
     LoopState s;

@@ -24,7 +24,7 @@ void clipMatrix(const CameraPlacement& c, float (&out)[16]) {
     p[10] = float((fa + n) / (n - fa));
     p[11] = -1;
     p[14] = float(2 * fa * n / (n - fa));
-    auto norm = [](double (&v)[3]) {
+    auto norm = [](double(&v)[3]) {
         double l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
         for (double& x : v) x /= l;
     };
@@ -59,12 +59,12 @@ bool sampledInside(const float (&clip)[16], const Box& b) {
                 const float p[3] = {b.min[0] + (b.max[0] - b.min[0]) * i / n, b.min[1] + (b.max[1] - b.min[1]) * j / n,
                                     b.min[2] + (b.max[2] - b.min[2]) * k / n};
                 float c[4];
-                for (int r = 0; r < 4; ++r) c[r] = clip[r] * p[0] + clip[4 + r] * p[1] + clip[8 + r] * p[2] + clip[12 + r];
+                for (int r = 0; r < 4; ++r)
+                    c[r] = clip[r] * p[0] + clip[4 + r] * p[1] + clip[8 + r] * p[2] + clip[12 + r];
                 if (c[3] > 0 && std::fabs(c[0]) < c[3] && std::fabs(c[1]) < c[3] && std::fabs(c[2]) < c[3]) return true;
             }
     return false;
 }
-
 
 }  // namespace
 
@@ -122,15 +122,15 @@ TEST(ViewVolume, BoxesWhollyBeyondOneSideAreLeftOut) {
         Box box;
         bool shown;
     } cases[] = {
-        {at(11), true},                          // the point looked at
-        {at(99), true},                          // just inside the far plane
-        {at(101), false},                        // beyond it
-        {at(-1), false},                         // behind the eye
-        {at(0.05f), false},                      // before the near plane
-        {at(20, 7), true},                       // above the line of sight, under the top side
-        {at(20, 9), false},                      // above the top side (tan 22.5 x 20 = 8.3)
-        {{{-30, 0, 0}, {-29, 1, 1}}, false},     // far to the left
-        {{{-200, 0, 0}, {200, 1, 1}}, true},     // across the whole view
+        {at(11), true},                       // the point looked at
+        {at(99), true},                       // just inside the far plane
+        {at(101), false},                     // beyond it
+        {at(-1), false},                      // behind the eye
+        {at(0.05f), false},                   // before the near plane
+        {at(20, 7), true},                    // above the line of sight, under the top side
+        {at(20, 9), false},                   // above the top side (tan 22.5 x 20 = 8.3)
+        {{{-30, 0, 0}, {-29, 1, 1}}, false},  // far to the left
+        {{{-200, 0, 0}, {200, 1, 1}}, true},  // across the whole view
     };
     for (const auto& c : cases) EXPECT_EQ(view.mayShow(c.box), c.shown) << "box at x " << c.box.min[0];
     EXPECT_TRUE(ViewVolume().mayShow({{1e6f, 1e6f, 1e6f}, {1e6f, 1e6f, 1e6f}})) << "the default view sees all";
@@ -166,10 +166,17 @@ TEST(ViewVolume, CompiledModelBoundsAndTheStateItLeaves) {
         return x;
     };
     const std::vector<C> commands = {
-        cmd(C::UseMaterial, 0),       cmd(C::BeginTriangles, -1),  cmd(C::TexCoord, -1, 0.5f, 0.25f),
-        cmd(C::Vertex, -1, 1, -2, 3), cmd(C::Vertex, -1, -1, 4, 0), cmd(C::Vertex, -1, 2, 0, -5),
-        cmd(C::End, -1),              cmd(C::UseMaterial, 2),      cmd(C::BeginQuads, -1),
-        cmd(C::Vertex, -1, 0, 0, 0),  cmd(C::End, -1),
+        cmd(C::UseMaterial, 0),
+        cmd(C::BeginTriangles, -1),
+        cmd(C::TexCoord, -1, 0.5f, 0.25f),
+        cmd(C::Vertex, -1, 1, -2, 3),
+        cmd(C::Vertex, -1, -1, 4, 0),
+        cmd(C::Vertex, -1, 2, 0, -5),
+        cmd(C::End, -1),
+        cmd(C::UseMaterial, 2),
+        cmd(C::BeginQuads, -1),
+        cmd(C::Vertex, -1, 0, 0, 0),
+        cmd(C::End, -1),
     };
     const Box b = commandBounds(commands);
     EXPECT_EQ(std::vector<float>(b.min, b.min + 3), (std::vector<float>{-1, -2, -5}));

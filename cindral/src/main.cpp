@@ -140,10 +140,8 @@ void limpiarCuadro() {
 
 void aplicarAjustes(const Configuracion& c) {
     glPolygonMode(GL_FRONT_AND_BACK, c.alambre ? GL_LINE : GL_FILL);
-    if (c.texturas)
-        glEnable(GL_TEXTURE_2D);
-    else
-        glDisable(GL_TEXTURE_2D);
+    if (c.texturas) glEnable(GL_TEXTURE_2D);
+    else glDisable(GL_TEXTURE_2D);
     glShadeModel(c.sombreadoPlano ? GL_FLAT : GL_SMOOTH);
 }
 
@@ -200,8 +198,8 @@ int main() {
     Fuente::instancia();
 
     preferWindowedVideo();
-    SDL_Window* ventana = SDL_CreateWindow("Lumerica", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kAncho, kAlto,
-                                           SDL_WINDOW_OPENGL);
+    SDL_Window* ventana =
+        SDL_CreateWindow("Lumerica", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kAncho, kAlto, SDL_WINDOW_OPENGL);
     if (!ventana) return errorVideo();
     SDL_GLContext contexto = SDL_GL_CreateContext(ventana);
     if (!contexto) {

@@ -51,10 +51,8 @@ TEST(Archivos, OnlyASmallRegularFileIsRead) {
     for (const auto& c : cases) {
         const Archivo a = revisarArchivo(paths(c.name), 1000);
         EXPECT_EQ(a.estado, c.estado) << c.name;
-        if (*c.motivo)
-            EXPECT_EQ(a.motivo.rfind(paths(c.name) + ": " + c.motivo, 0), 0u) << a.motivo;
-        else
-            EXPECT_EQ(a.motivo, "") << c.name;
+        if (*c.motivo) EXPECT_EQ(a.motivo.rfind(paths(c.name) + ": " + c.motivo, 0), 0u) << a.motivo;
+        else EXPECT_EQ(a.motivo, "") << c.name;
     }
     EXPECT_EQ(revisarArchivo(paths("small.obj"), 1000).bytes, 8u);
     EXPECT_EQ(revisarArchivo(paths("small.obj"), 8).estado, EstadoArchivo::Legible) << "the limit itself is allowed";

@@ -43,7 +43,8 @@ TEST(Entrada, FirstMatchingRowWins) {
     } cases[] = {
         {"Q pressed quits with FIN", [](World&) {}, press(Tecla::Q),
          [](const World& w, const Respuesta& r) { return w.p.salir && r.escribirFin; }},
-        {"Q released quits too", [](World&) {}, release(Tecla::Q), [](const World& w, const Respuesta&) { return w.p.salir; }},
+        {"Q released quits too", [](World&) {}, release(Tecla::Q),
+         [](const World& w, const Respuesta&) { return w.p.salir; }},
         {"closing the window quits with FIN", [](World&) {}, Evento{T::Cerrar},
          [](const World& w, const Respuesta& r) { return w.p.salir && r.escribirFin; }},
         {"F11 released goes fullscreen", [](World&) {}, release(Tecla::F11),
@@ -92,8 +93,8 @@ TEST(Entrada, FirstMatchingRowWins) {
          [](const World& w, const Respuesta&) { return w.p.pausado && w.p.seleccion == ItemMenu::Reanudar; }},
         {"Up released while paused wraps to quit", [](World&) {}, release(Tecla::Arriba),
          [](const World& w, const Respuesta&) { return w.p.seleccion == ItemMenu::Salir; }},
-        {"Down released on quit wraps to resume", [](World& w) { w.p.seleccion = ItemMenu::Salir; }, release(Tecla::Abajo),
-         [](const World& w, const Respuesta&) { return w.p.seleccion == ItemMenu::Reanudar; }},
+        {"Down released on quit wraps to resume", [](World& w) { w.p.seleccion = ItemMenu::Salir; },
+         release(Tecla::Abajo), [](const World& w, const Respuesta&) { return w.p.seleccion == ItemMenu::Reanudar; }},
         {"Down released while paused moves down", [](World&) {}, release(Tecla::Abajo),
          [](const World& w, const Respuesta&) { return w.p.seleccion == ItemMenu::Velocidad; }},
         {"Down pressed while paused does nothing", [](World&) {}, press(Tecla::Abajo),
@@ -131,7 +132,8 @@ TEST(Entrada, FirstMatchingRowWins) {
          [](const World& w, const Respuesta&) { return w.c.modoCamara == ModoCamara::Fija; }},
         {"3 pressed does nothing", [](World&) {}, press(Tecla::Tres),
          [](const World& w, const Respuesta&) { return w.c.modoCamara == ModoCamara::Fija; }},
-        {"O hides the menu", [](World&) {}, release(Tecla::O), [](const World& w, const Respuesta&) { return w.p.menuOculto; }},
+        {"O hides the menu", [](World&) {}, release(Tecla::O),
+         [](const World& w, const Respuesta&) { return w.p.menuOculto; }},
     };
     for (const auto& c : cases) {
         World w;

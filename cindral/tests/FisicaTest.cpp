@@ -160,10 +160,8 @@ TEST(Fisica, AFlightStartsFromWhereThePlayerIsNotFromTheLastFlight) {
         r.p.posicionVuelo = {7, 9, 11};  // where a flight before the landing ended
         r.p.velocidadVuelo = {3, -6, 2};
         r.p.pasoCuadro = 0.3;
-        if (c.direction == 0)
-            iniciarSalto(r.p, r.jugador);
-        else
-            cambiarCarril(r.p, r.jugador, c.direction);
+        if (c.direction == 0) iniciarSalto(r.p, r.jugador);
+        else cambiarCarril(r.p, r.jugador, c.direction);
         EXPECT_DOUBLE_EQ(r.p.posicionVuelo.x, 0) << c.what;
         EXPECT_DOUBLE_EQ(r.p.posicionVuelo.y, 1.5 + 0.5 - 4.9 * 0.01) << c.what;
         EXPECT_DOUBLE_EQ(r.p.posicionVuelo.z, -5 + c.vz * 0.1) << c.what;

@@ -9,7 +9,7 @@ TEST(Fuente, GlyphCells) {
         char c;
         int column;
         double t0, t1;
-    } cases[] = {{'a', 0, 0.75, 1}, {'m', 12, 0.75, 1}, {'n', 0, 0.5, 0.75}, {'z', 12, 0.5, 0.75},
+    } cases[] = {{'a', 0, 0.75, 1},   {'m', 12, 0.75, 1},  {'n', 0, 0.5, 0.75}, {'z', 12, 0.5, 0.75},
                  {'0', 0, 0.25, 0.5}, {'9', 9, 0.25, 0.5}, {':', 11, 0, 0.25}};
     for (const auto& c : cases) {
         const Celda* cell = Fuente::instancia().celda(c.c);

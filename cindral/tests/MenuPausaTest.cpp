@@ -13,12 +13,14 @@ TEST(MenuPausa, PicturesFollowTheSettings) {
         return out;
     };
     using I = ImagenPausa;
-    EXPECT_EQ(pictures(), (std::array<I, 6>{I::Resume, I::SpeedNormal, I::WireframeOff, I::Interpolado, I::TexturasOn, I::Quit}));
+    EXPECT_EQ(pictures(),
+              (std::array<I, 6>{I::Resume, I::SpeedNormal, I::WireframeOff, I::Interpolado, I::TexturasOn, I::Quit}));
     c.nivelVelocidad = NivelVelocidad::Rapida;
     c.alambre = true;
     c.sombreadoPlano = true;
     c.texturas = false;
-    EXPECT_EQ(pictures(), (std::array<I, 6>{I::Resume, I::SpeedFast, I::WireframeOn, I::Facetado, I::TexturasOff, I::Quit}));
+    EXPECT_EQ(pictures(),
+              (std::array<I, 6>{I::Resume, I::SpeedFast, I::WireframeOn, I::Facetado, I::TexturasOff, I::Quit}));
     c.nivelVelocidad = NivelVelocidad::Baja;
     EXPECT_EQ(pictures()[1], I::SpeedLow);
     c.nivelVelocidad = NivelVelocidad(205);

@@ -44,14 +44,16 @@ TEST(Modelo, ReadsFacesInTheSectionOrder) {
 }
 
 TEST(Modelo, CornersTakeTheirEntriesAsWritten) {
-    const Modelo m = read("v 1 2 3\nv 4 5 6\nvt 0.25 0.75\nvt 0.125 0.5\nvn 0 0.6 0.8\nvn 1 0 0\n"
-                          "f 2/1/2 1/2/1\n");
+    const Modelo m = read(
+        "v 1 2 3\nv 4 5 6\nvt 0.25 0.75\nvt 0.125 0.5\nvn 0 0.6 0.8\nvn 1 0 0\n"
+        "f 2/1/2 1/2/1\n");
     ASSERT_EQ(m.caras.size(), 1u);
     const Cara& f = m.caras[0];
     ASSERT_EQ(f.texturas.size(), 2u);
     const struct {
         Punto position, texture, normal;
-    } corners[2] = {{{4, 5, 6}, {0.25, 0.75, 0}, {1, 0, 0}}, {{1, 2, 3}, {0.125, 0.5, 0}, {0, double(0.6f), double(0.8f)}}};
+    } corners[2] = {{{4, 5, 6}, {0.25, 0.75, 0}, {1, 0, 0}},
+                    {{1, 2, 3}, {0.125, 0.5, 0}, {0, double(0.6f), double(0.8f)}}};
     for (size_t i = 0; i < 2; ++i) {
         const Punto* got[3] = {&f.posiciones[i], &f.texturas[i], &f.normales[i]};
         const Punto* want[3] = {&corners[i].position, &corners[i].texture, &corners[i].normal};

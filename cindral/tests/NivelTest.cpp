@@ -19,7 +19,8 @@ int chainLength(const Prisma* bottom) {
 // A cell's stack from the bottom up: P for a prism, A for a pyramid, each with its size.
 std::string chain(const Prisma* bottom) {
     std::ostringstream out;
-    for (const Obstaculo* o = bottom; o; o = o->above) out << (o->forma() == Forma::Prisma ? "P" : "A") << o->size << " ";
+    for (const Obstaculo* o = bottom; o; o = o->above)
+        out << (o->forma() == Forma::Prisma ? "P" : "A") << o->size << " ";
     return out.str();
 }
 
@@ -30,8 +31,8 @@ std::string chain(const Prisma* bottom) {
 TEST(Nivel, TheLayoutCellByCell) {
     const struct {
         int lane, first, last;
-    } runs[] = {{0, 0, 16},  {0, 28, 53},  {0, 56, 60},  {0, 62, 62},  {0, 66, 68}, {0, 75, 76}, {0, 94, 99},
-                {1, 16, 33}, {1, 48, 49},  {1, 70, 71},  {1, 79, 80},  {1, 89, 90}, {2, 34, 46}, {2, 84, 85}};
+    } runs[] = {{0, 0, 16},  {0, 28, 53}, {0, 56, 60}, {0, 62, 62}, {0, 66, 68}, {0, 75, 76}, {0, 94, 99},
+                {1, 16, 33}, {1, 48, 49}, {1, 70, 71}, {1, 79, 80}, {1, 89, 90}, {2, 34, 46}, {2, 84, 85}};
     std::vector<std::vector<std::string>> expected(3, std::vector<std::string>(kCeldas, ""));
     for (const auto& r : runs)
         for (int i = r.first; i <= r.last; ++i) expected[size_t(r.lane)][size_t(i)] = "P0.5 ";
@@ -39,13 +40,20 @@ TEST(Nivel, TheLayoutCellByCell) {
         int lane, first, last, step;
         std::string stack;
     } stacks[] = {
-        {0, 7, 8, 1, "P0.5 P0.5 "},          {0, 9, 11, 1, "P0.5 P0.5 P0.5 "},
-        {0, 12, 12, 1, "P0.5 A0.5 "},        {0, 32, 44, 4, "P0.5 A0.8 "},
-        {0, 34, 46, 4, "P0.5 A0.3 "},        {0, 60, 60, 1, "P0.5 P1 "},
-        {0, 62, 62, 1, "P0.5 P2 "},        {1, 21, 21, 1, "P0.5 A0.6 "},
-        {1, 26, 27, 1, "P0.5 P0.5 "},        {1, 28, 30, 1, "P0.5 P0.5 P0.5 "},
-        {1, 31, 33, 1, "P0.5 P0.5 P0.5 P0.5 "}, {2, 34, 37, 1, "P0.5 P0.5 P0.5 P0.5 "},
-        {2, 38, 38, 1, "P0.5 P0.5 P0.5 A0.2 "}, {2, 39, 41, 1, "P0.5 P0.5 P0.5 "},
+        {0, 7, 8, 1, "P0.5 P0.5 "},
+        {0, 9, 11, 1, "P0.5 P0.5 P0.5 "},
+        {0, 12, 12, 1, "P0.5 A0.5 "},
+        {0, 32, 44, 4, "P0.5 A0.8 "},
+        {0, 34, 46, 4, "P0.5 A0.3 "},
+        {0, 60, 60, 1, "P0.5 P1 "},
+        {0, 62, 62, 1, "P0.5 P2 "},
+        {1, 21, 21, 1, "P0.5 A0.6 "},
+        {1, 26, 27, 1, "P0.5 P0.5 "},
+        {1, 28, 30, 1, "P0.5 P0.5 P0.5 "},
+        {1, 31, 33, 1, "P0.5 P0.5 P0.5 P0.5 "},
+        {2, 34, 37, 1, "P0.5 P0.5 P0.5 P0.5 "},
+        {2, 38, 38, 1, "P0.5 P0.5 P0.5 A0.2 "},
+        {2, 39, 41, 1, "P0.5 P0.5 P0.5 "},
         {2, 42, 42, 1, "P0.5 A1.5 "},
     };
     for (const auto& st : stacks)
@@ -75,11 +83,11 @@ TEST(Nivel, StackHeightsAndTops) {
         int lane, cell;
         double height;
         bool pyramidOnTop;
-    } cases[] = {{0, 0, 0.5, false},   {0, 7, 1.0, false},  {0, 9, 1.5, false},  {0, 12, 1.0, true},
-                 {0, 32, 1.3, true},   {0, 34, 0.8, true},  {0, 33, 0.5, false}, {0, 60, 1.5, false},
-                 {0, 62, 2.5, false},  {0, 61, -1, false},  {1, 21, 1.1, true},  {1, 31, 2.0, false},
-                 {2, 38, 1.7, true},   {2, 42, 2.0, true},  {2, 43, 0.5, false}, {0, 99, 0.5, false},
-                 {0, 100, -1, false},  {1, 0, -1, false},   {2, 85, 0.5, false}};
+    } cases[] = {{0, 0, 0.5, false},  {0, 7, 1.0, false}, {0, 9, 1.5, false},  {0, 12, 1.0, true},
+                 {0, 32, 1.3, true},  {0, 34, 0.8, true}, {0, 33, 0.5, false}, {0, 60, 1.5, false},
+                 {0, 62, 2.5, false}, {0, 61, -1, false}, {1, 21, 1.1, true},  {1, 31, 2.0, false},
+                 {2, 38, 1.7, true},  {2, 42, 2.0, true}, {2, 43, 0.5, false}, {0, 99, 0.5, false},
+                 {0, 100, -1, false}, {1, 0, -1, false},  {2, 85, 0.5, false}};
     for (const auto& c : cases) {
         const Carril& lane = nivel.carriles[size_t(c.lane)];
         EXPECT_NEAR(alturaPila(lane, c.cell), c.height, 1e-12) << "lane " << c.lane << " cell " << c.cell;

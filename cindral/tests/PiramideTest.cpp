@@ -17,10 +17,11 @@ TEST(Piramide, CornersApexAndPrimitives) {
         EXPECT_DOUBLE_EQ(v[size_t(apex)].y, 1.0);
         EXPECT_DOUBLE_EQ(v[size_t(apex)].z, 0.5);
     }
-    const Primitiva starts[16] = {Primitiva::Cuadrilateros, Primitiva::Triangulos, Primitiva::Ninguna, Primitiva::Ninguna,
-                                  Primitiva::Triangulos,    Primitiva::Ninguna,    Primitiva::Ninguna, Primitiva::Triangulos,
-                                  Primitiva::Ninguna,       Primitiva::Ninguna,    Primitiva::Triangulos, Primitiva::Ninguna,
-                                  Primitiva::Ninguna,       Primitiva::Triangulos, Primitiva::Ninguna, Primitiva::Ninguna};
+    const Primitiva starts[16] = {
+        Primitiva::Cuadrilateros, Primitiva::Triangulos, Primitiva::Ninguna,    Primitiva::Ninguna,
+        Primitiva::Triangulos,    Primitiva::Ninguna,    Primitiva::Ninguna,    Primitiva::Triangulos,
+        Primitiva::Ninguna,       Primitiva::Ninguna,    Primitiva::Triangulos, Primitiva::Ninguna,
+        Primitiva::Ninguna,       Primitiva::Triangulos, Primitiva::Ninguna,    Primitiva::Ninguna};
     for (int n = 0; n < 16; ++n) EXPECT_EQ(p.comienzaEn(n), starts[n]) << n;
     EXPECT_DOUBLE_EQ(p.coordenadaTextura(5, false).x, 0.5);
     EXPECT_DOUBLE_EQ(p.coordenadaTextura(5, false).y, 1.0);

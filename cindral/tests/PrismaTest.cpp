@@ -42,9 +42,7 @@ TEST(Prisma, PlayerBoxStandsAtTheGivenPosition) {
 }
 
 TEST(Prisma, PlayerCubeTextureCoordinatesGoRoundEachFace) {
-    const struct {
-        double s, t;
-    } corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    const struct { double s, t; } corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     for (int n = 0; n < 24; ++n) {
         const Punto c = Jugador::coordenadaTextura(n);
         EXPECT_EQ(c.x, corners[n % 4].s) << "vertex " << n;
@@ -57,10 +55,10 @@ TEST(Prisma, AtlasCoordinatesCoveredAndUncovered) {
     const double t1 = double(0.33f), t2 = double(0.66f);
     const struct {
         int n;
-        double s, t;      // uncovered
-        double cs, ct;    // covered
-    } cases[] = {{0, 0.25, t1, 0.25, 0},  {1, 0.25, t2, 0.5, 0},   {4, 0.25, 0, 0.25, 0},  {10, 1, t2, 0.5, t1},
-                 {13, 0.25, 1, 0.25, 1},  {15, 0.5, t2, 0.5, t2},  {17, 0, t2, 0.5, 0},    {22, 0.75, t2, 0.5, t1}};
+        double s, t;    // uncovered
+        double cs, ct;  // covered
+    } cases[] = {{0, 0.25, t1, 0.25, 0}, {1, 0.25, t2, 0.5, 0},  {4, 0.25, 0, 0.25, 0}, {10, 1, t2, 0.5, t1},
+                 {13, 0.25, 1, 0.25, 1}, {15, 0.5, t2, 0.5, t2}, {17, 0, t2, 0.5, 0},   {22, 0.75, t2, 0.5, t1}};
     for (const auto& c : cases) {
         const Punto u = prism.coordenadaTextura(c.n, false), k = prism.coordenadaTextura(c.n, true);
         EXPECT_DOUBLE_EQ(u.x, c.s) << c.n;

@@ -38,12 +38,13 @@ TEST(Solidos, OnlyClosedConvexSolidsHideTheirFarFaces) {
     const std::string open = cube.substr(0, cube.find("f 4/1/1 8/1/1"));
     // Two cubes sharing a face, written as one surface of ten quads: closed, but the corner
     // of a dent, so not convex.
-    const std::string dented = cube.substr(0, cube.find("vt")) + "v 2 0 0\nv 2 1 0\nv 2 0 1\nv 2 1 1\nv 1 2 0\nv 0 2 0\nv 1 2 1\nv 0 2 1\n" +
-                               "vt 0 0\nvn 0 0 1\n"
-                               "f 1/1/1 2/1/1 6/1/1 5/1/1\nf 2/1/1 9/1/1 11/1/1 6/1/1\nf 9/1/1 10/1/1 12/1/1 11/1/1\n"
-                               "f 10/1/1 3/1/1 7/1/1 12/1/1\nf 3/1/1 13/1/1 15/1/1 7/1/1\nf 13/1/1 14/1/1 16/1/1 15/1/1\n"
-                               "f 14/1/1 1/1/1 5/1/1 16/1/1\n"
-                               "f 1/1/1 14/1/1 13/1/1 3/1/1 10/1/1 9/1/1 2/1/1\nf 5/1/1 6/1/1 11/1/1 12/1/1 7/1/1 15/1/1 16/1/1\n";
+    const std::string dented =
+        cube.substr(0, cube.find("vt")) + "v 2 0 0\nv 2 1 0\nv 2 0 1\nv 2 1 1\nv 1 2 0\nv 0 2 0\nv 1 2 1\nv 0 2 1\n" +
+        "vt 0 0\nvn 0 0 1\n"
+        "f 1/1/1 2/1/1 6/1/1 5/1/1\nf 2/1/1 9/1/1 11/1/1 6/1/1\nf 9/1/1 10/1/1 12/1/1 11/1/1\n"
+        "f 10/1/1 3/1/1 7/1/1 12/1/1\nf 3/1/1 13/1/1 15/1/1 7/1/1\nf 13/1/1 14/1/1 16/1/1 15/1/1\n"
+        "f 14/1/1 1/1/1 5/1/1 16/1/1\n"
+        "f 1/1/1 14/1/1 13/1/1 3/1/1 10/1/1 9/1/1 2/1/1\nf 5/1/1 6/1/1 11/1/1 12/1/1 7/1/1 15/1/1 16/1/1\n";
     const struct {
         std::string text;
         size_t solids;

@@ -24,7 +24,9 @@ Punto normalized(const Punto& v) {
     return {v.x / l, v.y / l, v.z / l};
 }
 
-Punto cross(const Punto& a, const Punto& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+Punto cross(const Punto& a, const Punto& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 
 // The camera at eye looking at centre with y up, as the game places it.
 Matriz lookAt(const Punto& eye, const Punto& centre) {
@@ -58,9 +60,9 @@ TEST(Vista, BoxesAroundRunsOfCells) {
         bool empty;
         double x0, x1, top;
     } cases[] = {
-        {0, 0, 4, false, 0, 4, 0.5},    {0, 8, 12, false, 8, 12, 1.5},  {0, 12, 13, false, 12, 13, 1.0},
-        {0, 17, 28, true, 0, 0, 0},     {0, 14, 20, false, 14, 17, 0.5}, {0, 60, 64, false, 60, 63, 2.5},
-        {2, 38, 39, false, 38, 39, 1.7}, {1, 96, 104, true, 0, 0, 0},    {0, -4, 1, false, 0, 1, 0.5},
+        {0, 0, 4, false, 0, 4, 0.5},     {0, 8, 12, false, 8, 12, 1.5},   {0, 12, 13, false, 12, 13, 1.0},
+        {0, 17, 28, true, 0, 0, 0},      {0, 14, 20, false, 14, 17, 0.5}, {0, 60, 64, false, 60, 63, 2.5},
+        {2, 38, 39, false, 38, 39, 1.7}, {1, 96, 104, true, 0, 0, 0},     {0, -4, 1, false, 0, 1, 0.5},
     };
     for (const auto& c : cases) {
         const Caja b = cajaCeldas(nivel.carriles[size_t(c.lane)], c.from, c.to);
@@ -94,7 +96,8 @@ TEST(Vista, OnlyBoxesWhollyBeyondOnePlaneAreOutOfSight) {
         {box({-1, 0, -80}, {1, 1, -79}), false, "short of the far plane"},
         {box({-50, 0, 0}, {50, 0.5, 1}), false, "wider than the view on both sides"},
         {box({0, 20, 0}, {1, 21, 1}), true, "far above"},
-        {box({edge + 0.02, 0, -0.01}, {edge + 0.5, 0.01, 0.01}), false, "just beyond the right edge, within the margin"},
+        {box({edge + 0.02, 0, -0.01}, {edge + 0.5, 0.01, 0.01}), false,
+         "just beyond the right edge, within the margin"},
         {box({edge * 1.2, 0, -0.01}, {edge * 1.3, 0.01, 0.01}), true, "a fifth beyond the right edge"},
         {Caja{}, true, "nothing"},
     };

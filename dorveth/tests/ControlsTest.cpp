@@ -28,7 +28,7 @@ Event keyDown(Key k) {
     return e;
 }
 
-constexpr Key kEveryKey[] = {Key::Return, Key::Escape, Key::Q, Key::Space, Key::R, Key::V, Key::L,
+constexpr Key kEveryKey[] = {Key::Return, Key::Escape, Key::Q, Key::Space, Key::R, Key::V,    Key::L,
                              Key::W,      Key::T,      Key::F, Key::P,     Key::O, Key::Other};
 
 }  // namespace

@@ -208,6 +208,6 @@ TEST(FrameLoop, OnlyAReturnKeyEventEndsTheMenu) {
         {{EventKind::KeyDown, Key::Other}, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(endsMenu(c.event), c.ends) << "kind " << static_cast<int>(c.event.kind) << " key "
-                                             << static_cast<int>(c.event.key);
+        EXPECT_EQ(endsMenu(c.event), c.ends)
+            << "kind " << static_cast<int>(c.event.kind) << " key " << static_cast<int>(c.event.key);
 }

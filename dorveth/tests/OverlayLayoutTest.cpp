@@ -36,5 +36,6 @@ TEST(OverlayLayout, PausePanelShowsTheSettings) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(std::string(q[i].image), std::string("../assets/UI/") + want2[i] + ".png");
     EXPECT_EQ(q[0].x1 - q[0].x0, 15.0f);
     EXPECT_EQ(pausePanelIndicators(settingsOf(false, false, 2, false, 2, CameraMode::Side))[0].x1 - 195.0f, 37.0f);
-    EXPECT_EQ(std::string(pausePanelIndicators(settingsOf(false, false, 2, false, 2, CameraMode::Side))[4].image), "../assets/UI/tres.png");
+    EXPECT_EQ(std::string(pausePanelIndicators(settingsOf(false, false, 2, false, 2, CameraMode::Side))[4].image),
+              "../assets/UI/tres.png");
 }

@@ -113,8 +113,8 @@ TEST(Player, ATurnedCubeIsLiftedOffTheFloorByItsLowestCorner) {
         float angle, y;
         bool onFloor;
     } cases[] = {
-        {0, 1, false},                                                // square on its face: no lift
-        {45, std::sqrt(2.0f), false},                                 // on its corner
+        {0, 1, false},                 // square on its face: no lift
+        {45, std::sqrt(2.0f), false},  // on its corner
         {30, std::cos(0.5236f) + std::sin(0.5236f), false},
         {90, 1, false},
     };

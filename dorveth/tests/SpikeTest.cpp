@@ -18,11 +18,11 @@ TEST(Spike, OnlyTheBackSlopeKills) {
         float x, y;
         bool dead;
     } cases[] = {
-        {36.5f, 1, false},   // front edge crosses the near slope only
-        {37.2f, 1, true},    // front edge reaches the back slope
-        {38, 2.9f, true},    // bottom edge comes down onto the apex
-        {38, 4.5f, false},   // clear above
-        {34, 1, false},      // clear in front
+        {36.5f, 1, false},  // front edge crosses the near slope only
+        {37.2f, 1, true},   // front edge reaches the back slope
+        {38, 2.9f, true},   // bottom edge comes down onto the apex
+        {38, 4.5f, false},  // clear above
+        {34, 1, false},     // clear in front
     };
     for (const Case& c : cases) {
         World w;

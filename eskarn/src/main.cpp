@@ -27,7 +27,7 @@
 namespace {
 
 constexpr int kWidth = 640, kHeight = 480;
-constexpr Uint32 kPauseFrameMs = 16;             // the pause menu runs at about 60 frames a second
+constexpr Uint32 kPauseFrameMs = 16;  // the pause menu runs at about 60 frames a second
 
 int64_t clockNow() {
     using Ticks = std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>;
@@ -208,8 +208,8 @@ int main() {
         return -1;
     }
     Game g;
-    g.window = SDL_CreateWindow("Hexabound 3D QRT", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
-                                kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    g.window = SDL_CreateWindow("Hexabound 3D QRT", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     SDL_GLContext context = g.window ? SDL_GL_CreateContext(g.window) : nullptr;
     if (!context) {
         std::cerr << "No se pudo crear la ventana: " << SDL_GetError() << std::endl;

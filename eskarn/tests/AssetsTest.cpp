@@ -51,9 +51,8 @@ TEST(Assets, PanelPicturesHaveTheirSizesAndAlpha) {
     const struct {
         int slot;
         unsigned w, h;
-    } pictures[] = {{kTexWireframe, 256, 64}, {kTexSmooth, 256, 64}, {kTexFlat, 256, 64},
-                    {kTexTextures, 256, 64},  {kTexFast, 256, 64},   {kTexSlow, 256, 64},
-                    {kTexCheck, 64, 64},      {kTexNoCheck, 64, 64}};
+    } pictures[] = {{kTexWireframe, 256, 64}, {kTexSmooth, 256, 64}, {kTexFlat, 256, 64}, {kTexTextures, 256, 64},
+                    {kTexFast, 256, 64},      {kTexSlow, 256, 64},   {kTexCheck, 64, 64}, {kTexNoCheck, 64, 64}};
     for (const auto& p : pictures) {
         unsigned w = 0, h = 0;
         int type = -1;

@@ -92,8 +92,8 @@ TEST(Camera, OrbitPitchExactlyAtALimitStaysThereWhenDraggedPastIt) {
         float pitch;
         int yrel;
         float after;
-    } cases[] = {{89, -10, 89}, {-20, 10, -20}, {88.9f, -10, 91.9f}, {-19.9f, 10, -22.9f},
-                 {89, 10, 86}, {-20, -10, -17}};
+    } cases[] = {{89, -10, 89},        {-20, 10, -20}, {88.9f, -10, 91.9f},
+                 {-19.9f, 10, -22.9f}, {89, 10, 86},   {-20, -10, -17}};
     for (const auto& c : cases) {
         Camera cam;
         cam.pitch = c.pitch;

@@ -151,8 +151,11 @@ TEST(Level, TheFirstCameraMoveAfterABuildKeepsTheEyeAboveTheTrack) {
     const struct {
         const char* name;
         int wheelY, xrel, yrel;
-    } moves[] = {{"wheel in", 1, 0, 0}, {"wheel out", -1, 0, 0}, {"drag sideways", 0, 10, 0},
-                 {"drag down", 0, 0, 5}, {"drag up", 0, 0, -5}};
+    } moves[] = {{"wheel in", 1, 0, 0},
+                 {"wheel out", -1, 0, 0},
+                 {"drag sideways", 0, 10, 0},
+                 {"drag down", 0, 0, 5},
+                 {"drag up", 0, 0, -5}};
     for (const auto& m : moves) {
         GameState s;
         RecordingMusic music;

@@ -80,7 +80,7 @@ TEST(PauseMenu, SpeedRowsKeepExactlyOneFlag) {
     } cases[] = {
         {PanelRow::Fast, PanelRow::Fast, Speed::Fast, Speed::Normal},  // twice: back to normal
         {PanelRow::Slow, PanelRow::Slow, Speed::Slow, Speed::Normal},
-        {PanelRow::Fast, PanelRow::Slow, Speed::Fast, Speed::Slow},    // fast straight to slow
+        {PanelRow::Fast, PanelRow::Slow, Speed::Fast, Speed::Slow},  // fast straight to slow
         {PanelRow::Slow, PanelRow::Fast, Speed::Slow, Speed::Fast},
     };
     for (const auto& c : cases) {
@@ -140,7 +140,7 @@ TEST(PauseMenu, PanelShowsEachRowsSetting) {
     const struct {
         int label, y;
         bool on;
-    } expected[] = {{kTexSmooth, 294, true},  {kTexFlat, 358, false}, {kTexWireframe, 230, true},
+    } expected[] = {{kTexSmooth, 294, true},   {kTexFlat, 358, false}, {kTexWireframe, 230, true},
                     {kTexTextures, 166, true}, {kTexFast, 102, false}, {kTexSlow, 38, true}};
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].labelTexture, expected[i].label);

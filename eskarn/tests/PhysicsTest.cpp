@@ -50,8 +50,8 @@ TEST(Physics, FirstSpikeKillsWhileItsLeftEdgeIsWithinThePlayer) {
     const struct {
         float edge, height;
         bool dies;
-    } cases[] = {{0.59f, 0, true},    {0.01f, 0, true},   {0.3f, 0.79f, true}, {0.65f, 0, false},
-                 {-0.01f, 0, false},  {0.3f, 0.81f, false}, {0.3f, 1.5f, false}};
+    } cases[] = {{0.59f, 0, true},   {0.01f, 0, true},     {0.3f, 0.79f, true}, {0.65f, 0, false},
+                 {-0.01f, 0, false}, {0.3f, 0.81f, false}, {0.3f, 1.5f, false}};
     for (const auto& c : cases) {
         Course r;
         r.at(c.edge - 9.14f, c.height);
@@ -150,8 +150,7 @@ TEST(Physics, HittingAPlatformSideKills) {
 TEST(Physics, OffMeansPassingThroughEverything) {
     Course r;
     r.s.collisionsOn = false;
-    for (int i = 0; i < 5000 && -r.s.worldScroll < r.s.levelLength; ++i)
-        ASSERT_FALSE(stepRun(r.s, kDt, r.music));
+    for (int i = 0; i < 5000 && -r.s.worldScroll < r.s.levelLength; ++i) ASSERT_FALSE(stepRun(r.s, kDt, r.music));
     EXPECT_GE(-r.s.worldScroll, r.s.levelLength);
     EXPECT_EQ(r.s.platforms.size(), 18u) << "no platform consumed";
     EXPECT_EQ(r.s.groundTop, 0);
@@ -186,10 +185,10 @@ TEST(Physics, LandsOnTheGroundTopOrUnderAFloatingPlatform) {
         bool overPlatform;
         float groundTop, platformBottom, startHeight, speed, landsAt;
     } cases[] = {
-        {true, 0.6f, 0, 0, 2.5f, 0.6f},       // onto a platform standing on the ground
-        {true, 1.2f, 1.0f, 0, 0.5f, 0},       // under a floating one: the ground catches it
-        {true, 1.2f, 1.0f, 1.2f, 2.5f, 1.2f}, // from the top of the floating one
-        {false, 0, 0, 0.6f, 0.5f, 0},         // off a platform's end
+        {true, 0.6f, 0, 0, 2.5f, 0.6f},        // onto a platform standing on the ground
+        {true, 1.2f, 1.0f, 0, 0.5f, 0},        // under a floating one: the ground catches it
+        {true, 1.2f, 1.0f, 1.2f, 2.5f, 1.2f},  // from the top of the floating one
+        {false, 0, 0, 0.6f, 0.5f, 0},          // off a platform's end
     };
     for (const auto& c : cases) {
         GameState s;

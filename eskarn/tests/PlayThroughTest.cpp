@@ -14,8 +14,8 @@ namespace {
 
 // Distances run (minus the world scroll) after which the player presses Space; a press
 // due while in the air is made on landing, as a held key repeats.
-const std::vector<float> kLevel1Jumps = {7.0f,  16.4f, 25.55f, 26.5f, 27.85f, 43.4f,  44.8f,  52.1f,
-                                         60.85f, 69.75f, 73.05f, 73.9f, 75.2f, 76.7f, 82.35f, 96.25f};
+const std::vector<float> kLevel1Jumps = {7.0f,   16.4f,  25.55f, 26.5f, 27.85f, 43.4f, 44.8f,  52.1f,
+                                         60.85f, 69.75f, 73.05f, 73.9f, 75.2f,  76.7f, 82.35f, 96.25f};
 const std::vector<float> kLevel2Jumps = {2.45f, 8.15f, 12.75f, 17.75f};
 
 constexpr int64_t kFrameTicks = kTicksPerSecond / 60;

@@ -7,9 +7,7 @@
 
 class RecordingMusic : public Music {
 public:
-    void start(const std::string& path, bool play) override {
-        calls.push_back((play ? "play " : "load ") + path);
-    }
+    void start(const std::string& path, bool play) override { calls.push_back((play ? "play " : "load ") + path); }
     void halt() override { calls.push_back("halt"); }
     void pause() override { calls.push_back("pause"); }
     void resume() override { calls.push_back("resume"); }

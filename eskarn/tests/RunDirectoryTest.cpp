@@ -11,8 +11,8 @@ TEST(RunDirectory, OnlyAStartFromElsewhereWithoutTheFilesIsTold) {
         {false, "/home/ana",
          "eskarn: cannot find its files from /home/ana: run it from /opt/hexabound/eskarn/bin, as "
          "\"./hexabound play eskarn\" or the installed command \"eskarn\" does"},
-        {true, "/home/ana", ""},                        // a tree of its own beside the person
-        {false, "/opt/hexabound/eskarn/bin", ""},       // the right place, with files missing
+        {true, "/home/ana", ""},                   // a tree of its own beside the person
+        {false, "/opt/hexabound/eskarn/bin", ""},  // the right place, with files missing
         {true, "/opt/hexabound/eskarn/bin", ""},
     };
     for (const auto& c : cases)

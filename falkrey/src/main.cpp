@@ -39,8 +39,8 @@ bool openWindow(Window& w) {
         std::cerr << "No se pudo iniciar SDL: " << SDL_GetError() << std::endl;
         return false;
     }
-    w.window = SDL_CreateWindow("Hexabound 3D", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                640, 480, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    w.window = SDL_CreateWindow("Hexabound 3D", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     w.context = w.window ? SDL_GL_CreateContext(w.window) : nullptr;
     if (!w.context) {
         std::cerr << "No se pudo crear la ventana: " << SDL_GetError() << std::endl;
@@ -130,9 +130,7 @@ bool toInput(const SDL_Event& e, Input& in) {
     case SDL_QUIT: in = {Kind::Quit}; return true;
     case SDL_KEYDOWN: in = {Kind::KeyDown, keyOf(e.key.keysym.sym)}; return true;
     case SDL_KEYUP: in = {Kind::KeyUp, keyOf(e.key.keysym.sym)}; return true;
-    case SDL_MOUSEBUTTONDOWN:
-        in = {Kind::MouseDown, Key::Other, float(e.button.x), float(e.button.y)};
-        return true;
+    case SDL_MOUSEBUTTONDOWN: in = {Kind::MouseDown, Key::Other, float(e.button.x), float(e.button.y)}; return true;
     case SDL_MOUSEBUTTONUP: in = {Kind::MouseUp}; return true;
     default: return false;
     }

@@ -31,7 +31,11 @@ TEST(FileCheck, SaysWhyAFileIsNotToBeRead) {
     const std::string fifo = dir.path() + "/pipe";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     fs::create_directory(dir.path() + "/models");
-    struct Case { std::string path; std::uintmax_t bound; std::optional<std::string> why; };
+    struct Case {
+        std::string path;
+        std::uintmax_t bound;
+        std::optional<std::string> why;
+    };
     const Case cases[] = {
         {dir.file("small.obj", 8), 1024, std::nullopt},
         {dir.file("empty.obj", 0), 1024, std::nullopt},

@@ -109,13 +109,11 @@ TEST(Game, KeysOnlyWorkInTheirStates) {
     EXPECT_EQ(g.cameraMode, CameraMode::Side);
 
     g.state = Screen::Playing;
-    for (CameraMode expected :
-         {CameraMode::Behind, CameraMode::Orbit, CameraMode::Side, CameraMode::Behind}) {
+    for (CameraMode expected : {CameraMode::Behind, CameraMode::Orbit, CameraMode::Side, CameraMode::Behind}) {
         keyUp(g, Key::V);
         EXPECT_EQ(g.cameraMode, expected);
     }
-    for (LightColour expected :
-         {LightColour::Red, LightColour::Green, LightColour::Blue, LightColour::White}) {
+    for (LightColour expected : {LightColour::Red, LightColour::Green, LightColour::Blue, LightColour::White}) {
         keyUp(g, Key::K);
         EXPECT_EQ(g.settings.lightColour, expected);
     }

@@ -19,15 +19,28 @@ std::string show(std::optional<MenuAction> a) {
 }  // namespace
 
 TEST(Menu, MainMenuAreas) {
-    struct Case { float x, y; std::optional<MenuAction> expected; };
+    struct Case {
+        float x, y;
+        std::optional<MenuAction> expected;
+    };
     const Case cases[] = {
-        {320, 200, MenuAction::Play}, {320, 290, MenuAction::Settings}, {320, 380, MenuAction::Quit},
-        {200, 200, std::nullopt}, {200, 290, MenuAction::Settings},
-        {171, 266, MenuAction::Settings}, {469, 314, MenuAction::Settings},
+        {320, 200, MenuAction::Play},
+        {320, 290, MenuAction::Settings},
+        {320, 380, MenuAction::Quit},
+        {200, 200, std::nullopt},
+        {200, 290, MenuAction::Settings},
+        {171, 266, MenuAction::Settings},
+        {469, 314, MenuAction::Settings},
         // Every bound is strict.
-        {230, 200, std::nullopt}, {410, 200, std::nullopt}, {320, 175, std::nullopt},
-        {320, 220, std::nullopt}, {170, 290, std::nullopt}, {320, 315, std::nullopt},
-        {320, 400, std::nullopt}, {320, 240, std::nullopt}, {10, 10, std::nullopt},
+        {230, 200, std::nullopt},
+        {410, 200, std::nullopt},
+        {320, 175, std::nullopt},
+        {320, 220, std::nullopt},
+        {170, 290, std::nullopt},
+        {320, 315, std::nullopt},
+        {320, 400, std::nullopt},
+        {320, 240, std::nullopt},
+        {10, 10, std::nullopt},
     };
     for (const Case& c : cases) {
         Settings s;
@@ -36,12 +49,14 @@ TEST(Menu, MainMenuAreas) {
 }
 
 TEST(Menu, SettingsRowsToggleTheirFlagOnBothScreens) {
-    struct Case { float x, y; bool Settings::*flag; };
+    struct Case {
+        float x, y;
+        bool Settings::*flag;
+    };
     const Case cases[] = {
-        {600, 110, &Settings::fast}, {345, 110, &Settings::fast},
-        {600, 165, &Settings::wireframe}, {420, 165, &Settings::wireframe},
-        {600, 225, &Settings::textures}, {420, 225, &Settings::textures},
-        {600, 275, &Settings::smooth}, {150, 275, &Settings::smooth},
+        {600, 110, &Settings::fast},      {345, 110, &Settings::fast},     {600, 165, &Settings::wireframe},
+        {420, 165, &Settings::wireframe}, {600, 225, &Settings::textures}, {420, 225, &Settings::textures},
+        {600, 275, &Settings::smooth},    {150, 275, &Settings::smooth},
     };
     for (Screen state : {Screen::Settings, Screen::Pause}) {
         for (const Case& c : cases) {
@@ -52,8 +67,8 @@ TEST(Menu, SettingsRowsToggleTheirFlagOnBothScreens) {
             EXPECT_NE(s.*c.flag, before.*c.flag) << c.x << ", " << c.y;
             // Only that flag changes.
             s.*c.flag = before.*c.flag;
-            EXPECT_TRUE(s.fast == before.fast && s.wireframe == before.wireframe &&
-                        s.textures == before.textures && s.smooth == before.smooth);
+            EXPECT_TRUE(s.fast == before.fast && s.wireframe == before.wireframe && s.textures == before.textures &&
+                        s.smooth == before.smooth);
         }
     }
 }

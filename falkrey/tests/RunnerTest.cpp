@@ -13,7 +13,10 @@ void frame(Runner& r, PieceSet& set, bool fast) {
     set.probeY = r.y;
 }
 
-struct Flight { int frames; float distance, top; };
+struct Flight {
+    int frames;
+    float distance, top;
+};
 
 // Frames from a jump on the flat until the runner stands again.
 Flight jump(bool fast) {
@@ -114,14 +117,25 @@ TEST(Runner, RestartPutsEverythingBack) {
 }
 
 TEST(Runner, RollsInTheAirAndSquaresUpOnTheGround) {
-    struct Case { int spin; JumpState jumpState; bool fast; int expected; };
+    struct Case {
+        int spin;
+        JumpState jumpState;
+        bool fast;
+        int expected;
+    };
     const JumpState ground = JumpState::OnGround;
     const Case cases[] = {
-        {0, JumpState::Jumping, true, -4}, {0, JumpState::Falling, false, -2},  // forward roll in the air
-        {0, ground, true, 0}, {-90, ground, true, -90},       // square: stays
-        {-30, ground, true, -32}, {-30, ground, false, -31},  // rolls on to -90
-        {30, ground, false, 29}, {50, ground, true, 52},      // positive: the nearer side of 45
-        {-89, ground, true, -90}, {89, ground, true, 90}, {1, ground, true, 0},  // stops exactly square
+        {0, JumpState::Jumping, true, -4},
+        {0, JumpState::Falling, false, -2},  // forward roll in the air
+        {0, ground, true, 0},
+        {-90, ground, true, -90},  // square: stays
+        {-30, ground, true, -32},
+        {-30, ground, false, -31},  // rolls on to -90
+        {30, ground, false, 29},
+        {50, ground, true, 52},  // positive: the nearer side of 45
+        {-89, ground, true, -90},
+        {89, ground, true, 90},
+        {1, ground, true, 0},  // stops exactly square
     };
     for (const Case& c : cases) {
         int spin = c.spin;

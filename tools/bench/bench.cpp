@@ -105,12 +105,13 @@ Sample measure(const std::string& label, const std::string& shotName, e2e::Launc
         options.env[SWITCH_OFF_ENV] = switchedOff;
     }
     options.env[SWAPCOUNT_FILE_ENV] = path;
-    options.env["LP_NUM_THREADS"] = "0";       // llvmpipe draws on the program's own thread
+    options.env["LP_NUM_THREADS"] = "0";  // llvmpipe draws on the program's own thread
     options.env["GALLIUM_DRIVER"] = "llvmpipe";
-    options.env["vblank_mode"] = "0";          // never wait for a refresh that Xvfb does not have
+    options.env["vblank_mode"] = "0";  // never wait for a refresh that Xvfb does not have
     // A sanitized build keeps its runtime first even with the counter preloaded.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    options.env["ASAN_OPTIONS"] = std::string(asan && *asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0";
+    options.env["ASAN_OPTIONS"] =
+        std::string(asan && *asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0";
 
     {
         e2e::Xvfb x;
@@ -169,7 +170,8 @@ struct Result {
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: hexabound_bench [--runs N] [--seconds S] [--without textures,depth,drawing] [game ...]\n");
+    std::fprintf(stderr,
+                 "usage: hexabound_bench [--runs N] [--seconds S] [--without textures,depth,drawing] [game ...]\n");
     return 2;
 }
 
@@ -224,7 +226,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (access(e2e::gameLaunch(name).executable.c_str(), X_OK) != 0) {
-            std::fprintf(stderr, "bench: %s is not staged (%s)\n", name.c_str(), e2e::gameLaunch(name).executable.c_str());
+            std::fprintf(stderr, "bench: %s is not staged (%s)\n", name.c_str(),
+                         e2e::gameLaunch(name).executable.c_str());
             return 2;
         }
         games.push_back(d);
@@ -248,18 +251,20 @@ int main(int argc, char** argv) {
             gearsOptions.runDir = "/";
             gearsOptions.args = {"-geometry", size};
             // A line as each program starts, so a run of several minutes shows where it is.
-            std::fprintf(stderr, "bench: run %d of %d: measuring glxgears at %s, then %s\n", run + 1, runs, size.c_str(),
-                         d.game.c_str());
+            std::fprintf(stderr, "bench: run %d of %d: measuring glxgears at %s, then %s\n", run + 1, runs,
+                         size.c_str(), d.game.c_str());
             const Sample ref = measure("glxgears " + size, "glxgears_" + size, gearsOptions, "", seconds);
             const std::string shot = without.empty() ? d.game : d.game + "_without_" + without;
             const Sample game = measure(d.game, shot, e2e::gameLaunch(d.game), d.intoPlay, seconds, without);
             reference[size].add(ref);
             measured[d.game].add(game);
-            if (ref.ok && game.ok && ref.cpuMsPerFrame > 0) measured[d.game].ratio.push_back(game.cpuMsPerFrame / ref.cpuMsPerFrame);
+            if (ref.ok && game.ok && ref.cpuMsPerFrame > 0)
+                measured[d.game].ratio.push_back(game.cpuMsPerFrame / ref.cpuMsPerFrame);
         }
     }
 
-    std::printf("%-10s %-9s %8s %15s %15s %15s\n", "game", "size", "fps", "CPU ms/frame", "x glxgears", "first frame ms");
+    std::printf("%-10s %-9s %8s %15s %15s %15s\n", "game", "size", "fps", "CPU ms/frame", "x glxgears",
+                "first frame ms");
     bool allOk = true;
     auto row = [&](const std::string& name, const std::string& size, const Result& r, bool reference) {
         if (!r.ok()) {
@@ -275,8 +280,8 @@ int main(int argc, char** argv) {
     };
     for (const auto& [size, r] : reference) row("glxgears", size, r, true);
     for (const e2e::GameDrive& d : games) row(d.game, sizeOf(d.width, d.height), measured[d.game], false);
-    std::printf("(median of %d run%s, %.1f s of play each; Mesa llvmpipe, LP_NUM_THREADS=0)\n", runs, runs > 1 ? "s" : "",
-                seconds);
+    std::printf("(median of %d run%s, %.1f s of play each; Mesa llvmpipe, LP_NUM_THREADS=0)\n", runs,
+                runs > 1 ? "s" : "", seconds);
     if (!without.empty()) std::printf("(the games drawn without %s; glxgears whole)\n", without.c_str());
     return allOk ? 0 : 1;
 }

@@ -46,27 +46,27 @@ static void counted(void) {
     struct SwapRecord* r = shared();
     if (!r) return;
     uint64_t cpu = now(CLOCK_PROCESS_CPUTIME_ID), mono = now(CLOCK_MONOTONIC);
-    __atomic_add_fetch(&r->sequence, 1, __ATOMIC_SEQ_CST);  /* odd: being written */
+    __atomic_add_fetch(&r->sequence, 1, __ATOMIC_SEQ_CST); /* odd: being written */
     if (r->swaps == 0) r->firstSwapNs = mono;
     r->swaps += 1;
     r->cpuNs = cpu;
     r->monoNs = mono;
-    __atomic_add_fetch(&r->sequence, 1, __ATOMIC_SEQ_CST);  /* even: consistent */
+    __atomic_add_fetch(&r->sequence, 1, __ATOMIC_SEQ_CST); /* even: consistent */
 }
 
-#define WRAP(ret, name, params, args)                               \
-    ret name params {                                               \
-        static ret(*real) params;                                   \
-        if (!real) *(void**)(&real) = dlsym(RTLD_NEXT, #name);      \
-        ++depth;                                                    \
-        if (real) real args;                                        \
-        if (--depth == 0) counted();                                \
+#define WRAP(ret, name, params, args)                          \
+    ret name params {                                          \
+        static ret(*real) params;                              \
+        if (!real) *(void**)(&real) = dlsym(RTLD_NEXT, #name); \
+        ++depth;                                               \
+        if (real) real args;                                   \
+        if (--depth == 0) counted();                           \
     }
 
 typedef struct _XDisplay Display;
 typedef unsigned long GLXDrawable;
 typedef struct SDL_Window SDL_Window;
 
-WRAP(void, glXSwapBuffers, (Display* dpy, GLXDrawable drawable), (dpy, drawable))
-WRAP(void, SDL_GL_SwapWindow, (SDL_Window* window), (window))
+WRAP(void, glXSwapBuffers, (Display * dpy, GLXDrawable drawable), (dpy, drawable))
+WRAP(void, SDL_GL_SwapWindow, (SDL_Window * window), (window))
 WRAP(void, SDL_GL_SwapBuffers, (void), ())

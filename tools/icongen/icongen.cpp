@@ -23,7 +23,7 @@ using ag::rgb;
 
 struct Look {
     std::string game;
-    Color cube, accent;    // the player cube's face colours, as the game's generator paints it
+    Color cube, accent;  // the player cube's face colours, as the game's generator paints it
     uint32_t seed = 0;
     Color skyTop, skyBottom, ground, spike;
 };
@@ -107,9 +107,9 @@ Image icon(const Look& look, int size) {
     const Image face = ag::cubeFaceTexture(256, look.cube, look.accent, look.seed);
     const float side = 112 * k, depthX = 44 * k, depthY = -36 * k;
     const P front{26 * k, 214 * k - side};
-    paintFace(img, face, front, {side, 0}, {0, side}, 1.0f);                                  // front
+    paintFace(img, face, front, {side, 0}, {0, side}, 1.0f);                                           // front
     paintFace(img, face, {front.x + depthX, front.y + depthY}, {side, 0}, {-depthX, -depthY}, 1.15f);  // top
-    paintFace(img, face, {front.x + side, front.y}, {depthX, depthY}, {0, side}, 0.72f);      // right side
+    paintFace(img, face, {front.x + side, front.y}, {depthX, depthY}, {0, side}, 0.72f);               // right side
     return img;
 }
 

@@ -179,9 +179,11 @@ bool GlPainter::outOfView(const Kind& k) const {
         }
     unsigned inside = 0;  // a bit for each plane some corner is on the inner side of
     for (int corner = 0; corner < 8; ++corner) {
-        const float p[3] = {corner & 1 ? k.hi[0] : k.lo[0], corner & 2 ? k.hi[1] : k.lo[1], corner & 4 ? k.hi[2] : k.lo[2]};
+        const float p[3] = {corner & 1 ? k.hi[0] : k.lo[0], corner & 2 ? k.hi[1] : k.lo[1],
+                            corner & 4 ? k.hi[2] : k.lo[2]};
         float clip[4];
-        for (int row = 0; row < 4; ++row) clip[row] = m[row] * p[0] + m[4 + row] * p[1] + m[8 + row] * p[2] + m[12 + row];
+        for (int row = 0; row < 4; ++row)
+            clip[row] = m[row] * p[0] + m[4 + row] * p[1] + m[8 + row] * p[2] + m[12 + row];
         for (int axis = 0; axis < 3; ++axis) {
             if (clip[axis] >= -clip[3]) inside |= 1u << (2 * axis);
             if (clip[axis] <= clip[3]) inside |= 2u << (2 * axis);

@@ -39,7 +39,8 @@ struct Load {
         ObjModel m;
         const tinyobj::shape_t& shape = shapes.front();
         m.name = shape.name;
-        for (const tinyobj::index_t& i : shape.mesh.indices) m.corners.push_back({i.vertex_index, i.normal_index, i.texcoord_index});
+        for (const tinyobj::index_t& i : shape.mesh.indices)
+            m.corners.push_back({i.vertex_index, i.normal_index, i.texcoord_index});
         for (unsigned char n : shape.mesh.num_face_vertices) m.faceCorners.push_back(n);
         m.vertices.assign(attrib.vertices.begin(), attrib.vertices.end());
         m.normals.assign(attrib.normals.begin(), attrib.normals.end());

@@ -26,4 +26,3 @@ RgbImage readTextureImage(const std::string& path) {
     std::fclose(f);
     return img;
 }
-

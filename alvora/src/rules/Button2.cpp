@@ -11,7 +11,8 @@ int wrapped(int index, size_t count) {
 }
 
 std::string labelOf(const std::string& name, const std::vector<std::string>& options, int index) {
-    return name + " (" + (options.empty() ? std::string() : options[static_cast<size_t>(wrapped(index, options.size()))]) + ")";
+    return name + " (" +
+           (options.empty() ? std::string() : options[static_cast<size_t>(wrapped(index, options.size()))]) + ")";
 }
 
 }  // namespace

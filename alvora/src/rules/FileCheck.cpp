@@ -28,7 +28,8 @@ FileCheck checkFile(const std::string& path, std::uintmax_t maxBytes, const char
     const fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found) return FileCheck::Missing;
     if (ec) return refuse(path, unreadable(what, ec.message()));
-    if (status.type() == fs::file_type::directory) return refuse(path, std::string("a directory, not a ") + what + "; not read");
+    if (status.type() == fs::file_type::directory)
+        return refuse(path, std::string("a directory, not a ") + what + "; not read");
     if (status.type() != fs::file_type::regular)
         return refuse(path, std::string("not a regular file, so not read as a ") + what);
     const std::uintmax_t size = fs::file_size(path, ec);

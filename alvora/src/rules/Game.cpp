@@ -56,8 +56,8 @@ void Game::update(const Frame& frame) {
         break;
     case GameState::Playing:
         if (rebuild) {
-            level = std::make_unique<Level>(
-                LevelContext{settings_, clock_, loader_, actions_, frame.viewport, levelPath_});
+            level =
+                std::make_unique<Level>(LevelContext{settings_, clock_, loader_, actions_, frame.viewport, levelPath_});
             rebuild = false;
         }
         if (level) level->update(frame);

@@ -19,8 +19,8 @@ Ground::Ground(Vec3 p, Cube& player, int len, ObjectLoader& loader)
     for (int x : layout_.sectionX)
         sections_.push_back(std::make_unique<LevelSection>(Vec3{static_cast<float>(x), 0, 0}, loader));
     endPieces_.push_back(std::make_unique<LevelEndSection>(Vec3{0, 0, 0}, LevelEndSection::Kind::Start, loader));
-    endPieces_.push_back(std::make_unique<LevelEndSection>(
-        Vec3{static_cast<float>(layout_.endPieceX), 0, 0}, LevelEndSection::Kind::End, loader));
+    endPieces_.push_back(std::make_unique<LevelEndSection>(Vec3{static_cast<float>(layout_.endPieceX), 0, 0},
+                                                           LevelEndSection::Kind::End, loader));
 }
 
 void Ground::draw(Painter& painter) const {

@@ -32,13 +32,13 @@ Level::~Level() = default;
 void Level::build(const LevelFile& file) {
     int maxX = 0;
     for (const LevelElement& e : file.obstacles) {
-        obstacles.push_back(std::make_unique<Obstacle>(
-            Vec3{static_cast<float>(e.x), 0, 0 - static_cast<float>(e.y)}, loader_));
+        obstacles.push_back(
+            std::make_unique<Obstacle>(Vec3{static_cast<float>(e.x), 0, 0 - static_cast<float>(e.y)}, loader_));
         maxX = std::max(maxX, e.x);
     }
     for (const LevelElement& e : file.platforms) {
-        platforms.push_back(std::make_unique<Platform>(
-            Vec3{static_cast<float>(e.x), 0, 0 - static_cast<float>(e.y)}, *player, loader_));
+        platforms.push_back(std::make_unique<Platform>(Vec3{static_cast<float>(e.x), 0, 0 - static_cast<float>(e.y)},
+                                                       *player, loader_));
         maxX = std::max(maxX, e.x);
     }
     // Lowest first, so that the highest platform below the player is the last to land it.

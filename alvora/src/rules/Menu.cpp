@@ -21,7 +21,8 @@ Menu::Menu(const std::string& titleText, MenuKind k, Viewport vp, const MenuActi
     };
     auto option = [&](const std::string& name, int row, std::vector<std::string> values, int index,
                       std::function<void()> action) {
-        buttons.push_back(std::make_unique<Button2>(name, cx, row * u, std::move(action), kYellow, std::move(values), index));
+        buttons.push_back(
+            std::make_unique<Button2>(name, cx, row * u, std::move(action), kYellow, std::move(values), index));
     };
     Settings* s = &settings;
     switch (kind) {
@@ -32,7 +33,8 @@ Menu::Menu(const std::string& titleText, MenuKind k, Viewport vp, const MenuActi
         break;
     case MenuKind::Settings:
         add("Lights Settings", 3, actions.openLights);
-        option("Game Speed", 4, {"x0.25", "x0.5", "x1", "x2", "x4"}, kNormalSpeedIndex, [s] { s->gameSpeed = nextGameSpeed(s->gameSpeed); });
+        option("Game Speed", 4, {"x0.25", "x0.5", "x1", "x2", "x4"}, kNormalSpeedIndex,
+               [s] { s->gameSpeed = nextGameSpeed(s->gameSpeed); });
         option("Wireframe", 5, kOffOn, s->wireframe, [s] { s->wireframe = !s->wireframe; });
         option("Textures", 6, kOffOn, s->textures, [s] { s->textures = !s->textures; });
         option("Shade Model", 7, {"FLAT", "SMOOTH"}, s->smoothShading, [s] { s->smoothShading = !s->smoothShading; });
@@ -51,9 +53,7 @@ Menu::Menu(const std::string& titleText, MenuKind k, Viewport vp, const MenuActi
         add("Continue", 4, actions.resume);
         add("Menu", 6, actions.backToMain);
         break;
-    case MenuKind::Result:
-        add("Menu", 7, actions.backToMain);
-        break;
+    case MenuKind::Result: add("Menu", 7, actions.backToMain); break;
     }
     buttons.front()->selected = true;
 }

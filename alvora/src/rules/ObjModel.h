@@ -8,12 +8,12 @@ struct ObjCorner {
 };
 
 struct ObjModel {
-    std::string name;                  // of the first shape
-    std::vector<ObjCorner> corners;    // of the first shape's faces, in order
-    std::vector<int> faceCorners;      // corner count of every face (3 once triangulated)
-    std::vector<float> vertices;       // 3 per vertex
-    std::vector<float> normals;        // 3 per normal
-    std::vector<float> texcoords;      // 2 per texture coordinate
+    std::string name;                // of the first shape
+    std::vector<ObjCorner> corners;  // of the first shape's faces, in order
+    std::vector<int> faceCorners;    // corner count of every face (3 once triangulated)
+    std::vector<float> vertices;     // 3 per vertex
+    std::vector<float> normals;      // 3 per normal
+    std::vector<float> texcoords;    // 2 per texture coordinate
 };
 
 struct FlatArrays {

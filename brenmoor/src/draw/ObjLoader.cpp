@@ -9,26 +9,26 @@ namespace {
 
 void send(const ObjModel& model, const ModelCommand& c) {
     switch (c.kind) {
-        case ModelCommand::UseMaterial: {
-            const ObjMaterial& m = model.materials[c.material];
-            const float ambient[4] = {m.ambient[0], m.ambient[1], m.ambient[2], 1};
-            const float specular[4] = {m.specular[0], m.specular[1], m.specular[2], 1};
-            glMaterialfv(GL_FRONT, GL_AMBIENT, ambient);
-            glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
-            glMaterialf(GL_FRONT, GL_SHININESS, m.shininess);
-            if (m.texture == -1) {
-                glDisable(GL_TEXTURE_2D);
-            } else {
-                glEnable(GL_TEXTURE_2D);
-                glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(m.texture));
-            }
-            break;
+    case ModelCommand::UseMaterial: {
+        const ObjMaterial& m = model.materials[c.material];
+        const float ambient[4] = {m.ambient[0], m.ambient[1], m.ambient[2], 1};
+        const float specular[4] = {m.specular[0], m.specular[1], m.specular[2], 1};
+        glMaterialfv(GL_FRONT, GL_AMBIENT, ambient);
+        glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
+        glMaterialf(GL_FRONT, GL_SHININESS, m.shininess);
+        if (m.texture == -1) {
+            glDisable(GL_TEXTURE_2D);
+        } else {
+            glEnable(GL_TEXTURE_2D);
+            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(m.texture));
         }
-        case ModelCommand::BeginQuads: glBegin(GL_QUADS); break;
-        case ModelCommand::BeginTriangles: glBegin(GL_TRIANGLES); break;
-        case ModelCommand::TexCoord: glTexCoord2f(c.v[0], c.v[1]); break;
-        case ModelCommand::Vertex: glVertex3f(c.v[0], c.v[1], c.v[2]); break;
-        case ModelCommand::End: glEnd(); break;
+        break;
+    }
+    case ModelCommand::BeginQuads: glBegin(GL_QUADS); break;
+    case ModelCommand::BeginTriangles: glBegin(GL_TRIANGLES); break;
+    case ModelCommand::TexCoord: glTexCoord2f(c.v[0], c.v[1]); break;
+    case ModelCommand::Vertex: glVertex3f(c.v[0], c.v[1], c.v[2]); break;
+    case ModelCommand::End: glEnd(); break;
     }
 }
 

@@ -18,8 +18,7 @@ bool sizeAllowed(FREE_IMAGE_FORMAT format, const std::string& path) {
     const unsigned w = FreeImage_GetWidth(header), h = FreeImage_GetHeight(header);
     FreeImage_Unload(header);
     if (w <= kMaxImageSide && h <= kMaxImageSide) return true;
-    std::fprintf(stderr, "%s: %u x %u pixels, more than %u on a side; not read\n",
-                 path.c_str(), w, h, kMaxImageSide);
+    std::fprintf(stderr, "%s: %u x %u pixels, more than %u on a side; not read\n", path.c_str(), w, h, kMaxImageSide);
     return false;
 }
 
@@ -46,8 +45,8 @@ unsigned loadTexture(const std::string& path) {
     if (rgb && FreeImage_GetWidth(rgb) > 0 && FreeImage_GetHeight(rgb) > 0) {
         // FreeImage rows are 4-byte aligned, as GL unpacks by default; the first row is
         // the bottom of the picture.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, FreeImage_GetWidth(rgb), FreeImage_GetHeight(rgb), 0,
-                     GL_BGR_EXT, GL_UNSIGNED_BYTE, FreeImage_GetBits(rgb));
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, FreeImage_GetWidth(rgb), FreeImage_GetHeight(rgb), 0, GL_BGR_EXT,
+                     GL_UNSIGNED_BYTE, FreeImage_GetBits(rgb));
     }
     glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     if (rgb) FreeImage_Unload(rgb);

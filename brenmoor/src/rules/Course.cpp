@@ -37,10 +37,10 @@ Course::Course(const TextureLoader& load)
       pincho_(new Pincho(load)) {
     auto obstacleOf = [this](CellKind kind) -> const Obstaculo* {
         switch (kind) {
-            case CellKind::Spike: return pincho_.get();
-            case CellKind::Single: return cubo_.get();
-            case CellKind::Double: return dobleCubo_.get();
-            case CellKind::Triple: break;
+        case CellKind::Spike: return pincho_.get();
+        case CellKind::Single: return cubo_.get();
+        case CellKind::Double: return dobleCubo_.get();
+        case CellKind::Triple: break;
         }
         return tripleCubo_.get();
     };

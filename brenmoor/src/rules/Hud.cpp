@@ -2,17 +2,12 @@
 
 void HudTimer::update(int s, bool gameOver, bool paused) {
     if (frozen > 0) {
-        if (gameOver)
-            frozen = s - baseSeconds;
-        else if (paused)
-            baseSeconds = s - frozen - shownSeconds;
-        else
-            shownSeconds = s - baseSeconds - frozen;
+        if (gameOver) frozen = s - baseSeconds;
+        else if (paused) baseSeconds = s - frozen - shownSeconds;
+        else shownSeconds = s - baseSeconds - frozen;
     } else {
-        if (paused)
-            baseSeconds = s - shownSeconds;
-        else
-            shownSeconds = s - baseSeconds;
+        if (paused) baseSeconds = s - shownSeconds;
+        else shownSeconds = s - baseSeconds;
     }
 }
 

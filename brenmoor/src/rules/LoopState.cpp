@@ -8,31 +8,31 @@
 
 void mainMenuKeyUp(LoopState& s, MainMenu& menu, Key key) {
     switch (key) {
-        case Key::Return:
-            switch (menu.selection) {
-                case MainMenuRow::Play: s.screen = Screen::Playing; break;
-                case MainMenuRow::Settings: s.screen = Screen::Settings; break;
-                case MainMenuRow::Quit: s.quit = true; break;
-            }
-            break;
-        case Key::S: s.screen = Screen::Settings; break;
-        case Key::Escape:
-        case Key::Q: s.quit = true; break;
-        case Key::Down: menu.selection = below(menu.selection); break;
-        case Key::Up: menu.selection = above(menu.selection); break;
-        default: break;
+    case Key::Return:
+        switch (menu.selection) {
+        case MainMenuRow::Play: s.screen = Screen::Playing; break;
+        case MainMenuRow::Settings: s.screen = Screen::Settings; break;
+        case MainMenuRow::Quit: s.quit = true; break;
+        }
+        break;
+    case Key::S: s.screen = Screen::Settings; break;
+    case Key::Escape:
+    case Key::Q: s.quit = true; break;
+    case Key::Down: menu.selection = below(menu.selection); break;
+    case Key::Up: menu.selection = above(menu.selection); break;
+    default: break;
     }
 }
 
 void settingsKeyUp(LoopState& s, SettingsMenu& menu, Key key) {
     switch (key) {
-        case Key::Return: menu.activate(s.screen, s.settings); break;
-        case Key::S: s.screen = Screen::Playing; break;
-        case Key::Escape:
-        case Key::Q: s.screen = Screen::MainMenu; break;
-        case Key::Down: menu.selection = below(menu.selection); break;
-        case Key::Up: menu.selection = above(menu.selection); break;
-        default: break;
+    case Key::Return: menu.activate(s.screen, s.settings); break;
+    case Key::S: s.screen = Screen::Playing; break;
+    case Key::Escape:
+    case Key::Q: s.screen = Screen::MainMenu; break;
+    case Key::Down: menu.selection = below(menu.selection); break;
+    case Key::Up: menu.selection = above(menu.selection); break;
+    default: break;
     }
 }
 
@@ -42,60 +42,60 @@ void jump(Runner& runner, const Course& course) {
 
 void playingKeyDown(LoopState& s, Runner& runner, const Course& course, Key key) {
     switch (key) {
-        case Key::Space:
-            if (s.gameOver) {
-                s.gameOver = false;  // the hit already put the runner back and reset lives
-            } else if (s.won) {
-                s.won = false;
-                runner.x = 0;
-                runner.y = 0;
-            } else {
-                jump(runner, course);
-            }
-            break;
-        case Key::W:
-        case Key::Up: jump(runner, course); break;
-        case Key::V:
-            if (s.gameOver) break;
-            if (s.cameraMode == CameraMode::Follow) {
-                s.cameraMode = CameraMode::Side;
-                s.mouseX = 600;
-                s.mouseY = 120;
-                s.mouseLook = false;
-            } else if (s.cameraMode == CameraMode::Side) {
-                s.cameraMode = CameraMode::Behind;
-                s.mouseX = 0;
-                s.mouseY = 0;
-                s.mouseLook = false;
-            } else {
-                s.cameraMode = CameraMode::Follow;
-                s.mouseLook = true;
-            }
-            break;
-        case Key::T: s.settings.textures = !s.settings.textures; break;
-        case Key::Y: s.settings.wireframe = !s.settings.wireframe; break;
-        case Key::U: s.settings.speed = next(s.settings.speed); break;
-        case Key::L: s.settings.lighting = !s.settings.lighting; break;
-        case Key::C: s.settings.lightColour = next(s.settings.lightColour); break;
-        case Key::X: s.settings.lightDirection = next(s.settings.lightDirection); break;
-        case Key::N: s.settings.smooth = !s.settings.smooth; break;
-        default: break;
+    case Key::Space:
+        if (s.gameOver) {
+            s.gameOver = false;  // the hit already put the runner back and reset lives
+        } else if (s.won) {
+            s.won = false;
+            runner.x = 0;
+            runner.y = 0;
+        } else {
+            jump(runner, course);
+        }
+        break;
+    case Key::W:
+    case Key::Up: jump(runner, course); break;
+    case Key::V:
+        if (s.gameOver) break;
+        if (s.cameraMode == CameraMode::Follow) {
+            s.cameraMode = CameraMode::Side;
+            s.mouseX = 600;
+            s.mouseY = 120;
+            s.mouseLook = false;
+        } else if (s.cameraMode == CameraMode::Side) {
+            s.cameraMode = CameraMode::Behind;
+            s.mouseX = 0;
+            s.mouseY = 0;
+            s.mouseLook = false;
+        } else {
+            s.cameraMode = CameraMode::Follow;
+            s.mouseLook = true;
+        }
+        break;
+    case Key::T: s.settings.textures = !s.settings.textures; break;
+    case Key::Y: s.settings.wireframe = !s.settings.wireframe; break;
+    case Key::U: s.settings.speed = next(s.settings.speed); break;
+    case Key::L: s.settings.lighting = !s.settings.lighting; break;
+    case Key::C: s.settings.lightColour = next(s.settings.lightColour); break;
+    case Key::X: s.settings.lightDirection = next(s.settings.lightDirection); break;
+    case Key::N: s.settings.smooth = !s.settings.smooth; break;
+    default: break;
     }
 }
 
 void playingKeyUp(LoopState& s, Key key) {
     switch (key) {
-        case Key::Escape:
-        case Key::Q:
-            s.screen = Screen::MainMenu;
-            s.paused = true;
-            break;
-        case Key::S:
-            s.screen = Screen::Settings;
-            s.paused = true;
-            break;
-        case Key::P: s.paused = !s.paused; break;
-        default: break;
+    case Key::Escape:
+    case Key::Q:
+        s.screen = Screen::MainMenu;
+        s.paused = true;
+        break;
+    case Key::S:
+        s.screen = Screen::Settings;
+        s.paused = true;
+        break;
+    case Key::P: s.paused = !s.paused; break;
+    default: break;
     }
 }
 

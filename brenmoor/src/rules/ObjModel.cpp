@@ -66,16 +66,13 @@ ObjFace readFace(const std::string& line, FaceScratch& s, int material) {
         else if (slash)
             std::sscanf(c, "f %d/%d/%d %d/%d/%d %d/%d/%d %d/%d/%d", &s.v[0], &s.t[0], &s.n, &s.v[1], &s.t[1], &s.n,
                         &s.v[2], &s.t[2], &s.n, &s.v[3], &s.t[3], &s.n);
-        else
-            std::sscanf(c, "f %d %d %d %d", &s.v[0], &s.v[1], &s.v[2], &s.v[3]);
+        else std::sscanf(c, "f %d %d %d %d", &s.v[0], &s.v[1], &s.v[2], &s.v[3]);
     } else {
-        if (doubleSlash)
-            std::sscanf(c, "f %d//%d %d//%d %d//%d", &s.v[0], &s.n, &s.v[1], &s.n, &s.v[2], &s.n);
+        if (doubleSlash) std::sscanf(c, "f %d//%d %d//%d %d//%d", &s.v[0], &s.n, &s.v[1], &s.n, &s.v[2], &s.n);
         else if (slash)
             std::sscanf(c, "f %d/%d/%d %d/%d/%d %d/%d/%d", &s.v[0], &s.t[0], &s.n, &s.v[1], &s.t[1], &s.n, &s.v[2],
                         &s.t[2], &s.n);
-        else
-            std::sscanf(c, "f %d %d %d", &s.v[0], &s.v[1], &s.v[2]);
+        else std::sscanf(c, "f %d %d %d", &s.v[0], &s.v[1], &s.v[2]);
     }
     int count = f.four ? 4 : 3;
     for (int i = 0; i < count; ++i) f.corners[i] = s.v[i];
@@ -153,8 +150,7 @@ void readMaterials(std::istream& in, const TextureLoader& load, const std::strin
     if (started) finish();
 }
 
-bool readObjModel(const std::string& path, const TextureLoader& load, ObjModel& model,
-                  const std::string& materialDir) {
+bool readObjModel(const std::string& path, const TextureLoader& load, ObjModel& model, const std::string& materialDir) {
     std::ifstream in;
     if (!openFile(path, in)) {
         clearModel(model);
@@ -216,8 +212,8 @@ std::vector<ModelCommand> compileModel(const ObjModel& m) {
     int last = -1;
     for (const ObjFace& f : m.faces) {
         const int corners = f.four ? 4 : 3;
-        const bool materialTextured = f.material >= 0 && f.material < materialCount &&
-                                      m.materials[f.material].texture != -1;
+        const bool materialTextured =
+            f.material >= 0 && f.material < materialCount && m.materials[f.material].texture != -1;
         const bool sendTex = m.hasTextureCoordinates && materialTextured && f.hasTextureIndices;
         bool valid = true;
         for (int i = 0; i < corners; ++i) {

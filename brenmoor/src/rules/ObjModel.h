@@ -62,8 +62,8 @@ void readMaterials(std::istream& in, const TextureLoader& load, const std::strin
 // is left out; the rest of the model is kept.
 struct ModelCommand {
     enum Kind { UseMaterial, BeginQuads, BeginTriangles, TexCoord, Vertex, End } kind;
-    int material = -1;          // UseMaterial
-    float v[3] = {0, 0, 0};     // TexCoord (two) and Vertex (three)
+    int material = -1;       // UseMaterial
+    float v[3] = {0, 0, 0};  // TexCoord (two) and Vertex (three)
 };
 std::vector<ModelCommand> compileModel(const ObjModel& model);
 

@@ -6,9 +6,7 @@ using assets::kSpikeTexture;
 using assets::kStoneTexture;
 
 Cubo::Cubo(const TextureLoader& load) : Obstaculo(1, load(kStoneTexture), false) {}
-void Cubo::draw(int cell, bool textures, ObstaculoPainter& painter) const {
-    painter.unitCube(cell, texture, textures);
-}
+void Cubo::draw(int cell, bool textures, ObstaculoPainter& painter) const { painter.unitCube(cell, texture, textures); }
 void Cubo::leaveOut(ObstaculoPainter& painter) const { painter.boxLeftOut(); }
 
 DobleCubo::DobleCubo(const TextureLoader& load) : Obstaculo(2, load(kStoneTexture), false) {}

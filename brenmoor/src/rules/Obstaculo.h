@@ -19,8 +19,7 @@ public:
 
 class Obstaculo {
 public:
-    Obstaculo(float height, unsigned texture, bool deadly)
-        : height(height), texture(texture), deadly(deadly) {}
+    Obstaculo(float height, unsigned texture, bool deadly) : height(height), texture(texture), deadly(deadly) {}
     virtual ~Obstaculo() = default;
     Obstaculo(const Obstaculo&) = delete;
     Obstaculo& operator=(const Obstaculo&) = delete;

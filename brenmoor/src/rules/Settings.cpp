@@ -2,9 +2,9 @@
 
 Speed next(Speed speed) {
     switch (speed) {
-        case Speed::Slow: return Speed::Normal;
-        case Speed::Normal: return Speed::Fast;
-        case Speed::Fast: break;
+    case Speed::Slow: return Speed::Normal;
+    case Speed::Normal: return Speed::Fast;
+    case Speed::Fast: break;
     }
     return Speed::Slow;
 }
@@ -15,9 +15,9 @@ LightDirection next(LightDirection direction) {
 
 LightColour next(LightColour colour) {
     switch (colour) {
-        case LightColour::White: return LightColour::Cyan;
-        case LightColour::Cyan: return LightColour::Yellow;
-        case LightColour::Yellow: break;
+    case LightColour::White: return LightColour::Cyan;
+    case LightColour::Cyan: return LightColour::Yellow;
+    case LightColour::Yellow: break;
     }
     return LightColour::White;
 }

@@ -54,14 +54,14 @@ void SettingsMenu::draw(const Settings& settings, MenuPainter& painter) const { 
 
 void SettingsMenu::activate(Screen& screen, Settings& s) const {
     switch (selection) {
-        case SettingsRow::Speed: s.speed = next(s.speed); break;
-        case SettingsRow::Wireframe: s.wireframe = !s.wireframe; break;
-        case SettingsRow::Textures: s.textures = !s.textures; break;
-        case SettingsRow::Smooth: s.smooth = !s.smooth; break;
-        case SettingsRow::Lighting: s.lighting = !s.lighting; break;
-        case SettingsRow::LightDirection: s.lightDirection = next(s.lightDirection); break;
-        case SettingsRow::LightColour: s.lightColour = next(s.lightColour); break;
-        case SettingsRow::Back: screen = Screen::MainMenu; break;
+    case SettingsRow::Speed: s.speed = next(s.speed); break;
+    case SettingsRow::Wireframe: s.wireframe = !s.wireframe; break;
+    case SettingsRow::Textures: s.textures = !s.textures; break;
+    case SettingsRow::Smooth: s.smooth = !s.smooth; break;
+    case SettingsRow::Lighting: s.lighting = !s.lighting; break;
+    case SettingsRow::LightDirection: s.lightDirection = next(s.lightDirection); break;
+    case SettingsRow::LightColour: s.lightColour = next(s.lightColour); break;
+    case SettingsRow::Back: screen = Screen::MainMenu; break;
     }
 }
 

@@ -30,9 +30,9 @@ inline constexpr int kLives = 5;
 
 constexpr float speedFactor(Speed speed) {
     switch (speed) {
-        case Speed::Slow: return kSlowFactor;
-        case Speed::Normal: break;
-        case Speed::Fast: return kFastFactor;
+    case Speed::Slow: return kSlowFactor;
+    case Speed::Normal: break;
+    case Speed::Fast: return kFastFactor;
     }
     return kNormalFactor;
 }

@@ -17,7 +17,7 @@ namespace cindral {
 // order. Each frame draws only the runs of cells in sight, and of their blocks only the faces
 // the eye can see (all of them in wireframe, where hidden edges show).
 struct PrimitivaNivel {
-    GLenum mode;  // GL_QUADS or GL_TRIANGLES
+    GLenum mode;   // GL_QUADS or GL_TRIANGLES
     GLuint first;  // its first vertex in the lane's arrays
     int face;      // the block face it is, or -1
 };

@@ -22,7 +22,8 @@ Archivo revisarArchivo(const std::string& path, std::uintmax_t maxBytes) {
     if (ec) return refuse(EstadoArchivo::Ilegible, "cannot be read (" + ec.message() + ")");
     if (status.type() == fs::file_type::directory) return refuse(EstadoArchivo::Directorio, "is a directory, not read");
     // A pipe or a device has no size to check, and opening a pipe waits for a writer.
-    if (status.type() != fs::file_type::regular) return refuse(EstadoArchivo::NoRegular, "not a regular file, not read");
+    if (status.type() != fs::file_type::regular)
+        return refuse(EstadoArchivo::NoRegular, "not a regular file, not read");
     a.bytes = fs::file_size(path, ec);
     if (ec) return refuse(EstadoArchivo::Ilegible, "cannot be read (" + ec.message() + ")");
     if (a.bytes > maxBytes)
@@ -30,8 +31,8 @@ Archivo revisarArchivo(const std::string& path, std::uintmax_t maxBytes) {
                       std::to_string(a.bytes) + " bytes, more than " + std::to_string(maxBytes) + ", not read");
     errno = 0;
     if (!std::ifstream(path, std::ios::binary))
-        return refuse(EstadoArchivo::Ilegible, errno ? "cannot be read (" + std::string(std::strerror(errno)) + ")"
-                                                     : "cannot be read");
+        return refuse(EstadoArchivo::Ilegible,
+                      errno ? "cannot be read (" + std::string(std::strerror(errno)) + ")" : "cannot be read");
     a.estado = EstadoArchivo::Legible;
     return a;
 }

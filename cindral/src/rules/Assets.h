@@ -16,10 +16,10 @@ inline constexpr const char* kControles = "textures/Controles.png";
 
 // The pause-menu pictures, in loading order; ImagenPausa indexes this list.
 inline constexpr std::array<const char*, 11> kPausa = {
-    "textures/pause/resume.png",       "textures/pause/quit.png",          "textures/pause/speed-normal.png",
-    "textures/pause/speed-low.png",    "textures/pause/speed-fast.png",    "textures/pause/wireframe-on.png",
-    "textures/pause/wireframe-off.png", "textures/pause/facetado.png",     "textures/pause/interpolado.png",
-    "textures/pause/texturas-on.png",  "textures/pause/texturas-off.png"};
+    "textures/pause/resume.png",        "textures/pause/quit.png",        "textures/pause/speed-normal.png",
+    "textures/pause/speed-low.png",     "textures/pause/speed-fast.png",  "textures/pause/wireframe-on.png",
+    "textures/pause/wireframe-off.png", "textures/pause/facetado.png",    "textures/pause/interpolado.png",
+    "textures/pause/texturas-on.png",   "textures/pause/texturas-off.png"};
 
 // Every path above once: what the generator writes and the game reads.
 inline constexpr auto kRutas = [] {

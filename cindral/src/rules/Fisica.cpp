@@ -71,10 +71,8 @@ void actualizarJugador(Partida& p, Jugador& j, const Nivel& nivel) {
     p.posicionVuelo = v.posicion;
     if (!j.carril) return;
     const Alturas h = f.alturas(*j.carril, p.avance, j.tile);
-    if (h.actual != -1 && h.actual > p.posicionVuelo.y)
-        p.posicionVuelo.y = h.actual;
-    else if (h.siguiente != -1 && h.siguiente > p.posicionVuelo.y)
-        p.posicionVuelo.y = h.siguiente;
+    if (h.actual != -1 && h.actual > p.posicionVuelo.y) p.posicionVuelo.y = h.actual;
+    else if (h.siguiente != -1 && h.siguiente > p.posicionVuelo.y) p.posicionVuelo.y = h.siguiente;
 }
 
 namespace {

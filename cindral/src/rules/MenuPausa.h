@@ -9,8 +9,18 @@ namespace cindral {
 
 // Indexes of assets::kPausa; Ninguna keeps the texture bound before.
 enum class ImagenPausa {
-    Resume, Quit, SpeedNormal, SpeedLow, SpeedFast, WireframeOn, WireframeOff, Facetado, Interpolado,
-    TexturasOn, TexturasOff, Ninguna
+    Resume,
+    Quit,
+    SpeedNormal,
+    SpeedLow,
+    SpeedFast,
+    WireframeOn,
+    WireframeOff,
+    Facetado,
+    Interpolado,
+    TexturasOn,
+    TexturasOff,
+    Ninguna
 };
 
 struct ItemDibujado {

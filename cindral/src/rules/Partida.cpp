@@ -5,13 +5,9 @@
 
 namespace cindral {
 
-ItemMenu itemAnterior(ItemMenu item) {
-    return item == ItemMenu::Reanudar ? ItemMenu::Salir : ItemMenu(int(item) - 1);
-}
+ItemMenu itemAnterior(ItemMenu item) { return item == ItemMenu::Reanudar ? ItemMenu::Salir : ItemMenu(int(item) - 1); }
 
-ItemMenu itemSiguiente(ItemMenu item) {
-    return item == ItemMenu::Salir ? ItemMenu::Reanudar : ItemMenu(int(item) + 1);
-}
+ItemMenu itemSiguiente(ItemMenu item) { return item == ItemMenu::Salir ? ItemMenu::Reanudar : ItemMenu(int(item) + 1); }
 
 Partida nuevaPartida(const Jugador& jugador) {
     Partida p;

@@ -14,7 +14,7 @@ Puntos Piramide::vertices(const Punto&) const {
     const double t = tile;
     const Punto apex{x + t / 2, y + size, z + t / 2};
     const Punto p00{x, y, z}, p01{x, y, z + t}, p10{x + t, y, z}, p11{x + t, y, z + t};
-    return {p00, p01, p10, p11,  //
+    return {p00, p01, p10,  p11,  //
             p10, p11, apex, p00, p10, apex, p01, p11, apex, p00, p01, apex};
 }
 

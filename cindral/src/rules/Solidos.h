@@ -14,9 +14,9 @@ struct Solidos {
         Punto normal;  // unit, pointing out of the solid
         double d;      // normal · p = d on the face
     };
-    std::vector<int> solido;     // per face of the model: its solid, or -1 when it bounds none
-    std::vector<Plano> planos;   // per face of a solid
-    std::vector<Caja> cajas;     // per solid: around all its corners
+    std::vector<int> solido;    // per face of the model: its solid, or -1 when it bounds none
+    std::vector<Plano> planos;  // per face of a solid
+    std::vector<Caja> cajas;    // per solid: around all its corners
 };
 
 Solidos buscarSolidos(const Modelo& modelo);

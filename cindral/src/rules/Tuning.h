@@ -12,11 +12,11 @@ constexpr double kGiroPorAvance = 60.0;     // degrees the cube turns in flight 
 constexpr double kFondo = -10.0;            // a player whose feet drop below this height starts over
 
 // The course and the clock.
-constexpr double kLongitudBaldosa = 1.0;    // length of one cell along a lane
+constexpr double kLongitudBaldosa = 1.0;     // length of one cell along a lane
 constexpr double kSeparacionCarriles = 5.0;  // lane k lies at z = -5k
-constexpr double kFactorBajo = 2.5e-6;      // progress per microsecond at the low speed
-constexpr double kFactorNormal = 5e-6;      // ... at the normal speed, which the game starts with
-constexpr double kFactorRapido = 7.5e-6;    // ... at the fast speed
+constexpr double kFactorBajo = 2.5e-6;       // progress per microsecond at the low speed
+constexpr double kFactorNormal = 5e-6;       // ... at the normal speed, which the game starts with
+constexpr double kFactorRapido = 7.5e-6;     // ... at the fast speed
 
 // Derived: a jump from level ground, in flight time units and course units.
 constexpr double alturaSalto() { return kVelocidadSalto * kVelocidadSalto / (2 * kGravedad); }

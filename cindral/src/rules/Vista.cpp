@@ -20,7 +20,8 @@ constexpr double kMargenCercano = 1.25;
 
 // Of the model-view's linear part.
 double determinante(const Matriz& m) {
-    return m[0] * (m[5] * m[10] - m[9] * m[6]) - m[4] * (m[1] * m[10] - m[9] * m[2]) + m[8] * (m[1] * m[6] - m[5] * m[2]);
+    return m[0] * (m[5] * m[10] - m[9] * m[6]) - m[4] * (m[1] * m[10] - m[9] * m[2]) +
+           m[8] * (m[1] * m[6] - m[5] * m[2]);
 }
 
 bool sameLevel(const Obstaculo& a, const Obstaculo& b) { return a.y == b.y && a.size == b.size; }
@@ -82,7 +83,8 @@ bool fueraDeVista(const Matriz& clip, const Caja& caja) {
                              corner & 4 ? caja.max.z : caja.min.z};
         double c[4];
         for (int row = 0; row < 4; ++row)
-            c[row] = clip[size_t(row)] * p[0] + clip[size_t(4 + row)] * p[1] + clip[size_t(8 + row)] * p[2] + clip[size_t(12 + row)];
+            c[row] = clip[size_t(row)] * p[0] + clip[size_t(4 + row)] * p[1] + clip[size_t(8 + row)] * p[2] +
+                     clip[size_t(12 + row)];
         unsigned beyond = 0;
         for (int axis = 0; axis < 3; ++axis) {
             const double w = kHolgura[axis] * c[3];
@@ -153,9 +155,10 @@ Vecinos vecinosCompartidos(const Carril& carril, int celda, const Obstaculo& o) 
 unsigned carasOcultas(const Caja& box, const std::array<Caja, 6>& vecinos, const Punto& eye, double alcance) {
     // Strictly on one side of each face's plane, by more than rounding could move the eye.
     const bool inner[6] = {eye.z > box.min.z + kFilo, eye.y > box.min.y + kFilo, eye.z < box.max.z - kFilo,
-                           eye.y < box.max.y - kFilo, eye.x > box.min.x + kFilo, eye.x < box.max.x - kFilo};
-    const bool outer[6] = {eye.z < box.min.z - kFilo, eye.y < box.min.y - kFilo, eye.z > box.max.z + kFilo,
-                           eye.y > box.max.y + kFilo, eye.x < box.min.x - kFilo, eye.x > box.max.x + kFilo};
+                           eye.y<box.max.y - kFilo, eye.x> box.min.x + kFilo, eye.x < box.max.x - kFilo};
+    const bool outer[6] = {
+        eye.z<box.min.z - kFilo, eye.y<box.min.y - kFilo, eye.z> box.max.z + kFilo, eye.y> box.max.y + kFilo,
+        eye.x<box.min.x - kFilo, eye.x> box.max.x + kFilo};
     const bool farFromIt = fueraDeAlcance(box, eye, alcance);
     unsigned hidden = 0;
     for (size_t f = 0; f < 6; ++f) {

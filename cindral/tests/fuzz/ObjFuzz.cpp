@@ -10,6 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cindral::Modelo modelo(1.0);
     cindral::leerObj(reinterpret_cast<const char*>(data), size, modelo);
     for (const cindral::Cara& cara : modelo.caras)
-        if (cara.posiciones.size() != cara.texturas.size() || cara.posiciones.size() != cara.normales.size()) std::abort();
+        if (cara.posiciones.size() != cara.texturas.size() || cara.posiciones.size() != cara.normales.size())
+            std::abort();
     return 0;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 struct Model {
-    Assimp::Importer importer;     // owns the scene
+    Assimp::Importer importer;       // owns the scene
     const aiScene* scene = nullptr;  // null when the file cannot be read
 };
 

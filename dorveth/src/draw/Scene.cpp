@@ -125,8 +125,7 @@ void texturedQuad(GLuint texture, float nx, float ny, float nz, const float corn
 void drawTrack(const Track& t) {
     const GLuint top = opaqueTexture(t.topTexturePath);
     const GLuint side = opaqueTexture(t.sideTexturePath);
-    static const float topFace[4][5] = {
-        {250, 0, 1000, 0, -2}, {0, 0, 0, 0, -2}, {0, 1, 0, 0, 2}, {250, 1, 1000, 0, 2}};
+    static const float topFace[4][5] = {{250, 0, 1000, 0, -2}, {0, 0, 0, 0, -2}, {0, 1, 0, 0, 2}, {250, 1, 1000, 0, 2}};
     static const float frontFace[4][5] = {
         {0, 1, 1000, 0, 2}, {250, 1, 0, 0, 2}, {250, 0, 0, -4, 2}, {0, 0, 1000, -4, 2}};
     static const float backFace[4][5] = {

@@ -27,9 +27,27 @@ constexpr const char* kWin = "../assets/win.png";
 constexpr const char* kMusic = "../assets/bgtrack.ogg";
 
 // All of the above, for the check that the play tree holds every one; a new path goes here too.
-constexpr std::array<const char*, 22> kAll = {
-    kPlayerModel, kPlatformModel, kSpikeModel, kPlatformTexture, kSpikeTexture, kTrackTopTexture,
-    kTrackSideTexture, kMenu, kLogo, kPrompt, kProgressFrame, kPausePanel, kYes, kNo,
-    kSpeed[0], kSpeed[1], kSpeed[2], kNumber[0], kNumber[1], kNumber[2], kWin, kMusic};
+constexpr std::array<const char*, 22> kAll = {kPlayerModel,
+                                              kPlatformModel,
+                                              kSpikeModel,
+                                              kPlatformTexture,
+                                              kSpikeTexture,
+                                              kTrackTopTexture,
+                                              kTrackSideTexture,
+                                              kMenu,
+                                              kLogo,
+                                              kPrompt,
+                                              kProgressFrame,
+                                              kPausePanel,
+                                              kYes,
+                                              kNo,
+                                              kSpeed[0],
+                                              kSpeed[1],
+                                              kSpeed[2],
+                                              kNumber[0],
+                                              kNumber[1],
+                                              kNumber[2],
+                                              kWin,
+                                              kMusic};
 
 }  // namespace assets

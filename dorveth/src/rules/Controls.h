@@ -14,8 +14,15 @@ constexpr KeyHelp kStartScreenKeys[] = {{Key::Return, "ENTER", "jugar"}};
 
 // The keys of the run, running, paused or won. Keys with the same action share a line.
 constexpr KeyHelp kPlayingKeys[] = {
-    {Key::Space, "ESPACIO", "saltar"}, {Key::P, "P", "pausa y ajustes"}, {Key::O, "O", "velocidad"},
-    {Key::V, "V", "cámara"},           {Key::L, "L", "luz"},             {Key::W, "W", "malla"},
-    {Key::T, "T", "texturas"},         {Key::F, "F", "sombreado"},       {Key::R, "R", "reiniciar"},
-    {Key::Escape, "ESC", "salir"},     {Key::Q, "Q", "salir"},
+    {Key::Space, "ESPACIO", "saltar"},
+    {Key::P, "P", "pausa y ajustes"},
+    {Key::O, "O", "velocidad"},
+    {Key::V, "V", "cámara"},
+    {Key::L, "L", "luz"},
+    {Key::W, "W", "malla"},
+    {Key::T, "T", "texturas"},
+    {Key::F, "F", "sombreado"},
+    {Key::R, "R", "reiniciar"},
+    {Key::Escape, "ESC", "salir"},
+    {Key::Q, "Q", "salir"},
 };

@@ -56,8 +56,8 @@ void FrameLoop::keyDown(Key key, World& world, MusicControl& music) {
     switch (key) {
     case Key::V:
         settings.cameraMode = settings.cameraMode == CameraMode::Side     ? CameraMode::Behind
-                     : settings.cameraMode == CameraMode::Behind ? CameraMode::Free
-                                                        : CameraMode::Side;
+                              : settings.cameraMode == CameraMode::Behind ? CameraMode::Free
+                                                                          : CameraMode::Side;
         break;
     case Key::L: settings.lightIndex = (settings.lightIndex + 1) % 3; break;
     case Key::W: settings.wireframe = !settings.wireframe; break;

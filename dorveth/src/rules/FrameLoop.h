@@ -14,7 +14,7 @@ enum class Key { Return, Escape, Q, Space, R, V, L, W, T, F, P, O, Other };
 enum class EventKind { KeyDown, KeyUp, MouseMotion, Close, Other };
 struct Event {
     EventKind kind = EventKind::Other;
-    Key key = Key::Other;  // key events only
+    Key key = Key::Other;    // key events only
     int xrel = 0, yrel = 0;  // mouse motion only
 };
 

@@ -18,6 +18,6 @@ public:
     const float* texV;
 
 protected:
-    Obstacle(float x, float y, float z, const char* modelPath, const char* texturePath,
-             const float* texU, const float* texV);
+    Obstacle(float x, float y, float z, const char* modelPath, const char* texturePath, const float* texU,
+             const float* texV);
 };

@@ -15,9 +15,7 @@ const float kTexV[4] = {0, 1, 1, 0};
 Platform::Platform(float x, float y, float z)
     : Obstacle(x, y, z, assets::kPlatformModel, assets::kPlatformTexture, kTexU, kTexV) {}
 
-Outline Platform::outline() const {
-    return {{x - 1, y + 1}, {x + 1, y + 1}, {x + 1, y}, {x - 1, y}};
-}
+Outline Platform::outline() const { return {{x - 1, y + 1}, {x + 1, y + 1}, {x + 1, y}, {x - 1, y}}; }
 
 void Platform::collide(Player& player, World& world) {
     const Outline a = player.outline();

@@ -30,5 +30,4 @@ public:
     float jumpSpeed = 0.0f;
     float verticalSpeed = 0.0f;
     bool canJump = false;
-
 };

@@ -9,8 +9,7 @@ const float kTexU[4] = {1, 0.5f, 0, 0.5f};
 const float kTexV[4] = {0, 1, 0, 0};
 }  // namespace
 
-Spike::Spike(float x, float y, float z)
-    : Obstacle(x, y, z, assets::kSpikeModel, assets::kSpikeTexture, kTexU, kTexV) {}
+Spike::Spike(float x, float y, float z) : Obstacle(x, y, z, assets::kSpikeModel, assets::kSpikeTexture, kTexU, kTexV) {}
 
 Outline Spike::outline() const { return {{x, y + 1}, {x + 1, y - 1}, {x - 1, y - 1}}; }
 

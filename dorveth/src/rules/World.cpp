@@ -64,12 +64,24 @@ void World::buildLevel() {
     using S = Stack;
     // Two halves; the second repeats the first shifted by 208.
     static const Row rows[] = {
-        {38, 42, S::Spikes},       {64, 66, S::Spikes},       {74, 76, S::Spikes},
-        {96, 100, S::Spikes},      {134, 140, S::Platforms},  {156, 162, S::Platforms},
-        {180, 184, S::Platforms},  {186, 192, S::DoublePlatforms}, {194, 200, S::Platforms},
-        {246, 250, S::Spikes},     {272, 274, S::Spikes},     {282, 284, S::Spikes},
-        {304, 308, S::Spikes},     {342, 348, S::Platforms},  {364, 370, S::Platforms},
-        {388, 392, S::Platforms},  {394, 400, S::DoublePlatforms}, {402, 408, S::Platforms},
+        {38, 42, S::Spikes},
+        {64, 66, S::Spikes},
+        {74, 76, S::Spikes},
+        {96, 100, S::Spikes},
+        {134, 140, S::Platforms},
+        {156, 162, S::Platforms},
+        {180, 184, S::Platforms},
+        {186, 192, S::DoublePlatforms},
+        {194, 200, S::Platforms},
+        {246, 250, S::Spikes},
+        {272, 274, S::Spikes},
+        {282, 284, S::Spikes},
+        {304, 308, S::Spikes},
+        {342, 348, S::Platforms},
+        {364, 370, S::Platforms},
+        {388, 392, S::Platforms},
+        {394, 400, S::DoublePlatforms},
+        {402, 408, S::Platforms},
     };
     for (const Row& row : rows) {
         for (int ix = row.from; ix <= row.to; ix += 2) {

@@ -13,10 +13,14 @@ constexpr double kAspect = 1.3333333730697632;  // 4/3 in single precision
 void texturedRect(int x, int y, int width, int height, unsigned texture) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glBegin(GL_QUADS);
-    glTexCoord2f(0, 0); glVertex2i(x, y);
-    glTexCoord2f(1, 0); glVertex2i(x + width, y);
-    glTexCoord2f(1, 1); glVertex2i(x + width, y + height);
-    glTexCoord2f(0, 1); glVertex2i(x, y + height);
+    glTexCoord2f(0, 0);
+    glVertex2i(x, y);
+    glTexCoord2f(1, 0);
+    glVertex2i(x + width, y);
+    glTexCoord2f(1, 1);
+    glVertex2i(x + width, y + height);
+    glTexCoord2f(0, 1);
+    glVertex2i(x, y + height);
     glEnd();
 }
 

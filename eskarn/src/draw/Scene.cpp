@@ -79,13 +79,12 @@ void drawPlayerCube(const PlayerRecord& p, const TextureNames& textures) {
         float corner[4][3];
     };
     // Bottom, top, back, front, left, right; counter-clockwise seen from outside.
-    const Face faces[6] = {
-        {{0, -1, 0}, {{0, 0, -h}, {s, 0, -h}, {s, 0, h}, {0, 0, h}}},
-        {{0, 1, 0}, {{0, s, h}, {s, s, h}, {s, s, -h}, {0, s, -h}}},
-        {{0, 0, -1}, {{s, 0, -h}, {0, 0, -h}, {0, s, -h}, {s, s, -h}}},
-        {{0, 0, 1}, {{0, 0, h}, {s, 0, h}, {s, s, h}, {0, s, h}}},
-        {{-1, 0, 0}, {{0, 0, -h}, {0, 0, h}, {0, s, h}, {0, s, -h}}},
-        {{1, 0, 0}, {{s, 0, h}, {s, 0, -h}, {s, s, -h}, {s, s, h}}}};
+    const Face faces[6] = {{{0, -1, 0}, {{0, 0, -h}, {s, 0, -h}, {s, 0, h}, {0, 0, h}}},
+                           {{0, 1, 0}, {{0, s, h}, {s, s, h}, {s, s, -h}, {0, s, -h}}},
+                           {{0, 0, -1}, {{s, 0, -h}, {0, 0, -h}, {0, s, -h}, {s, s, -h}}},
+                           {{0, 0, 1}, {{0, 0, h}, {s, 0, h}, {s, s, h}, {0, s, h}}},
+                           {{-1, 0, 0}, {{0, 0, -h}, {0, 0, h}, {0, s, h}, {0, s, -h}}},
+                           {{1, 0, 0}, {{s, 0, h}, {s, 0, -h}, {s, s, -h}, {s, s, h}}}};
     const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     glPushMatrix();
     glTranslatef(p.position[0], p.position[1], p.position[2]);

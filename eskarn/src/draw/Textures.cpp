@@ -28,8 +28,8 @@ FIBITMAP* readImage(const char* path, FileRefusals& refusals, bool& refused) {
     unsigned w = 0, h = 0;
     if (!readSize(format, path, w, h)) return nullptr;
     if (w > kMaxImageSide || h > kMaxImageSide) {
-        std::cerr << path << ": " << w << " x " << h << " pixels, more than " << kMaxImageSide
-                  << " on a side; not read" << std::endl;
+        std::cerr << path << ": " << w << " x " << h << " pixels, more than " << kMaxImageSide << " on a side; not read"
+                  << std::endl;
         return nullptr;
     }
     FIBITMAP* image = FreeImage_Load(format, path, 0);
@@ -49,8 +49,8 @@ void loadTexture(unsigned name, const char* path, FileRefusals& refusals) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_MIRRORED_REPEAT);
     if (rgb) {
         // FreeImage pads rows to 4 bytes, as GL unpacks them by default.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, FreeImage_GetWidth(rgb), FreeImage_GetHeight(rgb), 0,
-                     GL_BGR_EXT, GL_UNSIGNED_BYTE, FreeImage_GetBits(rgb));
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, FreeImage_GetWidth(rgb), FreeImage_GetHeight(rgb), 0, GL_BGR_EXT,
+                     GL_UNSIGNED_BYTE, FreeImage_GetBits(rgb));
         FreeImage_Unload(rgb);
     } else if (!refused) {
         std::cerr << "Texture could not be read, drawn without it: " << path << std::endl;

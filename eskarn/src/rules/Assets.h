@@ -30,12 +30,12 @@ constexpr int kTexObsidian = 19;
 
 // The file of every slot, nullptr for the slot without one; loaded in slot order.
 constexpr const char* kTextureFiles[kTextureSlotCount] = {
-    "../Textures/violeta.jpg",   "../Textures/madera.jpg",     nullptr,
-    "../Textures/cubo.jpg",      "../Textures/wireframe.png",  "../Textures/nocheck.png",
+    "../Textures/violeta.jpg",   "../Textures/madera.jpg",      nullptr,
+    "../Textures/cubo.jpg",      "../Textures/wireframe.png",   "../Textures/nocheck.png",
     "../Textures/check.png",     "../Textures/interpolado.png", "../Textures/texturas.png",
-    "../Textures/camrapida.png", "../Textures/camlenta.png",   "../Textures/red.jpg",
-    "../Textures/facetado.png",  "../Textures/violeta2.jpg",   "../Textures/gris.jpg",
-    "../Textures/black.jpg",     "../Textures/blackred.jpg",   "../Textures/azuloscuro.jpg",
+    "../Textures/camrapida.png", "../Textures/camlenta.png",    "../Textures/red.jpg",
+    "../Textures/facetado.png",  "../Textures/violeta2.jpg",    "../Textures/gris.jpg",
+    "../Textures/black.jpg",     "../Textures/blackred.jpg",    "../Textures/azuloscuro.jpg",
     "../Textures/lava.jpg",      "../Textures/obsidiana.png"};
 
 constexpr int kModelSlotCount = 4;
@@ -44,9 +44,8 @@ constexpr int kModelSignature = 1;
 constexpr int kModelLevel1Name = 2;
 constexpr int kModelLevel2Name = 3;
 
-constexpr const char* kModelFiles[kModelSlotCount] = {
-    "../model/puertadelavictoriadolvanto.obj", "../model/firma.obj",
-    "../model/level1name.obj", "../model/level2name.obj"};
+constexpr const char* kModelFiles[kModelSlotCount] = {"../model/puertadelavictoriadolvanto.obj", "../model/firma.obj",
+                                                      "../model/level1name.obj", "../model/level2name.obj"};
 
 // The music of a level and speed: "../sound/bgm<level>[fast].mp3".
 inline std::string musicPath(int level, bool fast) {

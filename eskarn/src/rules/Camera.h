@@ -8,11 +8,11 @@ struct Vec3f {
 struct Camera {
     Vec3f eye{0, 1.5f, 6};
     Vec3f target{0, 0, 0};
-    float yaw = 180;       // degrees
-    float pitch = -13;     // degrees
-    float distance = -6;   // negative; kept in [kNearest, kFarthest] by the wheel
-    int preset = 1;        // 1 to 3
-    bool rotating = false; // mouse motion orbits
+    float yaw = 180;        // degrees
+    float pitch = -13;      // degrees
+    float distance = -6;    // negative; kept in [kNearest, kFarthest] by the wheel
+    int preset = 1;         // 1 to 3
+    bool rotating = false;  // mouse motion orbits
 
     static constexpr float kNearest = -3;
     static constexpr float kFarthest = -11;

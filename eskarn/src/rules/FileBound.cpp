@@ -37,8 +37,8 @@ FileCheck checkFile(const std::string& path, const FileBound& bound, std::string
         return FileCheck::Refused;
     }
     if (size > bound.maxBytes) {
-        problem = name + ": too large (" + std::to_string(size) + " bytes, at most " +
-                  std::to_string(bound.maxBytes) + "), left out unread";
+        problem = name + ": too large (" + std::to_string(size) + " bytes, at most " + std::to_string(bound.maxBytes) +
+                  "), left out unread";
         return FileCheck::Refused;
     }
     return FileCheck::Readable;

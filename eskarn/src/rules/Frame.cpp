@@ -14,17 +14,11 @@ void scrollWorld(GameState& s, float dt) {
     if (s.running) s.worldScroll -= dt * kScrollRate;
 }
 
-void chooseSpeed(GameState& s) {
-    s.speed = speedFactor(s.settings.speed);
-}
+void chooseSpeed(GameState& s) { s.speed = speedFactor(s.settings.speed); }
 
-void updateProgress(GameState& s) {
-    s.progress = (-s.worldScroll * kProgressWidth) / s.levelLength;
-}
+void updateProgress(GameState& s) { s.progress = (-s.worldScroll * kProgressWidth) / s.levelLength; }
 
-unsigned frameDelay(float dt) {
-    return dt < kFrameBudget ? unsigned(kFrameBudget - dt) : 0;
-}
+unsigned frameDelay(float dt) { return dt < kFrameBudget ? unsigned(kFrameBudget - dt) : 0; }
 
 LevelEnd finishLevel(GameState& s, Music& music) {
     if (!(-s.worldScroll > s.levelLength + kLevelEndMargin)) return LevelEnd::None;

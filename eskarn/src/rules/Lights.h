@@ -9,7 +9,7 @@ struct LightSetup {
     float currentColour[3];  // the light colour as the previous frame left it
     float position0[4];      // positional (w = 1), in world coordinates
     float position1[4];
-    float diffuse[4];        // the light colour of this frame, for both lights
+    float diffuse[4];  // the light colour of this frame, for both lights
     float ambient[4];
     float specular[4];
 };

@@ -9,9 +9,9 @@ struct RowArea {
     int top, bottom;  // [top, bottom) from the top of the window
     PanelRow row;
 };
-constexpr RowArea kRowAreas[] = {
-    {67, 116, PanelRow::Flat},      {132, 175, PanelRow::Smooth}, {196, 240, PanelRow::Wireframe},
-    {250, 295, PanelRow::Textures}, {325, 365, PanelRow::Fast},   {391, 430, PanelRow::Slow}};
+constexpr RowArea kRowAreas[] = {{67, 116, PanelRow::Flat},       {132, 175, PanelRow::Smooth},
+                                 {196, 240, PanelRow::Wireframe}, {250, 295, PanelRow::Textures},
+                                 {325, 365, PanelRow::Fast},      {391, 430, PanelRow::Slow}};
 
 // A second click on a speed row goes back to normal speed.
 Speed toggled(Speed current, Speed clicked) { return current == clicked ? Speed::Normal : clicked; }

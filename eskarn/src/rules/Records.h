@@ -6,8 +6,8 @@
 struct SpikeRecord {
     float radius = 0;  // half the base width
     float height = 0;
-    float x = 0;       // centre of the base
-    float y = 0;       // base
+    float x = 0;  // centre of the base
+    float y = 0;  // base
     float z = 0;
     float colour[4] = {1, 1, 1, 1};  // the light colour when the level was built
     int texture = 0;                 // texture slot, recorded but not drawn

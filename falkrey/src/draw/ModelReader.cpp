@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr unsigned kImportSteps = aiProcess_JoinIdenticalVertices | aiProcess_Triangulate |
-                                  aiProcess_GenSmoothNormals | aiProcess_FlipUVs;
+constexpr unsigned kImportSteps =
+    aiProcess_JoinIdenticalVertices | aiProcess_Triangulate | aiProcess_GenSmoothNormals | aiProcess_FlipUVs;
 
 // The files the importer opens besides the model itself, such as the material libraries a
 // model names, are checked like the model. The importer looks for a library under several
@@ -35,8 +35,7 @@ public:
     Assimp::IOStream* Open(const char* file, const char* mode) override {
         if (!Exists(file)) return nullptr;
         if (const std::optional<std::string> refused = whyNotRead(file, assets::kMaxModelBytes)) {
-            if (refused_.insert(file).second)
-                std::cerr << "Model file could not be opened: " << *refused << std::endl;
+            if (refused_.insert(file).second) std::cerr << "Model file could not be opened: " << *refused << std::endl;
             return nullptr;
         }
         return DefaultIOSystem::Open(file, mode);
@@ -58,10 +57,14 @@ ModelMesh meshData(const aiMesh& mesh) {
     for (unsigned i = 0; i < mesh.mNumVertices; ++i) {
         ModelVertex v{};
         const aiVector3D& p = mesh.mVertices[i];
-        v.position[0] = p.x; v.position[1] = p.y; v.position[2] = p.z;
+        v.position[0] = p.x;
+        v.position[1] = p.y;
+        v.position[2] = p.z;
         if (mesh.HasNormals()) {
             const aiVector3D& n = mesh.mNormals[i];
-            v.normal[0] = n.x; v.normal[1] = n.y; v.normal[2] = n.z;
+            v.normal[0] = n.x;
+            v.normal[1] = n.y;
+            v.normal[2] = n.z;
         }
         if (mesh.HasTextureCoords(0)) {
             v.uv[0] = mesh.mTextureCoords[0][i].x;

@@ -25,7 +25,9 @@ void lookAt(const Camera& camera);
 void setLight(const Settings& settings);
 
 // The textures a playing frame draws with: all 0 when it draws none.
-struct SceneTextures { unsigned galaxy = 0, floor = 0, cube = 0, wall = 0, block = 0; };
+struct SceneTextures {
+    unsigned galaxy = 0, floor = 0, cube = 0, wall = 0, block = 0;
+};
 SceneTextures sceneTextures(bool textured, const Textures& textures);
 
 void enableLighting(const Settings& settings);

@@ -29,10 +29,14 @@ void picture(unsigned texture, float left, float top, float right, float bottom)
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBegin(GL_QUADS);
-    glTexCoord2f(0, 1); glVertex2f(left, top);
-    glTexCoord2f(1, 1); glVertex2f(right, top);
-    glTexCoord2f(1, 0); glVertex2f(right, bottom);
-    glTexCoord2f(0, 0); glVertex2f(left, bottom);
+    glTexCoord2f(0, 1);
+    glVertex2f(left, top);
+    glTexCoord2f(1, 1);
+    glVertex2f(right, top);
+    glTexCoord2f(1, 0);
+    glVertex2f(right, bottom);
+    glTexCoord2f(0, 0);
+    glVertex2f(left, bottom);
     glEnd();
     glDisable(GL_TEXTURE_2D);
 }

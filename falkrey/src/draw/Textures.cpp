@@ -57,8 +57,8 @@ unsigned loadTexture(const std::string& path) {
 
     if (FIBITMAP* rgb = readImage(path)) {
         // Rows are bottom first and padded to 4 bytes, which matches GL's default unpacking.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, FreeImage_GetWidth(rgb), FreeImage_GetHeight(rgb),
-                     0, GL_BGR_EXT, GL_UNSIGNED_BYTE, FreeImage_GetBits(rgb));
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, FreeImage_GetWidth(rgb), FreeImage_GetHeight(rgb), 0, GL_BGR_EXT,
+                     GL_UNSIGNED_BYTE, FreeImage_GetBits(rgb));
         FreeImage_Unload(rgb);
     }
     return name;

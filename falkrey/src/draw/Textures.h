@@ -11,8 +11,8 @@ unsigned loadTexture(const std::string& path);
 constexpr unsigned kMaxImageSide = 8192;
 
 struct Textures {
-    unsigned galaxy, floor, bar, cube, wall, block, mainMenu, slow, fast, wireOff, wireOn,
-        texOn, texOff, smooth, flat, win;
+    unsigned galaxy, floor, bar, cube, wall, block, mainMenu, slow, fast, wireOff, wireOn, texOn, texOff, smooth, flat,
+        win;
 };
 
 Textures loadTextures();

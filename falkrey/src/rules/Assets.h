@@ -33,10 +33,9 @@ constexpr const char* kFlatTexture = "../texturas/luzFacetado.png";
 constexpr const char* kWinTexture = "../texturas/victoria.png";
 
 constexpr const char* kAll[] = {
-    kObstacleFile, kModelFile, kMusicFile, kGalaxyTexture, kFloorTexture, kBarTexture,
-    kCubeTexture, kWallTexture, kBlockTexture, kMainMenuTexture, kSlowTexture, kFastTexture,
-    kWireOffTexture, kWireOnTexture, kTexOnTexture, kTexOffTexture, kSmoothTexture,
-    kFlatTexture, kWinTexture,
+    kObstacleFile, kModelFile,     kMusicFile,       kGalaxyTexture, kFloorTexture, kBarTexture,     kCubeTexture,
+    kWallTexture,  kBlockTexture,  kMainMenuTexture, kSlowTexture,   kFastTexture,  kWireOffTexture, kWireOnTexture,
+    kTexOnTexture, kTexOffTexture, kSmoothTexture,   kFlatTexture,   kWinTexture,
 };
 
 }  // namespace assets

@@ -108,9 +108,7 @@ void playStep(Game& game, PieceSet& pieces) {
     if (pieces.contact() == -1) restartRun(game.runner);
 }
 
-void rollRunner(Game& game) {
-    advanceSpin(game.runner.spin, game.runner.jumpState, game.settings.fast);
-}
+void rollRunner(Game& game) { advanceSpin(game.runner.spin, game.runner.jumpState, game.settings.fast); }
 
 void winFrame(Game& game) { restartRun(game.runner); }
 

@@ -48,6 +48,8 @@ bool texturesThisFrame(Settings& settings);
 // The orbit view turns by one frame's step while a turn is held.
 void turnCamera(Game& game);
 
-struct Camera { double eye[3], centre[3], up[3]; };
+struct Camera {
+    double eye[3], centre[3], up[3];
+};
 // The camera of a playing frame, for the runner's position.
 Camera placeCamera(const Game& game);

@@ -4,9 +4,7 @@
 
 #include "Tuning.h"
 
-bool inside(const Rect& r, float x, float y) {
-    return x > r.left && x < r.right && y > r.top && y < r.bottom;
-}
+bool inside(const Rect& r, float x, float y) { return x > r.left && x < r.right && y > r.top && y < r.bottom; }
 
 std::optional<MenuAction> menuHit(Screen screen, float x, float y, Settings& settings) {
     if (screen == Screen::MainMenu) {
@@ -19,7 +17,10 @@ std::optional<MenuAction> menuHit(Screen screen, float x, float y, Settings& set
     if (screen != Screen::Settings && screen != Screen::Pause) return std::nullopt;
 
     const MenuAction stay = screen == Screen::Settings ? MenuAction::Settings : MenuAction::Pause;
-    const struct { const areas::Row& row; bool& flag; } rows[] = {
+    const struct {
+        const areas::Row& row;
+        bool& flag;
+    } rows[] = {
         {areas::kSpeed, settings.fast},
         {areas::kWireframe, settings.wireframe},
         {areas::kTextures, settings.textures},
@@ -31,8 +32,7 @@ std::optional<MenuAction> menuHit(Screen screen, float x, float y, Settings& set
             return stay;
         }
     }
-    if (inside(areas::kBack, x, y))
-        return screen == Screen::Settings ? MenuAction::MainMenu : MenuAction::Play;
+    if (inside(areas::kBack, x, y)) return screen == Screen::Settings ? MenuAction::MainMenu : MenuAction::Play;
     return std::nullopt;
 }
 

@@ -20,7 +20,9 @@ enum class MenuAction {
 // settings row toggles its flag first. Bounds are strict: a click on one misses.
 std::optional<MenuAction> menuHit(Screen screen, float x, float y, Settings& settings);
 
-struct Rect { float left, top, right, bottom; };
+struct Rect {
+    float left, top, right, bottom;
+};
 bool inside(const Rect& r, float x, float y);
 
 // The click areas, in window pixels of the 640 x 480 window. The menu pictures paint
@@ -30,7 +32,9 @@ constexpr Rect kMainSettings{170, 265, 470, 315};
 constexpr Rect kMainPlay{230, 175, 410, 220};
 constexpr Rect kMainQuit{230, 360, 410, 400};
 // Each settings row has two buttons that toggle the same flag.
-struct Row { Rect right, left; };
+struct Row {
+    Rect right, left;
+};
 constexpr Row kSpeed{{575, 92, 615, 127}, {325, 92, 365, 127}};
 constexpr Row kWireframe{{575, 150, 615, 183}, {400, 150, 435, 183}};
 constexpr Row kTextures{{575, 208, 615, 240}, {400, 208, 435, 240}};
@@ -43,5 +47,7 @@ constexpr Rect kBack{245, 360, 395, 405};
 constexpr float kStripEdges[5] = {0.0f, 0.294f, 0.4159f, 0.5372f, 1.0f};
 
 // The progress marker's left and right edge as fractions of the window width.
-struct MarkerSpan { float left, right; };
+struct MarkerSpan {
+    float left, right;
+};
 MarkerSpan progressMarker(float runnerX);

@@ -23,8 +23,7 @@ PieceSet::PieceSet(const std::string& path) {
     std::ifstream in;
     if (const std::optional<std::string> refused = whyNotRead(path, assets::kMaxObstacleFileBytes))
         std::cerr << "Obstacle file could not be loaded: " << *refused << std::endl;
-    else
-        in.open(path);
+    else in.open(path);
     if (in.is_open()) read(in, path, std::cerr);
     if (!in.is_open() || in.bad()) {
         std::cerr << kCannotOpen << std::endl;
@@ -35,9 +34,7 @@ PieceSet::PieceSet(const std::string& path) {
     }
 }
 
-PieceSet::PieceSet(std::istream& in, const std::string& name, std::ostream& log) {
-    read(in, name, log);
-}
+PieceSet::PieceSet(std::istream& in, const std::string& name, std::ostream& log) { read(in, name, log); }
 
 void PieceSet::read(std::istream& in, const std::string& name, std::ostream& log) {
     char kind;
@@ -55,9 +52,9 @@ void PieceSet::read(std::istream& in, const std::string& name, std::ostream& log
             const double first = std::trunc(f2);
             if (first > n) continue;  // an empty column
             if (!(first >= kLowestLevel) || n - first + 1 > kMaxColumnLevels) {
-                log << name << ": record " << record << " (B " << f1 << ' ' << f2 << ' ' << f3 << ' '
-                    << n << ") skipped: a column spans at most " << kMaxColumnLevels
-                    << " levels, from level " << kLowestLevel << " up" << std::endl;
+                log << name << ": record " << record << " (B " << f1 << ' ' << f2 << ' ' << f3 << ' ' << n
+                    << ") skipped: a column spans at most " << kMaxColumnLevels << " levels, from level "
+                    << kLowestLevel << " up" << std::endl;
                 continue;
             }
             for (long long level = static_cast<long long>(first); level <= n; ++level)
@@ -123,8 +120,7 @@ int PieceSet::contact() const {
     return 0;
 }
 
-void PieceSet::draw(PiecePainter& painter, unsigned galaxy, unsigned floor, unsigned block,
-                    bool texturesOn) const {
+void PieceSet::draw(PiecePainter& painter, unsigned galaxy, unsigned floor, unsigned block, bool texturesOn) const {
     painter.course(galaxy, floor, texturesOn);
     for (const Pincho& s : spikes) s.draw(painter);
     for (const Bloque& b : blocks) b.draw(painter, block);

@@ -28,8 +28,7 @@ public:
 
     // Ground, floor, sky box, then every spike, block and triple. Texture names are 0 when
     // textures are off; texturesOn picks the floor and sky colours.
-    void draw(PiecePainter& painter, unsigned galaxy, unsigned floor, unsigned block,
-              bool texturesOn) const;
+    void draw(PiecePainter& painter, unsigned galaxy, unsigned floor, unsigned block, bool texturesOn) const;
 
     std::vector<Pincho> spikes;
     std::vector<Bloque> blocks;

@@ -57,10 +57,7 @@ void advanceSpin(int& spin, JumpState jumpState, bool fast) {
     int step = fast ? kFastGroundRoll : kSlowGroundRoll;
     int r = spin % kQuarterTurn;  // truncating: negative for a negative spin
     // Each move stops at the next square position, so the cube always comes to rest.
-    if (r > kQuarterTurn / 2)
-        spin += std::min(step, kQuarterTurn - r);
-    else if (r > 0)
-        spin -= std::min(step, r);
-    else if (r < 0)
-        spin -= std::min(step, kQuarterTurn + r);
+    if (r > kQuarterTurn / 2) spin += std::min(step, kQuarterTurn - r);
+    else if (r > 0) spin -= std::min(step, r);
+    else if (r < 0) spin -= std::min(step, kQuarterTurn + r);
 }

@@ -5,11 +5,11 @@ class PieceSet;
 enum class JumpState { OnGround, Jumping, Falling };
 
 struct Runner {
-    float x = 0, y = 0;       // middle of the cube's bottom face
+    float x = 0, y = 0;  // middle of the cube's bottom face
     JumpState jumpState = JumpState::OnGround;
-    float jumpClock = 0;      // time parameter of the current jump or fall
-    int spin = 0;             // roll angle, degrees
-    int groundLevel = 0;      // height of the surface last stood on
+    float jumpClock = 0;  // time parameter of the current jump or fall
+    int spin = 0;         // roll angle, degrees
+    int groundLevel = 0;  // height of the surface last stood on
 };
 
 // Back to the start of the course, standing.

@@ -11,8 +11,7 @@ LightColour nextLightColour(LightColour colour) {
 }
 
 const float* lightDiffuse(LightColour colour) {
-    static const float white[4] = {1, 1, 1, 1}, red[4] = {1, 0, 0, 1}, green[4] = {0, 1, 0, 1},
-                       blue[4] = {0, 0, 1, 1};
+    static const float white[4] = {1, 1, 1, 1}, red[4] = {1, 0, 0, 1}, green[4] = {0, 1, 0, 1}, blue[4] = {0, 0, 1, 1};
     switch (colour) {
     case LightColour::Red: return red;
     case LightColour::Green: return green;

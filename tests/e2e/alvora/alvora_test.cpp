@@ -27,7 +27,9 @@ struct Row {
 constexpr Row kTitle{72, 110};
 Row buttonRow(int k) { return {72 * k, 40}; }
 
-double share(const Grab& g, Rgb c, Row r, int tolerance = 40) { return g.shareNear(c, tolerance, 0, r.y, g.width(), r.h); }
+double share(const Grab& g, Rgb c, Row r, int tolerance = 40) {
+    return g.shareNear(c, tolerance, 0, r.y, g.width(), r.h);
+}
 bool hasColour(const Grab& g, Rgb c, Row r) { return share(g, c, r) > 0.002; }
 
 // The width of the yellow writing in a row: tells a short title from a long one.
@@ -198,7 +200,9 @@ TEST(Alvora, MenusRunPauseViewsAndQuit) {
 
     // The side view has the ground across the bottom; from behind, the track narrows into
     // the dark and the bottom corners are black.
-    auto cornersDark = [](const Grab& s) { return s.mean(0, 620, 100, 100).g < 12 && s.mean(1180, 620, 100, 100).g < 12; };
+    auto cornersDark = [](const Grab& s) {
+        return s.mean(0, 620, 100, 100).g < 12 && s.mean(1180, 620, 100, 100).g < 12;
+    };
     Grab side = g.app.grab();
     EXPECT_FALSE(cornersDark(side));
     g.key("v");
@@ -322,7 +326,8 @@ TEST(Alvora, SettingsScreensChangeTheValuesShown) {
 
     g.key("w");
     g.key("Return");  // Lights Settings
-    Grab lights = g.app.waitForGrab([](const Grab& s) { return hasColour(s, kWhite, buttonRow(4)) && !hasColour(s, kYellow, buttonRow(3)); });
+    Grab lights = g.app.waitForGrab(
+        [](const Grab& s) { return hasColour(s, kWhite, buttonRow(4)) && !hasColour(s, kYellow, buttonRow(3)); });
     saveShot(lights, "alvora-lights-settings");
     ASSERT_TRUE(hasColour(lights, kWhite, buttonRow(4))) << "Lights selected";
     g.key("Down");
@@ -517,8 +522,8 @@ TEST(Alvora, SettingsTakeEffectInTheNextLevel) {
     saveShot(unlit, "alvora-level-unlit");
     const Rgb u = unlit.mean(0, 480, 1280, 240);
     EXPECT_GT(grain(unlit), 400) << "textured again";
-    EXPECT_GT(u.r + u.g + u.b, plain.r + plain.g + plain.b) << "unlit textures are brighter than the lit scene: "
-                                                            << toString(u) << " vs " << toString(plain);
+    EXPECT_GT(u.r + u.g + u.b, plain.r + plain.g + plain.b)
+        << "unlit textures are brighter than the lit scene: " << toString(u) << " vs " << toString(plain);
     EXPECT_GT(u.g, 3 * r.g) << "no longer red";
     g.quit();
 }
@@ -601,7 +606,8 @@ TEST(Alvora, TheLoadersWarningComesForEverySpikeOnEveryPlay) {
     const int spikes = countOf(readFile(tree.root() + "/assets/levels/level_1.xml"), "<Obstacle ");
     ASSERT_GT(spikes, 1);
     const std::string warning =
-        "Material file [ no-such.mtl ] not found in a path : \nFailed to load material file(s). Use default material.\n\n";
+        "Material file [ no-such.mtl ] not found in a path : \nFailed to load material file(s). Use default "
+        "material.\n\n";
     Game g(tree.root());
     g.startAtMenu();
     g.key("Return");
@@ -686,8 +692,9 @@ TEST(Alvora, StartedFromAnotherDirectoryItSaysWhereToRunIt) {
         ASSERT_TRUE(x.ok());
         ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
         sleepFor(Ms(1500));
-        const std::string line = "alvora: cannot find its files from " + fs::canonical(dir).string() + ": run it from " +
-                                 home + ", as \"./hexabound play alvora\" or the installed command \"alvora\" does\n";
+        const std::string line = "alvora: cannot find its files from " + fs::canonical(dir).string() +
+                                 ": run it from " + home +
+                                 ", as \"./hexabound play alvora\" or the installed command \"alvora\" does\n";
         EXPECT_EQ(app.err(), line);
         EXPECT_LT(app.grab().distinctColours(), 3) << "no text without the fonts";
         app.tap("Return");  // Play

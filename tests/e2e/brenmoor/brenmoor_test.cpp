@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const Rgb kSky{102, 153, 217};         // the playing screen's clear colour
-const Rgb kActiveFill{255, 196, 40};   // a highlighted menu picture
+const Rgb kSky{102, 153, 217};        // the playing screen's clear colour
+const Rgb kActiveFill{255, 196, 40};  // a highlighted menu picture
 const Rgb kPauseGreen{0, 255, 0};
 
 // Pixel rectangles of the 640 x 480 window (row 0 at the top).

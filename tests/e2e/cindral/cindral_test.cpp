@@ -74,7 +74,8 @@ TEST(Cindral, PausedStartMenuRunCamerasAndQuit) {
 
     Grab paused = app.waitForGrab(resumeBright);
     saveShot(paused, "cindral_paused_menu");
-    ASSERT_TRUE(resumeBright(paused)) << toString(paused.mean(kResumeItem.x, kResumeItem.y, kResumeItem.w, kResumeItem.h));
+    ASSERT_TRUE(resumeBright(paused)) << toString(
+        paused.mean(kResumeItem.x, kResumeItem.y, kResumeItem.w, kResumeItem.h));
     EXPECT_GT(paused.shareNear(kSky, 30, 0, 0, 640, 60), 0.5) << "the cyan sky";
     sleepFor(Ms(700));
     Grab still = app.grab();
@@ -95,10 +96,12 @@ TEST(Cindral, PausedStartMenuRunCamerasAndQuit) {
     ASSERT_TRUE(menuShown(app.waitForGrab(menuShown)));
 
     app.tap("space");  // released while paused: resume
-    Grab running = app.waitForGrab([&](const Grab& gr) { return !menuShown(gr) && changedPixels(paused, gr, kScore) > 20; });
+    Grab running =
+        app.waitForGrab([&](const Grab& gr) { return !menuShown(gr) && changedPixels(paused, gr, kScore) > 20; });
     EXPECT_FALSE(menuShown(running));
-    Grab later = app.waitForGrab(
-        [&](const Grab& gr) { return changedPixels(running, gr, kCourse) > 500 && changedPixels(running, gr, kScore) > 20; });
+    Grab later = app.waitForGrab([&](const Grab& gr) {
+        return changedPixels(running, gr, kCourse) > 500 && changedPixels(running, gr, kScore) > 20;
+    });
     saveShot(later, "cindral_run_side_view");
     EXPECT_GT(changedPixels(running, later, kCourse), 500) << "the course scrolls";
     EXPECT_GT(changedPixels(running, later, kScore), 20) << "the score counts";
@@ -252,7 +255,8 @@ TEST(Cindral, DamagedPlayTreeStillRuns) {
     EXPECT_EQ(app.waitExit(), 0) << app.err();
     EXPECT_NE(app.err().find("Hero_Model.obj"), std::string::npos) << app.err();
     EXPECT_NE(app.err().find("metal.jpg"), std::string::npos) << app.err();
-    EXPECT_NE(app.err().find("jugador.png: 9000 x 16 pixels, more than 8192 on a side"), std::string::npos) << app.err();
+    EXPECT_NE(app.err().find("jugador.png: 9000 x 16 pixels, more than 8192 on a side"), std::string::npos)
+        << app.err();
 }
 
 // A directory where the model or a picture should be, and pictures grown to 4 GiB (sparse, the
@@ -266,7 +270,8 @@ TEST(Cindral, DirectoriesAndHugeFilesAreRefusedUnread) {
         tree.remove(rel);
         fs::create_directory(root + rel);
     }
-    for (const char* rel : {"textures/crashFont.png", "textures/PrismaTierra.jpg"}) fs::resize_file(root + rel, 4ull << 30);
+    for (const char* rel : {"textures/crashFont.png", "textures/PrismaTierra.jpg"})
+        fs::resize_file(root + rel, 4ull << 30);
     Game g(tree.root());
     App& app = *g.app;
     ASSERT_TRUE(app.waitForWindow()) << app.err();
@@ -279,10 +284,11 @@ TEST(Cindral, DirectoriesAndHugeFilesAreRefusedUnread) {
     app.tap("q");
     EXPECT_EQ(app.waitExit(), 0) << app.err();
     const std::string err = app.err();
-    for (const char* line : {"source/Hero_Model.obj: is a directory, not read\n",
-                             "textures/metal.jpg: is a directory, not read; drawn without it\n",
-                             "textures/crashFont.png: 4294967296 bytes, more than 67108864, not read; drawn without it\n",
-                             "textures/PrismaTierra.jpg: 4294967296 bytes, more than 67108864, not read; drawn without it\n"})
+    for (const char* line :
+         {"source/Hero_Model.obj: is a directory, not read\n",
+          "textures/metal.jpg: is a directory, not read; drawn without it\n",
+          "textures/crashFont.png: 4294967296 bytes, more than 67108864, not read; drawn without it\n",
+          "textures/PrismaTierra.jpg: 4294967296 bytes, more than 67108864, not read; drawn without it\n"})
         EXPECT_NE(err.find(line), std::string::npos) << line << " in:\n" << err;
 }
 
@@ -308,7 +314,8 @@ TEST(Cindral, StartedFromAnotherDirectorySaysWhereToRunIt) {
         app.tap("q");
         EXPECT_EQ(app.waitExit(), 0) << app.err();
         EXPECT_EQ(app.out(), "FIN");
-        const std::string line = "cindral: cannot find its files from " + elsewhere.string() + ": run it from " + runDir +
+        const std::string line = "cindral: cannot find its files from " + elsewhere.string() + ": run it from " +
+                                 runDir +
                                  ", as \"./hexabound play cindral\" or the installed command \"cindral\" does\n";
         const std::string err = app.err();
         const size_t at = err.find(line);

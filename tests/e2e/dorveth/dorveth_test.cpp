@@ -125,8 +125,8 @@ TEST(Dorveth, MenuRunPauseAndQuit) {
     Grab paused = app.waitForGrab(showsPausePanel, Ms(15000));
     saveShot(paused, "dorveth-pause");
     ASSERT_TRUE(showsPausePanel(paused)) << "strip " << toString(paused.mean(0, 400, 640, 70)) << " title "
-                                         << toString(paused.mean(kTitleArea.x, kTitleArea.y, kTitleArea.w,
-                                                                 kTitleArea.h));
+                                         << toString(
+                                                paused.mean(kTitleArea.x, kTitleArea.y, kTitleArea.w, kTitleArea.h));
     EXPECT_TRUE(indicatorShows(paused, kTexturesIndicator, kYes));
     EXPECT_TRUE(indicatorShows(paused, kWireframeIndicator, kNo));
     sleepFor(Ms(800));
@@ -137,8 +137,7 @@ TEST(Dorveth, MenuRunPauseAndQuit) {
 
     // The panel follows the settings: t turns textures off.
     app.tap("t");
-    Grab changed = app.waitForGrab([](const Grab& g) { return indicatorShows(g, kTexturesIndicator, kNo); },
-                                   Ms(15000));
+    Grab changed = app.waitForGrab([](const Grab& g) { return indicatorShows(g, kTexturesIndicator, kNo); }, Ms(15000));
     EXPECT_TRUE(indicatorShows(changed, kTexturesIndicator, kNo));
     EXPECT_FALSE(indicatorShows(changed, kTexturesIndicator, kYes));
     EXPECT_TRUE(indicatorShows(changed, kWireframeIndicator, kNo));
@@ -187,8 +186,8 @@ TEST(Dorveth, MissingAndDamagedFilesStillPlay) {
     tree.remove("assets/bgtrack.ogg");
     const std::string err = playDamaged(tree, [](App& app) {
         app.tap("p");  // the panel without its picture: the indicators over the frozen world
-        Grab paused = app.waitForGrab([](const Grab& g) { return indicatorShows(g, kTexturesIndicator, kYes); },
-                                      Ms(15000));
+        Grab paused =
+            app.waitForGrab([](const Grab& g) { return indicatorShows(g, kTexturesIndicator, kYes); }, Ms(15000));
         saveShot(paused, "dorveth-pause-without-picture");
         EXPECT_TRUE(indicatorShows(paused, kTexturesIndicator, kYes)) << app.err();
         EXPECT_TRUE(showsRun(paused)) << "the world is hidden: mean " << toString(paused.mean());
@@ -206,7 +205,8 @@ TEST(Dorveth, ModelsWithoutFacesAreNamed) {
     std::filesystem::create_directory(tree.root() + "/assets/spike.obj");
     tree.replace("assets/platform.obj", "mtllib platform.mtl\no platform\nv 1 1 1\nv -1 1 1\nv -1 -1 1\n");
     const std::string err = playDamaged(tree);
-    for (const char* name : {"spike.obj", "platform.obj"}) EXPECT_EQ(linesNaming(err, name), 1u) << name << " in: " << err;
+    for (const char* name : {"spike.obj", "platform.obj"})
+        EXPECT_EQ(linesNaming(err, name), 1u) << name << " in: " << err;
     EXPECT_EQ(linesNaming(err, "player.obj"), 0u) << err;
 }
 

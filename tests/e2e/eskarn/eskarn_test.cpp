@@ -118,8 +118,8 @@ TEST(Eskarn, RunsPausesIntoThePanelAndResumesWithItsChanges) {
     // Escape resumes, in wireframe: the ground's front face becomes lines on black.
     EXPECT_LT(blackShare(later, 0, 380, 640, 100), 0.3);
     app.tap("Escape");
-    Grab wire = app.waitForGrab([](const Grab& g) { return !panelShown(g) && blackShare(g, 0, 380, 640, 100) > 0.5; },
-                                kLong);
+    Grab wire =
+        app.waitForGrab([](const Grab& g) { return !panelShown(g) && blackShare(g, 0, 380, 640, 100) > 0.5; }, kLong);
     EXPECT_GT(blackShare(wire, 0, 380, 640, 100), 0.5);
     EXPECT_FALSE(panelShown(wire));
     saveShot(wire, "eskarn_wireframe");
@@ -316,9 +316,7 @@ TEST(Eskarn, AModelShowsWhicheverWayItsFacesAreWound) {
 TEST(Eskarn, AHugeModelOrMusicFileIsLeftOutUnread) {
     // 4 GiB of holes: reading it whole would take the memory and the minutes it costs.
     constexpr std::uintmax_t kHuge = std::uintmax_t(4) << 30;
-    const struct {
-        const char* file;
-    } cases[] = {{"model/level1name.obj"}, {"sound/bgm1.mp3"}};
+    const struct { const char* file; } cases[] = {{"model/level1name.obj"}, {"sound/bgm1.mp3"}};
     for (const auto& c : cases) {
         Xvfb x;
         ASSERT_TRUE(x.ok());

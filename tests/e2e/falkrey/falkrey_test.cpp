@@ -101,7 +101,10 @@ TEST(Falkrey, MenusRunPauseAndSettings) {
 TEST(Falkrey, MissingUnreadableOrOversizedObstacleFileEndsTheGame) {
     const char* const kCourse = "posicion_obstaculos.txt";
     enum class Change { Removed, Directory, FourGiB };
-    const struct { Change change; const char* why; } cases[] = {
+    const struct {
+        Change change;
+        const char* why;
+    } cases[] = {
         {Change::Removed, "../posicion_obstaculos.txt does not exist\n"},
         {Change::Directory, "../posicion_obstaculos.txt is a directory, not a file\n"},
         {Change::FourGiB, "../posicion_obstaculos.txt is 4294967296 bytes, more than 1048576\n"},
@@ -117,27 +120,34 @@ TEST(Falkrey, MissingUnreadableOrOversizedObstacleFileEndsTheGame) {
         App app(&x, gameLaunch("falkrey", tree.root()));
         EXPECT_EQ(app.waitExit(kLong), 1);
         const std::string err = app.err();
-        EXPECT_NE(err.find(std::string("Obstacle file could not be loaded: ") + c.why +
-                           "Error: file could not be opened\n"),
-                  std::string::npos) << err;
+        EXPECT_NE(
+            err.find(std::string("Obstacle file could not be loaded: ") + c.why + "Error: file could not be opened\n"),
+            std::string::npos)
+            << err;
     }
 }
 
 TEST(Falkrey, AFileOverTheBoundOfItsKindIsRefusedUnreadAndTheGameRuns) {
     const char* const kModel = "HEXABOUND VX.obj";
     // Standard output afterwards holds out, if given, and not notOut, if given.
-    const struct { const char* file; const char* line; const char* out; const char* notOut; } cases[] = {
+    const struct {
+        const char* file;
+        const char* line;
+        const char* out;
+        const char* notOut;
+    } cases[] = {
         {kModel, "Model could not be loaded: ../HEXABOUND VX.obj is 4294967296 bytes, more than 8388608\n",
          "ERROR::ASSIMP:: ../HEXABOUND VX.obj is 4294967296 bytes", nullptr},
         // Material libraries the model names: left out, the model read without them.
-        {"huge.mtl", "Model file could not be opened: ../huge.mtl is 4294967296 bytes, more than 8388608\n",
-         nullptr, "ERROR::ASSIMP::"},
-        {"pipe.mtl", "Model file could not be opened: ../pipe.mtl is not a regular file\n", nullptr,
+        {"huge.mtl", "Model file could not be opened: ../huge.mtl is 4294967296 bytes, more than 8388608\n", nullptr,
          "ERROR::ASSIMP::"},
+        {"pipe.mtl", "Model file could not be opened: ../pipe.mtl is not a regular file\n", nullptr, "ERROR::ASSIMP::"},
         {"audio/audio_partida.mp3",
-         "Music could not be loaded: ../audio/audio_partida.mp3 is 4294967296 bytes, more than 33554432\n", nullptr, nullptr},
+         "Music could not be loaded: ../audio/audio_partida.mp3 is 4294967296 bytes, more than 33554432\n", nullptr,
+         nullptr},
         {"texturas/galaxy.jpg",
-         "Texture could not be loaded: ../texturas/galaxy.jpg is 4294967296 bytes, more than 16777216\n", nullptr, nullptr},
+         "Texture could not be loaded: ../texturas/galaxy.jpg is 4294967296 bytes, more than 16777216\n", nullptr,
+         nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -189,8 +199,8 @@ TEST(Falkrey, StartedFromAnotherDirectoryItSaysWhereToRunFrom) {
     LaunchOptions o = gameLaunch("falkrey");
     const std::string runDir = std::filesystem::canonical(o.runDir).string();
     o.runDir = elsewhere;
-    const std::string line = "falkrey: cannot find its files from " +
-                             std::filesystem::canonical(elsewhere).string() + ": run it from " + runDir +
+    const std::string line = "falkrey: cannot find its files from " + std::filesystem::canonical(elsewhere).string() +
+                             ": run it from " + runDir +
                              ", as \"./hexabound play falkrey\" or the installed command \"falkrey\" does\n";
     App app(&x, o);
     EXPECT_EQ(app.waitExit(kLong), 1) << "no obstacle file there";
@@ -211,8 +221,10 @@ TEST(Falkrey, StartedFromAnotherDirectoryItSaysWhereToRunFrom) {
 
 TEST(Falkrey, WithoutADisplaySdlCannotStart) {
     // With no driver chosen, SDL must not fall back to an invisible offscreen window.
-    const struct { const char* name; const char* driver; } cases[] = {
-        {"no driver chosen", nullptr}, {"x11 chosen", "x11"}, {"an empty driver, as unset", ""}};
+    const struct {
+        const char* name;
+        const char* driver;
+    } cases[] = {{"no driver chosen", nullptr}, {"x11 chosen", "x11"}, {"an empty driver, as unset", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LaunchOptions o = gameLaunch("falkrey");
@@ -266,5 +278,6 @@ TEST(Falkrey, AnImageClaimingAHugeSizeIsRefusedBeforeDecoding) {
     EXPECT_EQ(app.waitExit(kLong), 0);
     const std::string err = app.err();
     EXPECT_NE(err.find("../texturas/menuPrincipal.png: 60000 x 60000 pixels, more than 8192 on a side; not read\n"),
-              std::string::npos) << err;
+              std::string::npos)
+        << err;
 }

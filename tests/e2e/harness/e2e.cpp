@@ -81,7 +81,9 @@ std::string playRoot() {
     return env && *env ? env : HEXABOUND_PLAY_ROOT;
 }
 
-bool Rgb::near(Rgb o, int t) const { return std::abs(r - o.r) <= t && std::abs(g - o.g) <= t && std::abs(b - o.b) <= t; }
+bool Rgb::near(Rgb o, int t) const {
+    return std::abs(r - o.r) <= t && std::abs(g - o.g) <= t && std::abs(b - o.b) <= t;
+}
 
 std::string toString(Rgb c) {
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
@@ -226,7 +228,9 @@ double Grab::differenceFrom(const Grab& o, int tolerance) const {
     return double(diff) / px_.size();
 }
 
-bool Grab::differs(const Grab& o, double minShare, int tolerance) const { return differenceFrom(o, tolerance) >= minShare; }
+bool Grab::differs(const Grab& o, double minShare, int tolerance) const {
+    return differenceFrom(o, tolerance) >= minShare;
+}
 
 double Grab::shareNear(Rgb c, int tolerance) const { return shareNear(c, tolerance, 0, 0, w_, h_); }
 
@@ -283,8 +287,7 @@ std::string pngChunk(const std::string& type, const std::string& data) {
 std::string pngClaiming(uint32_t width, uint32_t height) {
     const std::string ihdr = bigEndian(width) + bigEndian(height) + std::string("\x08\x02\x00\x00\x00", 5);
     const std::string idat("\x78\x9c\x03\x00\x00\x00\x00\x01", 8);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", idat) +
-           pngChunk("IEND", "");
+    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", idat) + pngChunk("IEND", "");
 }
 
 int runShell(const std::string& command, std::string* output) {
@@ -309,7 +312,9 @@ std::set<std::string> filesUnder(const std::string& dir) {
     return files;
 }
 
-void saveShot(const Grab& g, const std::string& name) { g.savePng(std::string(HEXABOUND_SHOT_DIR) + "/" + name + ".png"); }
+void saveShot(const Grab& g, const std::string& name) {
+    g.savePng(std::string(HEXABOUND_SHOT_DIR) + "/" + name + ".png");
+}
 
 // ---------------------------------------------------------------- App
 
@@ -500,7 +505,8 @@ std::string App::title() {
     unsigned long count, after;
     unsigned char* data = nullptr;
     std::string result;
-    if (XGetWindowProperty(d.dpy, d.win, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success &&
+    if (XGetWindowProperty(d.dpy, d.win, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
+            Success &&
         data && count > 0)
         result.assign(reinterpret_cast<char*>(data), count);
     if (data) XFree(data);
@@ -603,8 +609,8 @@ Grab App::grab() {
         for (int x = 0; x < w; ++x) {
             unsigned long p = XGetPixel(img, x, y);
             px[static_cast<size_t>(y) * w + x] = {static_cast<int>((p & img->red_mask) >> rs),
-                                                   static_cast<int>((p & img->green_mask) >> gs),
-                                                   static_cast<int>((p & img->blue_mask) >> bs)};
+                                                  static_cast<int>((p & img->green_mask) >> gs),
+                                                  static_cast<int>((p & img->blue_mask) >> bs)};
         }
     XDestroyImage(img);
     return Grab(w, h, std::move(px));

@@ -32,6 +32,7 @@ public:
     Xvfb& operator=(const Xvfb&) = delete;
     const std::string& display() const { return display_; }  // e.g. ":57"
     bool ok() const { return pid_ > 0 && !display_.empty(); }
+
 private:
     int pid_ = -1;
     std::string display_;
@@ -45,10 +46,11 @@ public:
     TempTree(const TempTree&) = delete;
     TempTree& operator=(const TempTree&) = delete;
     const std::string& root() const { return root_; }
-    void remove(const std::string& relPath);                         // file or directory
+    void remove(const std::string& relPath);  // file or directory
     void replace(const std::string& relPath, const std::string& bytes);
     void corrupt(const std::string& relPath);  // keeps the size, garbles the content
     void truncate(const std::string& relPath, long keepBytes);
+
 private:
     std::string root_;
 };
@@ -79,6 +81,7 @@ public:
     Rgb mean(const Rect& r) const { return mean(r.x, r.y, r.w, r.h); }
     int distinctColours(int step = 16) const;  // coarse count of colours present
     bool savePng(const std::string& path) const;
+
 private:
     int w_ = 0, h_ = 0;
     std::vector<Rgb> px_;
@@ -88,12 +91,12 @@ private:
 int changedPixels(const Grab& a, const Grab& b, const Rect& r, int tolerance = 40);
 
 struct LaunchOptions {
-    std::string runDir;                          // working directory of the program
-    std::string executable;                      // path, absolute or relative to runDir
+    std::string runDir;      // working directory of the program
+    std::string executable;  // path, absolute or relative to runDir
     std::vector<std::string> args;
-    std::map<std::string, std::string> env;      // added to / overriding the defaults
-    std::vector<std::string> unsetEnv;           // e.g. {"DISPLAY"}; env still sets what it names
-    bool useDisplay = true;                      // false: no DISPLAY at all
+    std::map<std::string, std::string> env;  // added to / overriding the defaults
+    std::vector<std::string> unsetEnv;       // e.g. {"DISPLAY"}; env still sets what it names
+    bool useDisplay = true;                  // false: no DISPLAY at all
 };
 
 // Where a staged game's executable stands, and its run directory: the executable's own
@@ -120,10 +123,10 @@ public:
     int width();
     int height();
 
-    void keyDown(const std::string& keysym);   // X keysym names: "Return", "Escape", "p", "F11"
+    void keyDown(const std::string& keysym);  // X keysym names: "Return", "Escape", "p", "F11"
     void keyUp(const std::string& keysym);
     void tap(const std::string& keysym, Ms hold = Ms(80));
-    void mouseMove(int x, int y);              // window coordinates
+    void mouseMove(int x, int y);  // window coordinates
     void mouseDown(int button = 1);
     void mouseUp(int button = 1);
     void click(int x, int y, int button = 1);
@@ -137,8 +140,8 @@ public:
     // 128 + signal when killed by a signal.
     int waitExit(Ms timeout = Ms(20000));
     void kill();
-    std::string out();   // standard output so far
-    std::string err();   // standard error so far
+    std::string out();  // standard output so far
+    std::string err();  // standard error so far
 
 private:
     struct Impl;

@@ -90,7 +90,7 @@ TEST_F(Installed, EveryGameHasItsTreeCommandEntryIconsAndManualPage) {
         staged.erase(".assets-stamp");
         EXPECT_EQ(filesUnder(tree), staged) << "the play tree is installed as it is staged";
         for (const std::string& f : filesUnder(tree)) {
-            struct stat st{};
+            struct stat st {};
             ASSERT_EQ(stat((tree + "/" + f).c_str(), &st), 0);
             EXPECT_EQ(st.st_mode & 0222, 0u) << f << " is writable";
         }
@@ -138,7 +138,8 @@ TEST_F(Installed, ManualPagesRenderWithoutWarnings) {
         EXPECT_EQ(runShell("MANWIDTH=80 " MAN_COMMAND " --warnings -l '" + page + "' >/dev/null", &warnings), 0);
         EXPECT_TRUE(warnings.empty()) << warnings;
         ASSERT_EQ(runShell("MANWIDTH=80 " MAN_COMMAND " -l '" + page + "'", &text), 0);
-        for (const char* section : {"KEYS", "SCREENS", "EXIT STATUS"}) EXPECT_NE(text.find(section), std::string::npos) << section;
+        for (const char* section : {"KEYS", "SCREENS", "EXIT STATUS"})
+            EXPECT_NE(text.find(section), std::string::npos) << section;
     }
 }
 

@@ -59,7 +59,8 @@ void box(ag::Mesh& m, Vec3 lo, Vec3 hi, float lean, Uv uv) {
     };
     for (int axis = 0; axis < 3; ++axis)
         for (int side = 0; side < 2; ++side) {
-            std::vector<Vec3> pts = {at(axis, side, 0, 0), at(axis, side, 1, 0), at(axis, side, 1, 1), at(axis, side, 0, 1)};
+            std::vector<Vec3> pts = {at(axis, side, 0, 0), at(axis, side, 1, 0), at(axis, side, 1, 1),
+                                     at(axis, side, 0, 1)};
             std::vector<Vec2> uvs;
             for (const Vec3& p : pts) uvs.push_back(uv(axis, p));
             float out[3] = {0, 0, 0};
@@ -71,7 +72,8 @@ void box(ag::Mesh& m, Vec3 lo, Vec3 hi, float lean, Uv uv) {
 // Every face shows the whole texture, the sides with v = 0 at their top edge.
 void texturedBox(ag::Mesh& m, Vec3 lo, Vec3 hi, float lean) {
     box(m, lo, hi, lean, [&](int axis, Vec3 p) {
-        const float fx = (p.x - lo.x) / (hi.x - lo.x), fy = (p.y - lo.y) / (hi.y - lo.y), fz = (p.z - lo.z) / (hi.z - lo.z);
+        const float fx = (p.x - lo.x) / (hi.x - lo.x), fy = (p.y - lo.y) / (hi.y - lo.y),
+                    fz = (p.z - lo.z) / (hi.z - lo.z);
         if (axis == 2) return Vec2{fx, fy};
         return Vec2{axis == 0 ? fy : fx, fz};
     });
@@ -124,7 +126,8 @@ void groundTop(ag::Mesh& m, float x0, float x1, float z, float halfWidth, Band b
         for (float y0 : {-halfWidth, 0.0f}) {
             const float y1 = y0 + halfWidth;
             face(m, {{a, y0, z}, {b, y0, z}, {b, y1, z}, {a, y1, z}},
-                 {{a / kTile, band.v0}, {b / kTile, band.v0}, {b / kTile, band.v1}, {a / kTile, band.v1}}, {0, 0, -1}, 0);
+                 {{a / kTile, band.v0}, {b / kTile, band.v0}, {b / kTile, band.v1}, {a / kTile, band.v1}}, {0, 0, -1},
+                 0);
         }
     });
 }
@@ -193,7 +196,10 @@ ag::Mesh startPieceModel() {
     groundTop(m, back, line, 0, kHalfWidth, kGrassTop);
     groundTop(m, 0, tongue, 0, kHalfWidth, kGrassTop);
     face(m, {{line, -kHalfWidth, 0}, {0, -kHalfWidth, 0}, {0, kHalfWidth, 0}, {line, kHalfWidth, 0}},
-         {{0, kChecker.v0}, {0, kChecker.v1}, {2 * kHalfWidth / kTile, kChecker.v1}, {2 * kHalfWidth / kTile, kChecker.v0}},
+         {{0, kChecker.v0},
+          {0, kChecker.v1},
+          {2 * kHalfWidth / kTile, kChecker.v1},
+          {2 * kHalfWidth / kTile, kChecker.v0}},
          {0, 0, -1}, 0);
     groundSides(m, back, tongue, 0, kHalfWidth, kDepth);
     groundEnd(m, back, -1);

@@ -4,8 +4,8 @@
 
 namespace cindral_assets {
 
-bool writeSceneTextures(const std::string& root);  // course atlas, spikes, player cube
+bool writeSceneTextures(const std::string& root);    // course atlas, spikes, player cube
 bool writeOverlayPictures(const std::string& root);  // font, controls, pause pictures
-bool writeHero(const std::string& root);           // hero model and its texture
+bool writeHero(const std::string& root);             // hero model and its texture
 
 }  // namespace cindral_assets

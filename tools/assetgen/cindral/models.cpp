@@ -16,7 +16,7 @@ using namespace ag;
 
 // The atlas: a 4 x 4 grid of 64-pixel swatches; each part of the figure maps into one.
 enum Swatch { kSkin, kHair, kSuit, kEmblem, kBelt, kBoots, kCape, kEyes, kLegs };
-const Color kSwatchColours[] = {rgb(238, 190, 150), rgb(70, 40, 24),  rgb(30, 80, 200),
+const Color kSwatchColours[] = {rgb(238, 190, 150), rgb(70, 40, 24),   rgb(30, 80, 200),
                                 rgb(255, 214, 40),  rgb(250, 190, 30), rgb(150, 20, 30),
                                 rgb(210, 24, 36),   rgb(20, 20, 30),   rgb(24, 50, 140)};
 constexpr int kSwatchPx = 64;
@@ -85,7 +85,8 @@ bool writeHero(const std::string& root) {
     namespace a = cindral::assets;
     ObjOptions options;
     options.objectName = "Hero";
-    return writePng(root + "/" + a::kPlayer, heroAtlas()) && writeObj(root + "/" + a::kHeroModel, heroMesh(), "", options);
+    return writePng(root + "/" + a::kPlayer, heroAtlas()) &&
+           writeObj(root + "/" + a::kHeroModel, heroMesh(), "", options);
 }
 
 }  // namespace cindral_assets

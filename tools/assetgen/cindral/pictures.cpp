@@ -61,10 +61,9 @@ Image controlsStrip(const Font& bold, const Font& regular) {
     Image img(w, h, 3);
     img.verticalGradient(0, 0, w, h, rgb(24, 30, 52), rgb(8, 10, 22));
     img.strokeRect(0, 0, w, h, 3, rgb(120, 200, 255));
-    const std::vector<Key> keys = {{{"SPACE"}, "jump"},        {{"UP", "DOWN"}, "change lane"},
-                                   {{"P", "ESC"}, "pause"},    {{"1", "2", "3"}, "camera"},
-                                   {{"O"}, "hide menu"},       {{"F11"}, "full screen"},
-                                   {{"Q"}, "quit"}};
+    const std::vector<Key> keys = {
+        {{"SPACE"}, "jump"},  {{"UP", "DOWN"}, "change lane"}, {{"P", "ESC"}, "pause"}, {{"1", "2", "3"}, "camera"},
+        {{"O"}, "hide menu"}, {{"F11"}, "full screen"},        {{"Q"}, "quit"}};
     const int slot = (w - 16) / int(keys.size());
     for (size_t i = 0; i < keys.size(); ++i) {
         const int sx = 8 + int(i) * slot;
@@ -101,7 +100,7 @@ bool writeOverlayPictures(const std::string& root) {
     const struct {
         const char* label;
         Color accent;
-    } items[] = {{"RESUME", rgb(90, 220, 120)},          {"QUIT", rgb(240, 90, 80)},
+    } items[] = {{"RESUME", rgb(90, 220, 120)},           {"QUIT", rgb(240, 90, 80)},
                  {"SPEED: NORMAL", rgb(120, 200, 255)},   {"SPEED: LOW", rgb(120, 200, 255)},
                  {"SPEED: FAST", rgb(120, 200, 255)},     {"WIREFRAME: ON", rgb(255, 200, 80)},
                  {"WIREFRAME: OFF", rgb(255, 200, 80)},   {"SHADING: FLAT", rgb(200, 140, 255)},

@@ -13,12 +13,10 @@ using namespace ag;
 constexpr int kAtlas = 512;
 constexpr int kCellW = kAtlas / 4;
 // Row boundaries of the atlas from the top: the game addresses rows at t = 0.33 and 0.66.
-constexpr int kRowTop = int(kAtlas * (1 - 0.66f));      // grass tops above
-constexpr int kRowBottom = int(kAtlas * (1 - 0.33f));   // plain earth below
+constexpr int kRowTop = int(kAtlas * (1 - 0.66f));     // grass tops above
+constexpr int kRowBottom = int(kAtlas * (1 - 0.33f));  // plain earth below
 
-void framed(Image& img, int x, int y, int w, int h) {
-    img.strokeRect(x, y, w, h, 3, rgb(40, 26, 12, 150));
-}
+void framed(Image& img, int x, int y, int w, int h) { img.strokeRect(x, y, w, h, 3, rgb(40, 26, 12, 150)); }
 
 // Four columns over three rows: grass tops, earth sides with a grass rim, plain earth (the
 // bottom and the sides of a block covered by another).

@@ -23,7 +23,8 @@ const SystemFileRow kSystemFiles[] = {
 std::string systemFile(const std::string& fileName) {
     for (const SystemFileRow& row : kSystemFiles) {
         std::string path = row.path;
-        if (path.size() > fileName.size() && path.compare(path.size() - fileName.size(), fileName.size(), fileName) == 0 &&
+        if (path.size() > fileName.size() &&
+            path.compare(path.size() - fileName.size(), fileName.size(), fileName) == 0 &&
             path[path.size() - fileName.size() - 1] == '/')
             return path;
     }

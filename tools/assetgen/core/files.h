@@ -4,7 +4,7 @@
 
 namespace ag {
 
-bool makeDirs(const std::string& dir);                  // mkdir -p
+bool makeDirs(const std::string& dir);  // mkdir -p
 std::string parentDir(const std::string& path);
 // Writes bytes, creating parent directories; leaves the file untouched when it already
 // holds exactly these bytes (so incremental builds see no change). False on failure.

@@ -25,7 +25,9 @@ Color shade(Color c, float f) {
 }
 
 Image::Image(int width, int height, int channels, Color fillColor)
-    : w_(std::max(width, 0)), h_(std::max(height, 0)), ch_(channels == 4 ? 4 : 3),
+    : w_(std::max(width, 0)),
+      h_(std::max(height, 0)),
+      ch_(channels == 4 ? 4 : 3),
       px_(static_cast<size_t>(w_) * h_ * ch_) {
     fill(fillColor);
 }
@@ -167,7 +169,8 @@ Image Image::scaled(int width, int height) const {
             int ix = static_cast<int>(sx), iy = static_cast<int>(sy);
             float fx = sx - ix, fy = sy - iy;
             Color top = mix(get(ix, iy), get(std::min(ix + 1, w_ - 1), iy), fx);
-            Color bot = mix(get(ix, std::min(iy + 1, h_ - 1)), get(std::min(ix + 1, w_ - 1), std::min(iy + 1, h_ - 1)), fx);
+            Color bot =
+                mix(get(ix, std::min(iy + 1, h_ - 1)), get(std::min(ix + 1, w_ - 1), std::min(iy + 1, h_ - 1)), fx);
             out.set(i, j, mix(top, bot, fy));
         }
     return out;
@@ -200,8 +203,8 @@ static void appendBytes(void* ctx, void* data, int size) {
 bool writePng(const std::string& path, const Image& img) {
     if (!prepare(path, img)) return false;
     std::string bytes;
-    if (!stbi_write_png_to_func(appendBytes, &bytes, img.width(), img.height(), img.channels(),
-                                img.pixels().data(), img.width() * img.channels())) {
+    if (!stbi_write_png_to_func(appendBytes, &bytes, img.width(), img.height(), img.channels(), img.pixels().data(),
+                                img.width() * img.channels())) {
         std::fprintf(stderr, "assetgen: cannot encode %s\n", path.c_str());
         return false;
     }
@@ -212,8 +215,8 @@ bool writeJpeg(const std::string& path, const Image& img, int quality) {
     if (!prepare(path, img)) return false;
     Image rgbImg = img.channels() == 3 ? img : img.withChannels(3);
     std::string bytes;
-    if (!stbi_write_jpg_to_func(appendBytes, &bytes, rgbImg.width(), rgbImg.height(), 3,
-                                rgbImg.pixels().data(), quality)) {
+    if (!stbi_write_jpg_to_func(appendBytes, &bytes, rgbImg.width(), rgbImg.height(), 3, rgbImg.pixels().data(),
+                                quality)) {
         std::fprintf(stderr, "assetgen: cannot encode %s\n", path.c_str());
         return false;
     }

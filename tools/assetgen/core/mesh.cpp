@@ -64,7 +64,8 @@ int Mesh::addMaterial(const Material& mat) {
 }
 
 void Mesh::append(const Mesh& o) {
-    int p0 = static_cast<int>(positions.size()), t0 = static_cast<int>(uvs.size()), n0 = static_cast<int>(normals.size());
+    int p0 = static_cast<int>(positions.size()), t0 = static_cast<int>(uvs.size()),
+        n0 = static_cast<int>(normals.size());
     positions.insert(positions.end(), o.positions.begin(), o.positions.end());
     uvs.insert(uvs.end(), o.uvs.begin(), o.uvs.end());
     normals.insert(normals.end(), o.normals.begin(), o.normals.end());
@@ -185,18 +186,14 @@ Mesh cone(Vec3 base, float radius, float height, int segments, int material, boo
     for (int i = 0; i < segments; ++i) {
         Vec3 a = ring(i), b = ring(i + 1);
         float u0 = i / float(segments), u1 = (i + 1) / float(segments);
-        if (quads)
-            addPolygon(m, {a, b, apex, apex}, {{u0, 0}, {u1, 0}, {u1, 1}, {u0, 1}}, material);
-        else
-            addPolygon(m, {a, b, apex}, {{u0, 0}, {u1, 0}, {(u0 + u1) / 2, 1}}, material);
+        if (quads) addPolygon(m, {a, b, apex, apex}, {{u0, 0}, {u1, 0}, {u1, 1}, {u0, 1}}, material);
+        else addPolygon(m, {a, b, apex}, {{u0, 0}, {u1, 0}, {(u0 + u1) / 2, 1}}, material);
     }
     // Bottom: a fan (or quads with the centre repeated).
     for (int i = 0; i < segments; ++i) {
         Vec3 a = ring(i), b = ring(i + 1);
-        if (quads)
-            addPolygon(m, {base, b, a, a}, {{0.5f, 0.5f}, {1, 1}, {0, 1}, {0, 1}}, material);
-        else
-            addPolygon(m, {base, b, a}, {{0.5f, 0.5f}, {1, 1}, {0, 1}}, material);
+        if (quads) addPolygon(m, {base, b, a, a}, {{0.5f, 0.5f}, {1, 1}, {0, 1}, {0, 1}}, material);
+        else addPolygon(m, {base, b, a}, {{0.5f, 0.5f}, {1, 1}, {0, 1}}, material);
     }
     return m;
 }
@@ -204,14 +201,14 @@ Mesh cone(Vec3 base, float radius, float height, int segments, int material, boo
 Mesh pyramid(Vec3 base, float hw, float height, int material, bool quads) {
     Mesh m;
     Vec3 apex{base.x, base.y + height, base.z};
-    Vec3 c[4] = {{base.x - hw, base.y, base.z + hw}, {base.x + hw, base.y, base.z + hw},
-                 {base.x + hw, base.y, base.z - hw}, {base.x - hw, base.y, base.z - hw}};
+    Vec3 c[4] = {{base.x - hw, base.y, base.z + hw},
+                 {base.x + hw, base.y, base.z + hw},
+                 {base.x + hw, base.y, base.z - hw},
+                 {base.x - hw, base.y, base.z - hw}};
     for (int i = 0; i < 4; ++i) {
         Vec3 a = c[i], b = c[(i + 1) % 4];
-        if (quads)
-            addPolygon(m, {a, b, apex, apex}, {{0, 0}, {1, 0}, {0.5f, 1}, {0.5f, 1}}, material);
-        else
-            addPolygon(m, {a, b, apex}, {{0, 0}, {1, 0}, {0.5f, 1}}, material);
+        if (quads) addPolygon(m, {a, b, apex, apex}, {{0, 0}, {1, 0}, {0.5f, 1}, {0.5f, 1}}, material);
+        else addPolygon(m, {a, b, apex}, {{0, 0}, {1, 0}, {0.5f, 1}}, material);
     }
     addPolygon(m, {c[3], c[2], c[1], c[0]}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, material);
     return m;
@@ -227,7 +224,8 @@ Mesh cylinder(Vec3 base, float radius, float height, int segments, int material)
     float y0 = base.y, y1 = base.y + height;
     for (int i = 0; i < segments; ++i) {
         float u0 = i / float(segments), u1 = (i + 1) / float(segments);
-        addPolygon(m, {at(i, y0), at(i + 1, y0), at(i + 1, y1), at(i, y1)}, {{u0, 0}, {u1, 0}, {u1, 1}, {u0, 1}}, material);
+        addPolygon(m, {at(i, y0), at(i + 1, y0), at(i + 1, y1), at(i, y1)}, {{u0, 0}, {u1, 0}, {u1, 1}, {u0, 1}},
+                   material);
     }
     std::vector<Vec3> top, bottom;
     for (int i = 0; i < segments; ++i) top.push_back(at(i, y1));
@@ -247,19 +245,17 @@ Mesh sphere(Vec3 c, float r, int segments, int rings, int material) {
     rings = std::max(2, rings);
     auto at = [&](int i, int j) {
         float th = kPi * j / rings, ph = 2 * kPi * i / segments;
-        return Vec3{c.x + r * std::sin(th) * std::cos(ph), c.y + r * std::cos(th), c.z - r * std::sin(th) * std::sin(ph)};
+        return Vec3{c.x + r * std::sin(th) * std::cos(ph), c.y + r * std::cos(th),
+                    c.z - r * std::sin(th) * std::sin(ph)};
     };
     for (int j = 0; j < rings; ++j)
         for (int i = 0; i < segments; ++i) {
             Vec3 a = at(i, j + 1), b = at(i + 1, j + 1), cc = at(i + 1, j), d = at(i, j);
             float u0 = i / float(segments), u1 = (i + 1) / float(segments);
             float v0 = 1 - (j + 1) / float(rings), v1 = 1 - j / float(rings);
-            if (j == 0)
-                addPolygon(m, {a, b, d}, {{u0, v0}, {u1, v0}, {u0, v1}}, material);
-            else if (j == rings - 1)
-                addPolygon(m, {a, cc, d}, {{u0, v0}, {u1, v1}, {u0, v1}}, material);
-            else
-                addPolygon(m, {a, b, cc, d}, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}, material);
+            if (j == 0) addPolygon(m, {a, b, d}, {{u0, v0}, {u1, v0}, {u0, v1}}, material);
+            else if (j == rings - 1) addPolygon(m, {a, cc, d}, {{u0, v0}, {u1, v1}, {u0, v1}}, material);
+            else addPolygon(m, {a, b, cc, d}, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}, material);
         }
     return m;
 }
@@ -284,7 +280,8 @@ Mesh rock(float size, int material, unsigned seed) {
     std::map<std::tuple<int, int, int>, float> offsets;
     Rng rng(seed);
     for (Vec3& p : m.positions) {
-        auto key = std::make_tuple(int(std::lround(p.x * 1000)), int(std::lround(p.y * 1000)), int(std::lround(p.z * 1000)));
+        auto key =
+            std::make_tuple(int(std::lround(p.x * 1000)), int(std::lround(p.y * 1000)), int(std::lround(p.z * 1000)));
         auto it = offsets.find(key);
         if (it == offsets.end()) it = offsets.emplace(key, rng.range(0.75f, 1.15f)).first;
         float k = it->second;
@@ -376,7 +373,9 @@ Mesh solidBlockText(const std::string& text, float cell, float depth, int materi
         auto it = glyphs().find(up);
         if (it != glyphs().end()) {
             const auto& g = it->second;
-            auto filled = [&](int row, int col) { return row >= 0 && row < 7 && col >= 0 && col < 5 && g[row][col] == '#'; };
+            auto filled = [&](int row, int col) {
+                return row >= 0 && row < 7 && col >= 0 && col < 5 && g[row][col] == '#';
+            };
             auto x = [&](int col) { return penX + col * cell; };
             auto y = [&](int row) { return (7 - row) * cell; };  // top edge of a row
             // Along each row: runs of pixels for the front and back, and runs of pixels
@@ -407,7 +406,9 @@ Mesh solidBlockText(const std::string& text, float cell, float depth, int materi
             for (int col = 0; col < 5; ++col)
                 for (int side = 0; side < 2; ++side)
                     for (int row = 0; row < 7;) {
-                        auto wanted = [&](int r) { return filled(r, col) && !filled(r, side == 0 ? col - 1 : col + 1); };
+                        auto wanted = [&](int r) {
+                            return filled(r, col) && !filled(r, side == 0 ? col - 1 : col + 1);
+                        };
                         if (!wanted(row)) {
                             ++row;
                             continue;

@@ -25,7 +25,7 @@ struct Mix {
     std::vector<float> l, r;
     Mix(int rate, size_t frames) : rate(rate), l(frames), r(frames) {}
     void add(size_t i, float v, float pan) {  // pan -1..1
-        if (i >= l.size()) i %= l.size();  // wrap tails into the start: the loop stays seamless
+        if (i >= l.size()) i %= l.size();     // wrap tails into the start: the loop stays seamless
         l[i] += v * (1.0f - std::max(0.0f, pan));
         r[i] += v * (1.0f + std::min(0.0f, pan));
     }
@@ -49,16 +49,17 @@ void voice(Mix& m, double start, double len, double hz, float vol, float pan, in
         double p = phase - std::floor(phase);
         double v;
         switch (timbre) {
-            case 0:  // lead: soft square with vibrato-free pulse
-                v = (p < 0.5 ? 0.6 : -0.6) * 0.5 + 0.5 * std::sin(2 * kPi * phase);
-                break;
-            case 1:  // bass: saw filtered by mixing with a sine
-                v = 0.5 * (2 * p - 1) + 0.6 * std::sin(2 * kPi * phase);
-                break;
-            default:  // pad: two slightly detuned sines
-                v = 0.5 * std::sin(2 * kPi * phase) + 0.5 * std::sin(2 * kPi * phase * 1.005);
+        case 0:  // lead: soft square with vibrato-free pulse
+            v = (p < 0.5 ? 0.6 : -0.6) * 0.5 + 0.5 * std::sin(2 * kPi * phase);
+            break;
+        case 1:  // bass: saw filtered by mixing with a sine
+            v = 0.5 * (2 * p - 1) + 0.6 * std::sin(2 * kPi * phase);
+            break;
+        default:  // pad: two slightly detuned sines
+            v = 0.5 * std::sin(2 * kPi * phase) + 0.5 * std::sin(2 * kPi * phase * 1.005);
         }
-        float env = envelope(t, len, 0.01, release) * static_cast<float>(timbre == 1 ? std::exp(-t * 2.0) : std::exp(-t * 0.8));
+        float env =
+            envelope(t, len, 0.01, release) * static_cast<float>(timbre == 1 ? std::exp(-t * 2.0) : std::exp(-t * 0.8));
         m.add(s0 + k, static_cast<float>(v) * env * vol, pan);
     }
 }
@@ -127,7 +128,9 @@ Pcm synthesizeLoop(const SongStyle& st) {
         const int bassPattern[8] = {0, 0, 4, 0, 0, 7, 4, 0};
         for (int e = 0; e < 8; ++e)
             voice(m, barStart + e * beat / 2, beat / 2 - 0.03,
-                  noteHz(degreeNote(chord, -2) + (bassPattern[e] == 7 ? 12 : bassPattern[e] == 4 ? 7 : 0)),
+                  noteHz(degreeNote(chord, -2) + (bassPattern[e] == 7   ? 12
+                                                  : bassPattern[e] == 4 ? 7
+                                                                        : 0)),
                   st.bassVolume * 0.5f, 0, 1);
         // Melody: the motif over the chord, eighth notes with a rest now and then.
         for (int e = 0; e < 8; ++e) {
@@ -239,8 +242,10 @@ bool writeMp3(const std::string& path, const Pcm& pcm, int kbps) {
     const int frames = static_cast<int>(pcm.samples.size() / pcm.channels);
     std::vector<unsigned char> out(static_cast<size_t>(1.25 * frames + 7200));
     std::vector<int16_t> samples = pcm.samples;
-    int n = pcm.channels == 2 ? lame_encode_buffer_interleaved(lame, samples.data(), frames, out.data(), static_cast<int>(out.size()))
-                              : lame_encode_buffer(lame, samples.data(), samples.data(), frames, out.data(), static_cast<int>(out.size()));
+    int n = pcm.channels == 2
+                ? lame_encode_buffer_interleaved(lame, samples.data(), frames, out.data(), static_cast<int>(out.size()))
+                : lame_encode_buffer(lame, samples.data(), samples.data(), frames, out.data(),
+                                     static_cast<int>(out.size()));
     if (n < 0) {
         lame_close(lame);
         return false;
@@ -255,8 +260,13 @@ bool writeMp3(const std::string& path, const Pcm& pcm, int kbps) {
 
 bool writeWav(const std::string& path, const Pcm& pcm) {
     std::string b;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xff)); };
-    auto u16 = [&](uint16_t v) { b.push_back(static_cast<char>(v & 0xff)); b.push_back(static_cast<char>(v >> 8)); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    auto u16 = [&](uint16_t v) {
+        b.push_back(static_cast<char>(v & 0xff));
+        b.push_back(static_cast<char>(v >> 8));
+    };
     uint32_t dataBytes = static_cast<uint32_t>(pcm.samples.size() * 2);
     b += "RIFF";
     u32(36 + dataBytes);

@@ -15,10 +15,10 @@ struct Pcm {
 
 struct SongStyle {
     float bpm = 128.0f;
-    int bars = 8;                  // 4 beats a bar
-    int rootNote = 57;             // MIDI note of the key (57 = A3)
+    int bars = 8;       // 4 beats a bar
+    int rootNote = 57;  // MIDI note of the key (57 = A3)
     bool minor = true;
-    uint32_t seed = 1;             // picks the melody and the chord progression
+    uint32_t seed = 1;  // picks the melody and the chord progression
     float leadVolume = 0.30f;
     float bassVolume = 0.35f;
     float drumVolume = 0.45f;

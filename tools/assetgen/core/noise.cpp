@@ -74,6 +74,8 @@ uint32_t Rng::next() {
 }
 float Rng::unit() { return (next() & 0xffffffu) / float(0xffffff); }
 float Rng::range(float lo, float hi) { return lo + (hi - lo) * unit(); }
-int Rng::range(int lo, int hi) { return hi <= lo ? lo : lo + static_cast<int>(next() % static_cast<uint32_t>(hi - lo + 1)); }
+int Rng::range(int lo, int hi) {
+    return hi <= lo ? lo : lo + static_cast<int>(next() % static_cast<uint32_t>(hi - lo + 1));
+}
 
 }  // namespace ag

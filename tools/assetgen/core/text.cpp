@@ -91,8 +91,8 @@ void Font::draw(Image& img, const std::string& text, float x, float y, float pix
     }
 }
 
-void Font::drawCentered(Image& img, const std::string& text, int boxX, int boxY, int boxW, int boxH,
-                        float pixelHeight, Color c, int outlineWidth, Color outlineColor, bool shadow) const {
+void Font::drawCentered(Image& img, const std::string& text, int boxX, int boxY, int boxW, int boxH, float pixelHeight,
+                        Color c, int outlineWidth, Color outlineColor, bool shadow) const {
     int w = measure(text, pixelHeight);
     float x = boxX + (boxW - w) / 2.0f;
     // The line box is ascent - descent high; centre the capital letters a little lower than

@@ -21,13 +21,11 @@ public:
     // Width in pixels of text at the given pixel height (cap-to-descender line height).
     int measure(const std::string& text, float pixelHeight) const;
     // Draws text with its top-left corner (of the line box) at (x, y); antialiased, blended.
-    void draw(Image& img, const std::string& text, float x, float y, float pixelHeight,
-              Color c) const;
+    void draw(Image& img, const std::string& text, float x, float y, float pixelHeight, Color c) const;
     // Centred in the box; with an outline of outlineWidth pixels in outlineColor if > 0,
     // and a soft drop shadow if shadow is set.
-    void drawCentered(Image& img, const std::string& text, int boxX, int boxY, int boxW,
-                      int boxH, float pixelHeight, Color c, int outlineWidth = 0,
-                      Color outlineColor = {}, bool shadow = false) const;
+    void drawCentered(Image& img, const std::string& text, int boxX, int boxY, int boxW, int boxH, float pixelHeight,
+                      Color c, int outlineWidth = 0, Color outlineColor = {}, bool shadow = false) const;
     // The largest pixel height (<= maxHeight) at which text fits in maxWidth.
     float fitHeight(const std::string& text, int maxWidth, float maxHeight) const;
 
@@ -46,7 +44,7 @@ struct ButtonStyle {
     Color activeBorder = rgb(255, 255, 255);
     Color activeText = rgb(30, 20, 0);
 };
-void drawButton(Image& img, const Font& font, const std::string& label, int x, int y, int w,
-                int h, bool active, const ButtonStyle& style = {});
+void drawButton(Image& img, const Font& font, const std::string& label, int x, int y, int w, int h, bool active,
+                const ButtonStyle& style = {});
 
 }  // namespace ag

@@ -148,7 +148,8 @@ Image lavaTexture(int size, uint32_t seed) {
         float veins = 1.0f - std::min(1.0f, std::fabs(tileNoise(x, y, size, 6, 3, seed + 4) - 0.5f) * 8.0f);
         float heat = std::clamp(n * 0.6f + veins * 0.7f, 0.0f, 1.0f);
         Color crust = rgb(40, 14, 8);
-        Color hot = heat < 0.5f ? mix(crust, rgb(210, 50, 10), heat * 2) : mix(rgb(210, 50, 10), rgb(255, 220, 80), (heat - 0.5f) * 2);
+        Color hot = heat < 0.5f ? mix(crust, rgb(210, 50, 10), heat * 2)
+                                : mix(rgb(210, 50, 10), rgb(255, 220, 80), (heat - 0.5f) * 2);
         return hot;
     });
 }
@@ -157,7 +158,8 @@ Image starfieldTexture(int width, int height, uint32_t seed) {
     Image img = paint(width, height, 3, [&](int x, int y) {
         float nx = x * 4.0f / width, ny = y * 4.0f / height;
         float nebula = fbm(nx, ny, 5, seed, 0);
-        float band = std::exp(-std::pow((y - height * (0.5f + 0.2f * std::sin(x * 2 * kPi / width))) / (height * 0.18f), 2.0f));
+        float band =
+            std::exp(-std::pow((y - height * (0.5f + 0.2f * std::sin(x * 2 * kPi / width))) / (height * 0.18f), 2.0f));
         Color c = mix(rgb(4, 4, 16), rgb(40, 20, 80), nebula * 0.7f * (0.4f + band));
         return mix(c, rgb(120, 60, 140), std::max(0.0f, nebula - 0.55f) * band * 1.5f);
     });
@@ -167,7 +169,8 @@ Image starfieldTexture(int width, int height, uint32_t seed) {
         float x = rng.range(0.0f, float(width)), y = rng.range(0.0f, float(height));
         float b = rng.unit();
         float r = b > 0.97f ? 1.6f : b > 0.85f ? 1.0f : 0.6f;
-        Color c = mix(rgb(255, 255, 255), rng.unit() < 0.5f ? rgb(170, 200, 255) : rgb(255, 220, 170), rng.unit() * 0.6f);
+        Color c =
+            mix(rgb(255, 255, 255), rng.unit() < 0.5f ? rgb(170, 200, 255) : rgb(255, 220, 170), rng.unit() * 0.6f);
         img.fillCircle(x, y, r, rgb(c.r, c.g, c.b, static_cast<int>(120 + 135 * b)));
         if (b > 0.985f) {
             img.drawLine(x - 5, y, x + 5, y, 0.8f, rgb(255, 255, 255, 120));
@@ -196,7 +199,7 @@ Image tiledFloorTexture(int size, int tiles, Color a, Color b, uint32_t seed) {
         c = shade(c, 0.9f + 0.15f * tileNoise(x, y, size, tiles * 2, 3, seed));
         int grout = std::max(1, tile / 24);
         if (lx < grout || ly < grout) return shade(mix(a, b, 0.5f), 0.45f);
-        if (lx < grout * 3 || ly < grout * 3) return shade(c, 1.15f);        // lit edge
+        if (lx < grout * 3 || ly < grout * 3) return shade(c, 1.15f);                 // lit edge
         if (lx >= tile - grout * 2 || ly >= tile - grout * 2) return shade(c, 0.8f);  // shadowed edge
         return c;
     });

@@ -45,7 +45,8 @@ void drawSpike(Image& img, float cx, float baseY, float half, float height) {
 void drawGround(Image& img, int top) {
     const Image grass = ag::grassSideTexture(64, 0.3f, 21);
     for (int y = top; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) img.set(x, y, grass.get(x % 64, std::min(63, (y - top) % 64 + (y - top >= 64 ? 20 : 0))));
+        for (int x = 0; x < img.width(); ++x)
+            img.set(x, y, grass.get(x % 64, std::min(63, (y - top) % 64 + (y - top >= 64 ? 20 : 0))));
 }
 
 void drawPlatformBlock(Image& img, const Image& slab, int x, int y, int w, int h) {
@@ -114,8 +115,8 @@ Image promptPicture(const Fonts& fonts, const Image& menu) {
     ag::ButtonStyle style;
     style.activeFill = rgb(255, 180, 30);
     const KeyHelp& start = kStartScreenKeys[0];
-    ag::drawButton(img, fonts.bold, std::string("Pulsa ") + start.label + " para " + start.action, 4, 4, 472, 67,
-                   true, style);
+    ag::drawButton(img, fonts.bold, std::string("Pulsa ") + start.label + " para " + start.action, 4, 4, 472, 67, true,
+                   style);
     return img;
 }
 
@@ -151,8 +152,7 @@ Image pausePicture(const Fonts& fonts) {
     };
     for (const Slot& s : slots) {
         const int top = rowOf(s.y1), h = s.y1 - s.y0;
-        img.fillRoundedRect(s.x0 - 3, top - 3, s.x1 - s.x0 + 6, h + 6, 5,
-                            rgb(0, 0, 0, 160));
+        img.fillRoundedRect(s.x0 - 3, top - 3, s.x1 - s.x0 + 6, h + 6, 5, rgb(0, 0, 0, 160));
         const float px = 17;
         const int w = fonts.bold.measure(s.label, px);
         fonts.bold.draw(img, s.label, static_cast<float>(s.labelRight - w), static_cast<float>(top + 3), px,

@@ -5,8 +5,7 @@
 namespace {
 
 bool generate(const std::string& out) {
-    return eskarn::writeSurfaces(out) && eskarn::writePanel(out) && eskarn::writeModels(out) &&
-           eskarn::writeMusic(out);
+    return eskarn::writeSurfaces(out) && eskarn::writePanel(out) && eskarn::writeModels(out) && eskarn::writeMusic(out);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ using ag::Vec3;
 ag::Mesh door() {
     constexpr float front = -0.75f, back = -0.95f;
     ag::Mesh m;
-    m.append(ag::box({-0.82f, 0, back}, {-0.6f, 2.2f, front}));    // jambs
+    m.append(ag::box({-0.82f, 0, back}, {-0.6f, 2.2f, front}));  // jambs
     m.append(ag::box({0.6f, 0, back}, {0.82f, 2.2f, front}));
     m.append(ag::box({-0.95f, 2.2f, back - 0.03f}, {0.95f, 2.45f, front + 0.03f}));  // lintel
     m.append(ag::box({-0.95f, 0, back - 0.03f}, {0.95f, 0.06f, front + 0.08f}));     // threshold

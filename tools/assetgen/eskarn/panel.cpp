@@ -47,9 +47,8 @@ struct Label {
 
 bool writePanel(const std::string& outDir) {
     const ag::Font font(ag::fontPath("DejaVuSans-Bold.ttf"));
-    const Label labels[] = {{kTexFlat, "Facetado"},      {kTexSmooth, "Interpolado"},
-                            {kTexWireframe, "Wireframe"}, {kTexTextures, "Texturas"},
-                            {kTexFast, "Cámara rápida"},  {kTexSlow, "Cámara lenta"}};
+    const Label labels[] = {{kTexFlat, "Facetado"},     {kTexSmooth, "Interpolado"}, {kTexWireframe, "Wireframe"},
+                            {kTexTextures, "Texturas"}, {kTexFast, "Cámara rápida"}, {kTexSlow, "Cámara lenta"}};
     for (const Label& l : labels)
         if (!ag::writePng(treePath(outDir, kTextureFiles[l.slot]), label(font, l.word))) return false;
     return ag::writePng(treePath(outDir, kTextureFiles[kTexCheck]), checkBox(true)) &&

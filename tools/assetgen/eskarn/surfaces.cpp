@@ -42,7 +42,7 @@ Image violetTile(uint32_t seed, Color face, Color glow) {
         const float centre = std::max(0.0f, 1.0f - std::sqrt(cx * cx + cy * cy) * 2.2f);
         Color c = ag::mix(face, glow, centre * 0.6f + n * 0.25f);
         c = ag::shade(c, 0.92f + 0.12f * fine);
-        if (e < 0.3f) c = ag::shade(face, 0.35f);            // groove
+        if (e < 0.3f) c = ag::shade(face, 0.35f);                    // groove
         else if (e < 1.0f) c = ag::mix(glow, c, (e - 0.3f) / 0.7f);  // bevel
         return c;
     });

@@ -41,8 +41,7 @@ Image backdrop(uint32_t seed) {
 }
 
 void button(Image& img, const Font& font, const std::string& label, const Rect& r, bool active) {
-    ag::drawButton(img, font, label, px(r.left), px(r.top), px(r.right - r.left),
-                   px(r.bottom - r.top), active);
+    ag::drawButton(img, font, label, px(r.left), px(r.top), px(r.right - r.left), px(r.bottom - r.top), active);
 }
 
 // A small square button with an arrow, left or right.
@@ -61,8 +60,8 @@ void arrowButton(Image& img, const Rect& r, bool pointsRight) {
 }
 
 // One settings row: a panel, its name, the two arrows and the current value between them.
-void settingsRow(Image& img, const Font& font, const std::string& name, const std::string& value,
-                 const areas::Row& row, int panelTop, int panelBottom) {
+void settingsRow(Image& img, const Font& font, const std::string& name, const std::string& value, const areas::Row& row,
+                 int panelTop, int panelBottom) {
     img.fillRoundedRect(14, panelTop, kW - 28, panelBottom - panelTop, 10, rgb(20, 24, 60, 170));
     int top = px(row.right.top), h = px(row.right.bottom - row.right.top);
     int labelRight = px(row.left.left) - 8;
@@ -76,7 +75,9 @@ void settingsRow(Image& img, const Font& font, const std::string& name, const st
     font.drawCentered(img, value, vx, top, vw, h, vh, kInk);
 }
 
-struct SettingsValues { bool fast, wireframe, textures, smooth; };
+struct SettingsValues {
+    bool fast, wireframe, textures, smooth;
+};
 
 Image settingsCanvas(const Font& bold, const Font& plain, const SettingsValues& v) {
     Image img = backdrop(72);
@@ -137,8 +138,8 @@ Image mainMenu(const Font& bold, const Font& plain) {
     button(img, bold, "AJUSTES", areas::kMainSettings, false);
     button(img, bold, "SALIR", areas::kMainQuit, false);
     paintScene(img);
-    plain.drawCentered(img, "Espacio saltar   P pausa   V cámara   K/L luz   R reiniciar   Q menú   Esc salir",
-                       0, 326, kW, 24, 14, kLabel);
+    plain.drawCentered(img, "Espacio saltar   P pausa   V cámara   K/L luz   R reiniciar   Q menú   Esc salir", 0, 326,
+                       kW, 24, 14, kLabel);
     return img;
 }
 
