@@ -8,19 +8,16 @@
 
 #include "Assets.h"
 #include "ObjModel.h"
+#include "PlayTree.h"
 #include "TestSupport.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The game's paths are relative to the directory it runs from.
-fs::path inRunDir(const std::string& path) { return fs::path(RUN_DIR) / path; }
-
-}  // namespace
+using support::inRunDir;
 
 TEST(Assets, EveryNamedFileExistsInThePlayTree) {
-    for (const char* f : assets::kAllFiles) EXPECT_TRUE(fs::is_regular_file(inRunDir(f))) << f << " under " << RUN_DIR;
+    for (const char* f : assets::kAllFiles)
+        EXPECT_TRUE(fs::is_regular_file(inRunDir(f))) << f << " under " << support::runDir();
     EXPECT_TRUE(fs::is_directory(inRunDir(assets::kObjectsDir))) << assets::kObjectsDir;
 }
 
@@ -38,8 +35,7 @@ TEST(Assets, TheModelsReadWithTheirMaterialsAndImages) {
         RecordingLoader rec;
         ObjModel model;
         testing::internal::CaptureStdout();
-        ASSERT_TRUE(readObjModel(inRunDir(m).string(), rec.loader(), model, inRunDir(assets::kObjectsDir).string()))
-            << m;
+        ASSERT_TRUE(readObjModel(inRunDir(m), rec.loader(), model, inRunDir(assets::kObjectsDir))) << m;
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << m;
         EXPECT_FALSE(model.materials.empty()) << m;
         EXPECT_FALSE(compileModel(model).empty()) << m;

@@ -6,21 +6,16 @@
 
 #include "Assets.h"
 #include "Modelo.h"
+#include "PlayTree.h"
 
 using namespace cindral;
-
-namespace {
-
-std::string inRunDir(const char* path) { return std::string(RUN_DIR) + "/" + path; }
-
-}  // namespace
 
 TEST(Assets, EveryPathIsInThePlayTree) {
     std::set<std::string> seen;
     for (const char* p : assets::kRutas) {
         ASSERT_NE(p, nullptr);
         EXPECT_TRUE(seen.insert(p).second) << p << " listed twice";
-        EXPECT_TRUE(std::filesystem::is_regular_file(inRunDir(p))) << p;
+        EXPECT_TRUE(std::filesystem::is_regular_file(support::inRunDir(p))) << p;
     }
 }
 
@@ -29,8 +24,9 @@ TEST(Assets, EveryGeneratedFileIsListed) {
     namespace fs = std::filesystem;
     const std::set<std::string> listed(assets::kRutas.begin(), assets::kRutas.end());
     int files = 0;
-    for (const auto& e : fs::recursive_directory_iterator(RUN_DIR)) {
-        const fs::path relative = fs::relative(e.path(), RUN_DIR);
+    const std::string runDir = support::runDir();
+    for (const auto& e : fs::recursive_directory_iterator(runDir)) {
+        const fs::path relative = fs::relative(e.path(), runDir);
         if (!e.is_regular_file() || relative.parent_path().empty()) continue;
         EXPECT_EQ(listed.count(relative.generic_string()), 1u) << relative;
         ++files;
@@ -39,7 +35,7 @@ TEST(Assets, EveryGeneratedFileIsListed) {
 }
 
 TEST(Assets, TheHeroModelReadsCleanly) {
-    const auto hero = cargarModelo(inRunDir(assets::kHeroModel), 1.0);
+    const auto hero = cargarModelo(support::inRunDir(assets::kHeroModel), 1.0);
     ASSERT_GT(hero->caras.size(), 100u);
     for (const Cara& f : hero->caras) {
         ASSERT_GE(f.posiciones.size(), 3u);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Assets.h"
+#include "PlayTree.h"
 #include "Solidos.h"
 
 using namespace cindral;
@@ -69,7 +70,7 @@ TEST(Solidos, OnlyClosedConvexSolidsHideTheirFarFaces) {
 }
 
 TEST(Solidos, TheHeroIsMadeOfSolidsAndItsCape) {
-    const auto hero = cargarModelo(std::string(RUN_DIR) + "/" + assets::kHeroModel, 1.0);
+    const auto hero = cargarModelo(support::inRunDir(assets::kHeroModel), 1.0);
     const Solidos s = buscarSolidos(*hero);
     ASSERT_EQ(s.solido.size(), hero->caras.size());
     size_t loose = 0;

@@ -9,6 +9,7 @@
 
 #include "Assets.h"
 #include "FileCheck.h"
+#include "PlayTree.h"
 #include "TempDir.h"
 
 namespace fs = std::filesystem;
@@ -64,7 +65,7 @@ TEST(FileCheck, BoundsFitTheFilesOfTheirKind) {
         return files::kImageBytes;
     };
     int checked = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(PLAY_TREE) / "assets")) {
+    for (const auto& entry : fs::recursive_directory_iterator(support::inPlayTree("assets"))) {
         if (!entry.is_regular_file()) continue;
         EXPECT_EQ(files::whyNotReadable(entry.path().string(), boundOf(entry.path())), "") << entry.path();
         EXPECT_LT(entry.file_size() * 8, boundOf(entry.path())) << entry.path() << " is close to its bound";

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "Assets.h"
+#include "PlayTree.h"
+
+using support::inRunDir;
 
 namespace {
-
-std::string inRunDir(const std::string& path) { return std::string(RUN_DIR) + "/" + path; }
 
 // Width, height and colour type from a PNG's header; false when it is no PNG.
 bool pngHeader(const std::string& path, unsigned& w, unsigned& h, int& colourType) {

@@ -5,10 +5,11 @@
 
 #include "Assets.h"
 #include "FileCheck.h"
+#include "PlayTree.h"
 
 TEST(Assets, EveryPathTheGameOpensIsInThePlayTree) {
     for (const char* path : assets::kAll) {
-        const std::filesystem::path file = std::filesystem::path(RUN_DIR) / path;
+        const std::filesystem::path file = support::inRunDir(path);
         EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
         EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
     }
@@ -21,6 +22,6 @@ TEST(Assets, TheGeneratedFilesAreWithinTheBoundsTheGameReadsThemBy) {
                                      : path == kModelFile  ? kMaxModelBytes
                                      : path == kMusicFile  ? kMaxMusicBytes
                                                            : kMaxPictureBytes;
-        EXPECT_EQ(whyNotRead(std::string(RUN_DIR) + "/" + path, bound), std::nullopt);
+        EXPECT_EQ(whyNotRead(support::inRunDir(path), bound), std::nullopt);
     }
 }
