@@ -5,8 +5,8 @@
 // fatal contact goes unchecked because a jump has just begun).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -14,6 +14,8 @@
 #include "Entrada.h"
 #include "Fisica.h"
 #include "Jugador.h"
+#include "Nivel.h"
+#include "ScheduleSearch.h"
 
 using namespace cindral;
 
@@ -21,14 +23,11 @@ namespace {
 
 enum class Accion { Nada, Saltar, Subir, Bajar };
 
-struct Paso {
-    int frame;
-    Accion accion;
-};
-
 constexpr double kGoal = 97.0;  // the last cells of lane 0
 
 struct Sim {
+    static constexpr int kInputs = 3;  // Saltar, Subir and Bajar
+
     const Nivel* nivel;
     Configuracion c;
     Jugador j;
@@ -37,14 +36,24 @@ struct Sim {
     int frame = 0;
     int resets = 0;
     int sinceKey = 1 << 20;  // frames since the last key
+    // Where the last reset came from: the lane, the distance and whether it was a fatal contact.
+    int stopLane = 0;
+    double stopAt = 0;
+    bool stopFatal = false;
 
     // The rules' part of one frame, in the loop's order, up to the event.
     void update() {
         apuntarCarril(p, j, *nivel);
         const double before = p.avance;
+        const int lane = p.lane;
         actualizarJugador(p, j, *nivel);
         reiniciarSiCae(p, j, *nivel);
-        if (p.avance < before) ++resets;
+        if (p.avance < before) {
+            ++resets;
+            stopLane = lane;
+            stopAt = before;
+            stopFatal = p.resultadoSuelo == kContactoFatal;
+        }
     }
     // The event, through the input table as the keys would give it, then the clock.
     void finish(Accion a) {
@@ -63,6 +72,35 @@ struct Sim {
     bool standing() const { return p.resultadoSuelo >= 0; }
     int keyGap() const { return int(100000 / frameUs) + 1; }
     bool mayKey() const { return standing() && sinceKey >= keyGap(); }
+
+    // The search's view: a state after the rules' part of a frame, the key still to come.
+    support::Run status() const {
+        if (resets) return support::Run::Lost;
+        return p.avance >= kGoal && supported() ? support::Run::Won : support::Run::Running;
+    }
+    bool mayPress(int a) const {
+        if (!mayKey()) return false;
+        if (Accion(a) == Accion::Subir) return p.lane + 1 < nivel->numeroCarriles();
+        if (Accion(a) == Accion::Bajar) return p.lane > 0;
+        return true;
+    }
+    void advance(int a) {
+        finish(Accion(a));
+        update();
+    }
+    std::tuple<int, double, double, int> key() const {
+        return {p.lane, j.y, p.velocidadVuelo.y, std::min(sinceKey, keyGap())};
+    }
+    double progress() const { return stopAt; }
+    std::string why() const {
+        const int cell = int(std::floor(stopAt / nivel->tile + (stopFatal ? 1 : 0)));
+        char line[96];
+        if (stopFatal)
+            std::snprintf(line, sizeof line, "a stack %.2f high in lane %d, cell %d (hit at %.2f)",
+                          alturaPila(nivel->carriles[stopLane], cell), stopLane, cell, stopAt);
+        else std::snprintf(line, sizeof line, "a fall in lane %d at cell %d (at %.2f)", stopLane, cell, stopAt);
+        return line;
+    }
 };
 
 Sim start(const Nivel& nivel, NivelVelocidad speed, long long frameUs) {
@@ -75,59 +113,19 @@ Sim start(const Nivel& nivel, NivelVelocidad speed, long long frameUs) {
     return s;
 }
 
-using Key = std::tuple<int, int, double, double, int>;
-
-// Depth-first over the frames where the player is supported; dead keeps the supported states
-// from which no schedule reaches the goal.
-bool search(Sim s, std::vector<Paso>& plan, std::set<Key>& dead, long& budget) {
-    while (true) {
-        if (--budget < 0) return false;
-        s.update();
-        if (s.resets) return false;
-        if (s.p.avance >= kGoal && s.supported()) return true;
-        if (s.mayKey()) break;
-        s.finish(Accion::Nada);
-    }
-    const Key key{s.frame, s.p.lane, s.j.y, s.p.velocidadVuelo.y, std::min(s.sinceKey, s.keyGap())};
-    if (dead.count(key)) return false;
-    for (Accion a : {Accion::Nada, Accion::Saltar, Accion::Subir, Accion::Bajar}) {
-        if (a == Accion::Subir && s.p.lane + 1 >= s.nivel->numeroCarriles()) continue;
-        if (a == Accion::Bajar && s.p.lane == 0) continue;
-        Sim next = s;
-        next.finish(a);
-        if (search(next, plan, dead, budget)) {
-            if (a != Accion::Nada) plan.push_back({s.frame, a});
-            return true;
-        }
-    }
-    dead.insert(key);
-    return false;
-}
-
-struct Replay {
-    int resets;
-    double progress, lowestProgress;
-    int lane;
-};
-
-Replay replay(const Nivel& nivel, NivelVelocidad speed, long long frameUs, const std::vector<Paso>& plan) {
+// The search's start: the first frame's rules done, its key to be chosen.
+Sim begin(const Nivel& nivel, NivelVelocidad speed, long long frameUs) {
     Sim s = start(nivel, speed, frameUs);
-    size_t next = 0;
-    while (s.resets == 0 && !(s.p.avance >= kGoal && s.supported()) && s.frame < 2000000) {
-        s.update();
-        Accion a = Accion::Nada;
-        if (next < plan.size() && plan[next].frame == s.frame) a = plan[next++].accion;
-        s.finish(a);
-    }
-    return {s.resets, s.p.avance, 0, s.p.lane};
+    s.update();
+    return s;
 }
 
-std::string describe(const std::vector<Paso>& plan, double step) {
+std::string describe(const std::vector<support::Press>& plan, double step) {
     const char* names[] = {"", "jump", "up", "down"};
     std::string out;
-    for (const Paso& p : plan) {
+    for (const support::Press& p : plan) {
         char line[48];
-        std::snprintf(line, sizeof line, "%s@%.2f ", names[int(p.accion)], 0.001 + p.frame * step);
+        std::snprintf(line, sizeof line, "%s@%.2f ", names[p.input], 0.001 + p.frame * step);
         out += line;
     }
     return out;
@@ -139,18 +137,14 @@ TEST(Recorrido, TheCourseCanBeRunToTheEndAtEverySpeed) {
     const Nivel nivel(1.0);
     for (NivelVelocidad speed : {NivelVelocidad::Baja, NivelVelocidad::Normal, NivelVelocidad::Rapida})
         for (long long frameUs : {16667LL, 10000LL}) {
-            std::vector<Paso> plan;
-            std::set<Key> dead;
-            long budget = 20000000;
-            const bool found = search(start(nivel, speed, frameUs), plan, dead, budget);
-            ASSERT_TRUE(found) << "speed " << int(speed) << " frame " << frameUs << " us";
-            std::vector<Paso> schedule(plan.rbegin(), plan.rend());
-            const Replay r = replay(nivel, speed, frameUs, schedule);
+            const support::SearchResult found = support::findSchedule(begin(nivel, speed, frameUs), 20000000);
+            ASSERT_TRUE(found.won) << "speed " << int(speed) << " frame " << frameUs << " us: " << found.failure();
+            const Sim end = support::replay(begin(nivel, speed, frameUs), found.presses, 2000000);
             const double step = double(frameUs) * factorVelocidad(speed);
-            EXPECT_EQ(r.resets, 0) << describe(schedule, step);
-            EXPECT_GE(r.progress, kGoal) << describe(schedule, step);
-            EXPECT_EQ(r.lane, 0);
-            std::printf("speed %d, %lld us a frame: %s\n", int(speed), frameUs, describe(schedule, step).c_str());
+            EXPECT_EQ(end.resets, 0) << describe(found.presses, step);
+            EXPECT_GE(end.p.avance, kGoal) << describe(found.presses, step);
+            EXPECT_EQ(end.p.lane, 0);
+            std::printf("speed %d, %lld us a frame: %s\n", int(speed), frameUs, describe(found.presses, step).c_str());
         }
 }
 

@@ -2,13 +2,18 @@
 // runner from x = 0 past the finish without a death, at both speeds.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "Assets.h"
 #include "Game.h"
 #include "PieceSet.h"
+#include "PlayTree.h"
+#include "ScheduleSearch.h"
 
 namespace {
 
@@ -23,49 +28,71 @@ bool step(Game& game, PieceSet& set) {
 
 void pressSpace(Game& game) { handleEvent(game, {Input::Kind::KeyDown, Key::Space}); }
 
-// Depth first over "jump or not" at the end of every frame on the ground, not jumping
-// first, remembering states that lead nowhere.
-struct Search {
-    PieceSet& set;
-    std::set<std::tuple<int, float, JumpState, float, int>> deadEnds;
-    std::vector<int> jumps;  // frames that end with Space pressed
+// The search's view of a run: a state after a frame's physics, its Space still to come.
+struct Course {
+    PieceSet* set;
+    Game game;
+    bool died = false;
+    float diedX = 0, diedY = 0;  // where the probe touched
 
-    bool from(Game game, int f) {
-        for (;; ++f) {
-            checkWin(game);
-            if (game.state == Screen::Win) return true;
-            const Runner& r = game.runner;
-            auto key = std::make_tuple(f, r.y, r.jumpState, r.jumpClock, r.groundLevel);
-            if (deadEnds.count(key) || f > 20000) return false;
-            bool alive = step(game, set);
-            if (alive && game.runner.jumpState == JumpState::OnGround) {
-                if (from(game, f + 1)) return true;
-                pressSpace(game);
-                if (from(game, f + 1)) {
-                    jumps.push_back(f);
-                    return true;
-                }
-            }
-            if (!alive || game.runner.jumpState == JumpState::OnGround) {
-                deadEnds.insert(key);
-                return false;
-            }
-        }
+    void frame() {
+        checkWin(game);
+        if (game.state == Screen::Win) return;
+        if (step(game, *set)) return;
+        died = true;
+        diedX = set->probeX;
+        diedY = set->probeY;
+    }
+    support::Run status() const {
+        if (died) return support::Run::Lost;
+        return game.state == Screen::Win ? support::Run::Won : support::Run::Running;
+    }
+    bool mayPress(int) const { return game.runner.jumpState == JumpState::OnGround; }
+    void advance(int input) {
+        if (input) pressSpace(game);
+        frame();
+    }
+    std::tuple<float, JumpState, float, int> key() const {
+        const Runner& r = game.runner;
+        return {r.y, r.jumpState, r.jumpClock, r.groundLevel};
+    }
+    double progress() const { return died ? diedX : game.runner.x; }
+    // The spike or block nearest to where the runner died.
+    std::string why() const {
+        const char* kind = "nothing";
+        float x = 0, y = 0, best = INFINITY;
+        const auto consider = [&](const char* k, float px, float py) {
+            const float d = std::hypot(px - diedX, py - diedY);
+            if (d >= best) return;
+            best = d;
+            kind = k;
+            x = px;
+            y = py;
+        };
+        for (const Pincho& p : set->spikes) consider("spike", p.x, p.y);
+        for (const Bloque& b : set->blocks) consider("block", b.x, b.y);
+        char line[96];
+        std::snprintf(line, sizeof line, "%s at x = %.1f, y = %.1f (runner at x = %.2f, y = %.2f)", kind, x, y, diedX,
+                      diedY);
+        return line;
     }
 };
 
 void playThrough(bool fast) {
-    PieceSet set(std::string(RUN_DIR) + "/" + assets::kObstacleFile);
+    PieceSet set(support::inRunDir(assets::kObstacleFile));
     ASSERT_TRUE(set.ok());
     ASSERT_GT(set.spikes.size() + set.blocks.size() + set.triples.size(), 20u);
     Game start;
     start.state = Screen::Playing;
     start.settings.fast = fast;
-    Search search{set, {}, {}};
-    ASSERT_TRUE(search.from(start, 0)) << "no jump schedule wins the course";
+    Course course{&set, start};
+    course.frame();
+    const support::SearchResult found = support::findSchedule(course, 5000000);
+    ASSERT_TRUE(found.won) << found.failure();
 
     // Replay the schedule from a fresh start, as the loop would.
-    const std::set<int> jumps(search.jumps.begin(), search.jumps.end());
+    std::set<long> jumps;
+    for (const support::Press& p : found.presses) jumps.insert(p.frame);
     Game game = start;
     for (int f = 0; f < 20000; ++f) {
         checkWin(game);

@@ -47,8 +47,7 @@ struct SearchResult {
         if (won) out << "a schedule of " << presses.size() << " presses wins";
         else if (budgetSpent) out << "the search's budget of " << frames << " frames ran out";
         else out << "no schedule wins";
-        if (!won && anyLost)
-            out << "; first obstacle it cannot pass: " << stoppedBy << " (furthest run lost at " << furthest << ")";
+        if (!won && anyLost) out << "; first obstacle it cannot pass: " << stoppedBy;
         return out.str();
     }
 };
