@@ -1,8 +1,16 @@
-// The fixed level can be won: a run with a fixed frame time and a jump at each of
-// these distances reaches the end without a death.
+// The fixed level can be won: a search over the real rules, stepped in the order of a playing
+// frame (keys, then the advance), finds when to jump at every game speed and several frame
+// times, and the schedule found reaches the end again from a fresh world without a death.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "FrameLoop.h"
+#include "ScheduleSearch.h"
+#include "Spike.h"
 #include "World.h"
 
 namespace {
@@ -13,51 +21,95 @@ struct SilentMusic : MusicControl {
     void rewind() override {}
 };
 
-const float kJumpAt[] = {34.1f,  58.1f,  70.9f,  92.2f,  126.4f, 147.1f, 171.4f, 180.6f,
-                         242.1f, 266.1f, 279.0f, 300.1f, 334.4f, 355.1f, 379.3f, 388.6f};
+// The search's view of a run: one world whose player, distance and death are set to this run's
+// before each frame and read back after it, so that a run is copied without copying the level.
+struct Attempt {
+    World* world;
+    FrameLoop* loop;
+    float dt;
+    Player player;
+    float distance = 0;
+    bool dead = false;
 
-// Frames run until the win (distance past 450) or a death; returns the distance reached.
-float play(float dt, float speedFactor, bool& died) {
-    World w;
-    w.speedFactor = speedFactor;
-    w.player->speedFactor = speedFactor;
-    FrameLoop loop;
-    SilentMusic music;
-    size_t next = 0;
-    died = false;
-    for (int frame = 0; frame < 200000 && !w.won(); ++frame) {
-        if (next < std::size(kJumpAt) && w.distance >= kJumpAt[next]) {
-            loop.keyDown(Key::Space, w, music);
-            ++next;
-        }
-        w.dt = dt;
-        loop.advance(w, music);
-        if (w.dead) {
-            died = true;
-            return w.distance;
-        }
+    void load() const {
+        *world->player = player;
+        world->distance = distance;
+        world->dead = dead;
     }
-    return w.distance;
-}
+    void save() {
+        player = *world->player;
+        distance = world->distance;
+        dead = world->dead;
+    }
+    support::Run status() const {
+        if (dead) return support::Run::Lost;
+        return distance > World::kEndDistance ? support::Run::Won : support::Run::Running;
+    }
+    bool mayPress(int) const { return player.canJump; }
+    void advance(int input) {
+        SilentMusic music;
+        load();
+        if (input) loop->keyDown(Key::Space, *world, music);
+        world->dt = dt;
+        loop->advance(*world, music);
+        save();
+    }
+    std::tuple<float, float, float, bool, bool, bool> key() const {
+        return {player.y, player.verticalSpeed, player.angle, player.canJump, player.onFloor, player.spinning};
+    }
+    double progress() const { return distance; }
+    // The obstacle that ends the run: each near one meets the player of the last frame again.
+    std::string why() const {
+        char line[128];
+        std::snprintf(line, sizeof line, "nothing known at distance %.2f", distance);
+        for (int k : bucketsNear(distance))
+            for (Obstacle* o : world->bucket(k)) {
+                load();
+                world->dead = false;
+                Player p = *world->player;
+                o->collide(p, *world);
+                if (!world->dead) continue;
+                std::snprintf(line, sizeof line, "%s at x = %.1f, y = %.1f (cube at x = %.2f, height %.2f)",
+                              dynamic_cast<Spike*>(o) ? "spike" : "platform", o->x, o->y, player.x, player.y);
+            }
+        return line;
+    }
+};
 
 }  // namespace
 
-TEST(PlayThrough, TheLevelCanBeWon) {
-    for (float dt : {1.0f / 30, 1.0f / 60, 1.0f / 144, 1.0f / 500}) {
-        bool died = false;
-        const float reached = play(dt, 1.0f, died);
-        EXPECT_FALSE(died) << "died at " << reached << " with dt " << dt;
-        EXPECT_GT(reached, 450.0f) << "dt " << dt;
-    }
-}
+TEST(PlayThrough, TheLevelIsWonAtEveryGameSpeedAndFrameTime) {
+    for (float factor : kSpeedTable)
+        for (float dt : {0.002f, 0.005f, 1.0f / 60, 1.0f / 30, 0.05f}) {
+            char at[48];
+            std::snprintf(at, sizeof at, "speed x%.1f, %.1f ms frames", factor, dt * 1000);
+            World w;
+            w.speedFactor = factor;
+            w.player->speedFactor = factor;
+            FrameLoop loop;
+            Attempt start{&w, &loop, dt, *w.player};
+            const support::SearchResult found = support::findSchedule(start, 20000000);
+            ASSERT_TRUE(found.won) << at << ": " << found.failure();
 
-TEST(PlayThrough, SameJumpsWinAtEveryGameSpeed) {
-    for (float factor : kSpeedTable) {
-        bool died = false;
-        const float reached = play(1.0f / 100, factor, died);
-        EXPECT_FALSE(died) << "died at " << reached << " with speed " << factor;
-        EXPECT_GT(reached, 450.0f);
-    }
+            // Played again on a fresh world, as the loop plays it.
+            World fresh;
+            fresh.speedFactor = factor;
+            fresh.player->speedFactor = factor;
+            FrameLoop again;
+            SilentMusic music;
+            size_t next = 0;
+            for (long frame = 0; frame < 1000000 && !fresh.won() && !fresh.dead; ++frame) {
+                if (next < found.presses.size() && found.presses[next].frame == frame) {
+                    again.keyDown(Key::Space, fresh, music);
+                    ++next;
+                }
+                fresh.dt = dt;
+                again.advance(fresh, music);
+            }
+            EXPECT_FALSE(fresh.dead) << "died at " << fresh.distance << ", " << at;
+            EXPECT_GT(fresh.distance, World::kEndDistance) << at;
+            EXPECT_GE(found.presses.size(), 10u) << "the level asks for real jumping";
+        }
 }
 
 TEST(PlayThrough, WithoutJumpsTheFirstSpikesKill) {
