@@ -1,5 +1,5 @@
 // The fixed course can be run from the start to the last cells with the real rules: a search
-// finds a schedule of jumps and lane changes at a fixed frame time, and the schedule is then
+// finds a schedule of jumps and lane changes at each of several frame times, and it is then
 // replayed frame by frame. The schedule is one a person can key: a key at most every tenth of a
 // second, and only while the player stands on the ground (no new jump in the frames where a
 // fatal contact goes unchecked because a jump has just begun).
@@ -136,7 +136,7 @@ std::string describe(const std::vector<support::Press>& plan, double step) {
 TEST(Recorrido, TheCourseCanBeRunToTheEndAtEverySpeed) {
     const Nivel nivel(1.0);
     for (NivelVelocidad speed : {NivelVelocidad::Baja, NivelVelocidad::Normal, NivelVelocidad::Rapida})
-        for (long long frameUs : {16667LL, 10000LL}) {
+        for (long long frameUs : {5000LL, 10000LL, 16667LL, 33333LL}) {
             const support::SearchResult found = support::findSchedule(begin(nivel, speed, frameUs), 20000000);
             ASSERT_TRUE(found.won) << "speed " << int(speed) << " frame " << frameUs << " us: " << found.failure();
             const Sim end = support::replay(begin(nivel, speed, frameUs), found.presses, 2000000);
