@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
     std::string root = e2e::playRoot();
     std::vector<std::string> plain;
     for (size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--play" && i + 1 < args.size()) root = args[++i];
+        if (args[i] == "--play" && i + 1 < args.size()) root = fs::absolute(args[++i]).string();
         else if (!args[i].empty() && args[i][0] == '-') return usage();
         else plain.push_back(args[i]);
     }
