@@ -3,18 +3,16 @@
 // counter notes every buffer swap with the process CPU clock; the benchmark brings the game
 // into play with its own keys or clicks (the drive table) and measures a few seconds of it.
 // With --without, the games (never glxgears) are measured with parts of their drawing
-// switched off (switchoff.c), to show where their frames' time goes.
+// switched off (switchoff.c), to show where their frames' time goes. With --player, the
+// player's table instead (player.cpp).
 //
-//   hexabound_bench [--runs N] [--seconds S] [--without textures,depth,drawing] [game ...]
-#include <fcntl.h>
-#include <sys/mman.h>
+//   hexabound_bench [--runs N] [--seconds S] [--without textures,depth,drawing | --player] [game ...]
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <iterator>
 #include <map>
 #include <string>
@@ -22,7 +20,8 @@
 
 #include "drive.h"
 #include "e2e.h"
-#include "swapcount.h"
+#include "player.h"
+#include "swapfile.h"
 #include "switchoff.h"
 
 namespace {
@@ -33,37 +32,6 @@ struct Sample {
     bool ok = false;
     double fps = 0, cpuMsPerFrame = 0, firstFrameMs = 0;
 };
-
-uint64_t monoNs() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return uint64_t(t.tv_sec) * 1000000000u + uint64_t(t.tv_nsec);
-}
-
-// The shared record, read consistently (the writer makes the sequence odd while it writes).
-SwapRecord readRecord(const volatile SwapRecord* r) {
-    for (;;) {
-        uint64_t before = __atomic_load_n(&r->sequence, __ATOMIC_SEQ_CST);
-        SwapRecord copy;
-        copy.sequence = before;
-        copy.swaps = r->swaps;
-        copy.cpuNs = r->cpuNs;
-        copy.monoNs = r->monoNs;
-        copy.firstSwapNs = r->firstSwapNs;
-        if (before % 2 == 0 && __atomic_load_n(&r->sequence, __ATOMIC_SEQ_CST) == before) return copy;
-        e2e::sleepFor(Ms(1));
-    }
-}
-
-// Waits until the program has swapped at least n frames; false if it ended or timed out.
-bool waitForSwaps(e2e::App& app, const volatile SwapRecord* r, uint64_t n, Ms timeout) {
-    for (Ms waited(0); waited < timeout; waited += Ms(20)) {
-        if (readRecord(r).swaps >= n) return true;
-        if (!app.running()) return false;
-        e2e::sleepFor(Ms(20));
-    }
-    return false;
-}
 
 std::string findProgram(const std::string& name) {
     const char* path = std::getenv("PATH");
@@ -84,34 +52,20 @@ std::string findProgram(const std::string& name) {
 Sample measure(const std::string& label, const std::string& shotName, e2e::LaunchOptions options,
                const std::string& intoPlay, double seconds, const std::string& switchedOff = "") {
     Sample s;
-    char path[] = "/tmp/hexabound-swaps-XXXXXX";
-    int fd = mkstemp(path);
-    if (fd < 0 || ftruncate(fd, sizeof(SwapRecord)) != 0) {
+    SwapFile record;
+    if (!record.ok()) {
         std::fprintf(stderr, "bench: cannot make the swap record file\n");
-        if (fd >= 0) close(fd);
         return s;
     }
-    void* map = mmap(nullptr, sizeof(SwapRecord), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-    close(fd);
-    if (map == MAP_FAILED) {
-        unlink(path);
-        return s;
-    }
-    auto* record = static_cast<volatile SwapRecord*>(map);
 
-    options.env["LD_PRELOAD"] = SWAPCOUNT_LIBRARY;
+    record.preloadInto(options);
     if (!switchedOff.empty()) {
         options.env["LD_PRELOAD"] += std::string(" ") + SWITCHOFF_LIBRARY;
         options.env[SWITCH_OFF_ENV] = switchedOff;
     }
-    options.env[SWAPCOUNT_FILE_ENV] = path;
     options.env["LP_NUM_THREADS"] = "0";  // llvmpipe draws on the program's own thread
     options.env["GALLIUM_DRIVER"] = "llvmpipe";
     options.env["vblank_mode"] = "0";  // never wait for a refresh that Xvfb does not have
-    // A sanitized build keeps its runtime first even with the counter preloaded.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    options.env["ASAN_OPTIONS"] =
-        std::string(asan && *asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0";
 
     {
         e2e::Xvfb x;
@@ -120,7 +74,7 @@ Sample measure(const std::string& label, const std::string& shotName, e2e::Launc
         } else {
             const uint64_t start = monoNs();
             e2e::App app(&x, options);
-            if (!waitForSwaps(app, record, 1, Ms(30000)) || !app.waitForWindow(Ms(30000))) {
+            if (!record.waitForSwaps(app, 1, Ms(30000)) || !app.waitForWindow(Ms(30000))) {
                 std::fprintf(stderr, "bench: %s did not show a frame: %s\n", label.c_str(), app.err().c_str());
             } else if (!e2e::perform(app, intoPlay)) {
                 std::fprintf(stderr, "bench: %s: cannot bring it into play\n", label.c_str());
@@ -128,9 +82,9 @@ Sample measure(const std::string& label, const std::string& shotName, e2e::Launc
                 e2e::sleepFor(Ms(1000));  // past the first frames of play
                 // What was measured, for a person to check: build/e2e-shots/bench_<name>.png.
                 e2e::saveShot(app.grab(), "bench_" + shotName);
-                SwapRecord a = readRecord(record);
+                SwapRecord a = record.read();
                 e2e::sleepFor(Ms(static_cast<long>(seconds * 1000)));
-                SwapRecord b = readRecord(record);
+                SwapRecord b = record.read();
                 if (!app.running()) {
                     std::fprintf(stderr, "bench: %s ended while measured: %s\n", label.c_str(), app.err().c_str());
                 } else if (b.swaps <= a.swaps) {
@@ -146,16 +100,7 @@ Sample measure(const std::string& label, const std::string& shotName, e2e::Launc
             app.kill();
         }
     }
-    munmap(map, sizeof(SwapRecord));
-    unlink(path);
     return s;
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 struct Result {
@@ -171,7 +116,8 @@ struct Result {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: hexabound_bench [--runs N] [--seconds S] [--without textures,depth,drawing] [game ...]\n");
+                 "usage: hexabound_bench [--runs N] [--seconds S] [--without textures,depth,drawing | --player] "
+                 "[game ...]\n");
     return 2;
 }
 
@@ -198,12 +144,15 @@ int main(int argc, char** argv) {
     int runs = 3;
     double seconds = 3;
     std::string without;
+    bool player = false;
     std::vector<std::string> names;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--without" && i + 1 < argc) {
             without = argv[++i];
             if (!validSwitchList(without)) return usage();
+        } else if (a == "--player") {
+            player = true;
         } else if ((a == "--runs" || a == "--seconds") && i + 1 < argc) {
             char* end = nullptr;
             double v = std::strtod(argv[++i], &end);
@@ -216,7 +165,7 @@ int main(int argc, char** argv) {
             names.push_back(a);
         }
     }
-    if (runs < 1) return usage();
+    if (runs < 1 || (player && !without.empty())) return usage();
 
     std::vector<e2e::GameDrive> games;
     for (const std::string& name : names) {
@@ -233,6 +182,7 @@ int main(int argc, char** argv) {
         games.push_back(d);
     }
     if (games.empty()) return usage();
+    if (player) return playerTable(games, runs, seconds);
     const std::string gears = findProgram("glxgears");
     if (gears.empty()) {
         std::fprintf(stderr, "bench: glxgears is missing (Debian package mesa-utils)\n");

@@ -1,6 +1,8 @@
 /* Preloaded into a program under measurement: counts its buffer swaps and, at each one,
  * notes the process CPU clock and the monotonic clock in a small shared file that the
- * benchmark reads while the program runs.
+ * benchmark reads while the program runs, with the time of each of the latest swaps. When
+ * loaded, it notes the process id there, so that the benchmark can read the process's CPU
+ * clock on screens that swap seldom or never.
  *
  * It wraps the swap calls a program makes itself: glXSwapBuffers (glxgears),
  * SDL_GL_SwapWindow (SDL2) and SDL_GL_SwapBuffers (SDL 1.2). A swap reached through
@@ -16,7 +18,7 @@
 
 #include "swapcount.h"
 
-static struct SwapRecord* record;
+static struct SwapShared* record;
 static int opened;
 static __thread int depth;
 
@@ -26,14 +28,14 @@ static uint64_t now(clockid_t clock) {
     return (uint64_t)t.tv_sec * 1000000000u + (uint64_t)t.tv_nsec;
 }
 
-static struct SwapRecord* shared(void) {
+static struct SwapShared* shared(void) {
     if (!opened) {
         opened = 1;
         const char* path = getenv(SWAPCOUNT_FILE_ENV);
         if (path && *path) {
             int fd = open(path, O_RDWR);
             if (fd >= 0) {
-                void* p = mmap(NULL, sizeof(struct SwapRecord), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+                void* p = mmap(NULL, sizeof(struct SwapShared), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
                 close(fd);
                 if (p != MAP_FAILED) record = p;
             }
@@ -42,12 +44,22 @@ static struct SwapRecord* shared(void) {
     return record;
 }
 
+/* Runs in the program and in whatever it starts with this library: the first one keeps it. */
+__attribute__((constructor)) static void notePid(void) {
+    struct SwapShared* s = shared();
+    uint64_t none = 0;
+    if (s)
+        __atomic_compare_exchange_n(&s->record.pid, &none, (uint64_t)getpid(), 0, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST);
+}
+
 static void counted(void) {
-    struct SwapRecord* r = shared();
-    if (!r) return;
+    struct SwapShared* s = shared();
+    if (!s) return;
+    struct SwapRecord* r = &s->record;
     uint64_t cpu = now(CLOCK_PROCESS_CPUTIME_ID), mono = now(CLOCK_MONOTONIC);
     __atomic_add_fetch(&r->sequence, 1, __ATOMIC_SEQ_CST); /* odd: being written */
     if (r->swaps == 0) r->firstSwapNs = mono;
+    s->swapNs[r->swaps % SWAPCOUNT_RING] = mono;
     r->swaps += 1;
     r->cpuNs = cpu;
     r->monoNs = mono;

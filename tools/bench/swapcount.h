@@ -3,6 +3,8 @@
 #include <stdint.h>
 
 #define SWAPCOUNT_FILE_ENV "HEXABOUND_SWAPCOUNT_FILE"
+/* Swap times kept: at 100 000 frames a second, more than the benchmark lets pass unread. */
+#define SWAPCOUNT_RING 16384
 
 struct SwapRecord {
     uint64_t sequence;    /* odd while an update is being written */
@@ -10,4 +12,13 @@ struct SwapRecord {
     uint64_t cpuNs;       /* process CPU time at the last swap */
     uint64_t monoNs;      /* CLOCK_MONOTONIC at the last swap */
     uint64_t firstSwapNs; /* CLOCK_MONOTONIC at the first swap */
+    uint64_t pid;         /* the measured process, noted when the counter is loaded into it */
+};
+
+/* The shared file: the record, then the times of the latest swaps. Swap n (counted from 1)
+ * writes its CLOCK_MONOTONIC into swapNs[(n - 1) % SWAPCOUNT_RING] before swaps becomes n, so
+ * swap n + SWAPCOUNT_RING overwrites it while swaps is n + SWAPCOUNT_RING - 1. */
+struct SwapShared {
+    struct SwapRecord record;
+    uint64_t swapNs[SWAPCOUNT_RING];
 };

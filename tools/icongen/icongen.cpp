@@ -47,8 +47,8 @@ bool readLook(const std::string& table, const std::string& game, Look& look) {
             f.erase(f.find_last_not_of(" \t") + 1);
             fields.push_back(f);
         }
-        if (fields.size() != 9 || fields[0] != game) continue;
-        std::istringstream icon(fields[8]);
+        if (fields.size() != 10 || fields[0] != game) continue;
+        std::istringstream icon(fields[9]);
         std::string cube, accent, sky1, sky2, ground, spike;
         long seed = -1;
         icon >> cube >> accent >> seed >> sky1 >> sky2 >> ground >> spike;

@@ -46,16 +46,17 @@ std::vector<GameDrive> readDriveTable(const std::string& path) {
         if (line.empty() || line[0] == '#') continue;
         std::vector<std::string> f = split(line, '|');
         GameDrive d;
-        // game | title | run directory | sound | window size | into play | quit | exit status | icon
-        size_t x = f.size() == 9 ? f[4].find('x') : std::string::npos;
+        // game | title | run directory | sound | window size | into play | into pause | quit | exit status | icon
+        size_t x = f.size() == 10 ? f[4].find('x') : std::string::npos;
         if (x == std::string::npos || !toInt(f[4].substr(0, x), d.width) || !toInt(f[4].substr(x + 1), d.height) ||
-            !toInt(f[7], d.quitStatus) || f[0].empty()) {
+            !toInt(f[8], d.quitStatus) || f[0].empty()) {
             std::fprintf(stderr, "e2e: %s: cannot read the line \"%s\"\n", file.c_str(), line.c_str());
             continue;
         }
         d.game = f[0];
         d.intoPlay = f[5] == "-" ? "" : f[5];
-        d.quit = f[6] == "-" ? "" : f[6];
+        d.intoPause = f[6] == "-" ? "" : f[6];
+        d.quit = f[7] == "-" ? "" : f[7];
         table.push_back(d);
     }
     return table;

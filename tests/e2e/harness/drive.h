@@ -12,6 +12,7 @@ struct GameDrive {
     std::string game;
     int width = 0, height = 0;  // the window the game opens
     std::string intoPlay;       // steps from the first screen into play
+    std::string intoPause;      // steps from play into the pause screen ("" where there is none)
     std::string quit;           // steps that end the game from its first screen
     int quitStatus = 0;         // its exit status after them
 };
