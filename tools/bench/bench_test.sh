@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The benchmark runs once over the given games and prints its table: a glxgears row and a
 # measured row for every game; with --without, the first game's row is measured with its
-# drawing switched off and the table says so. The numbers themselves are not judged here.
+# drawing switched off and the table says so; with --player, the player's table has a row for
+# every game with every column (a screen the game does not have shows "-"). The numbers
+# themselves are not judged here.
 bench=$1
 shift
 number='[0-9]+(\.[0-9]+)?'
@@ -21,6 +23,18 @@ off=$("$bench" --runs 1 --seconds 1 --without textures,drawing "$1" 2>&1); rc=$?
 if [ "$rc" -ne 0 ] || ! row "$1" "$off" || ! grep -q "^(the games drawn without textures,drawing; glxgears whole)$" <<<"$off"; then
   echo "--without textures,drawing did not measure $1 as said (exit $rc):"; printf '%s\n' "$off"; fail=1
 fi
+player=$("$bench" --player --runs 1 --seconds 1 "$@" 2>&1); rc=$?
+wrong=0
+[ "$rc" -eq 0 ] || { echo "the benchmark --player exited $rc"; wrong=1; }
+for g in "$@"; do
+  grep -Eq "^$g +[0-9]+x[0-9]+ +$number +$number +$number +($number|-) +($number|-) +$number$" <<<"$player" ||
+    { echo "no player row for $g"; wrong=1; }
+done
+grep -q "^(median of 1 run, 1.0 s on each screen; .*LP_NUM_THREADS=2" <<<"$player" || { echo "no line under the player table"; wrong=1; }
+[ $wrong -eq 0 ] || { printf '%s\n' "$player"; fail=1; }
+
+"$bench" --player --without depth "$1" >/dev/null 2>&1
+rc=$?; [ "$rc" -eq 2 ] || { echo "--player with --without exited $rc, not 2"; fail=1; }
 for bad in bogus textures,,depth depth,depth ""; do
   "$bench" --runs 1 --without "$bad" "$1" >/dev/null 2>&1
   rc=$?; [ "$rc" -eq 2 ] || { echo "--without '$bad' exited $rc, not 2"; fail=1; }
