@@ -17,7 +17,7 @@ for args in help -h --help; do
   case "$out" in "usage: hexabound play <game>"*) ;; *) echo "'hexabound $args' printed: $out"; fail=1 ;; esac
 done
 
-for args in "play nonsense" "play" "bench nonsense" "frames nonsense out"; do
+for args in "play nonsense" "play" "bench nonsense" "bench --player nonsense" "frames nonsense out"; do
   out=$("$launcher" $args 2>&1); rc=$?
   if [ "$rc" -ne 2 ]; then echo "'hexabound $args' exited $rc, expected 2"; fail=1; fi
   for g in "$@"; do
