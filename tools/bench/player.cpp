@@ -103,9 +103,10 @@ Sample measure(const e2e::GameDrive& d, double seconds) {
         const SwapRecord first = file.read();
         const pid_t pid = static_cast<pid_t>(first.pid);
         s.firstFrameMs = double(first.firstSwapNs - start) / 1e6;
+        if (pid <= 0) why = "has no process id in the swap record";  // pid 0 would be the benchmark's own clock
         e2e::sleepFor(settle);
         // A game without steps into play starts in it: its first screen is not a still one.
-        if (!d.intoPlay.empty()) {
+        if (why.empty() && !d.intoPlay.empty()) {
             e2e::saveShot(app.grab(), shot + "_first");
             if (!cpuShare(pid, seconds, s.menuCpu)) why = "cannot read its CPU clock";
         }
