@@ -115,7 +115,10 @@ void beginFrame(Loop& loop) {
     loop.frameStart = SDL_GetTicks();
 }
 
-// Every pending event; q and closing the window end the loop before anything else runs.
+// The pending events; q and closing the window end the loop before anything else runs. A
+// menu's wait after a key ends the frame's events: with key repeat on, a held key queues a new
+// repeat within each wait, so taking the events on would never let the menu be drawn again
+// until the key is let go. The rest waits for the next frame, which shows each step.
 void handleEvents(Loop& loop) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -132,8 +135,11 @@ void handleEvents(Loop& loop) {
         }
         const Response r = loop.game.handleEvent(eventOf(e));
         if (const std::optional<int> status = loop.game.exitRequest()) std::exit(*status);
-        if (r.waitMs) SDL_Delay(r.waitMs);
         loop.quit = r.quit;
+        if (r.waitMs) {
+            SDL_Delay(r.waitMs);
+            return;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <climits>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -215,6 +216,29 @@ TEST(Alvora, MenusRunPauseViewsAndQuit) {
     EXPECT_FALSE(cornersDark(oblique));
     EXPECT_GT(oblique.differenceFrom(side), 0.2);
 
+    g.quit();
+}
+
+// Holding Down in the menu walks the selection through the buttons, each step drawn: the
+// window shows every row selected in turn while the key is held, not only after it is let go.
+TEST(Alvora, HoldingAKeyInTheMenuKeepsTheMenuDrawn) {
+    Game g;
+    g.start();
+    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    auto selectedRow = [](const Grab& s) {
+        for (int k : {4, 6, 8})
+            if (hasColour(s, kWhite, buttonRow(k))) return k;
+        return 0;
+    };
+    std::set<int> seen;
+    g.app.keyDown("Down");
+    for (int i = 0; i < 60 && seen.size() < 3; ++i) {
+        sleepFor(Ms(50));
+        if (const int k = selectedRow(g.app.grab())) seen.insert(k);
+    }
+    g.app.keyUp("Down");
+    EXPECT_EQ(seen.size(), 3u) << "the menu showed " << seen.size() << " of its 3 rows selected while Down was held";
+    EXPECT_TRUE(g.app.running()) << g.app.err();
     g.quit();
 }
 
