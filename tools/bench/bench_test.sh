@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
 # The benchmark runs once over the given games and prints its table: a glxgears row and a
-# measured row for every game; with --without, the first game's row is measured with its
-# drawing switched off and the table says so; with --player, the player's table has a row for
-# every game with every column (a screen the game does not have shows "-"). The numbers
-# themselves are not judged here.
+# measured row for every game, with its floor, and the line that says what the floor is; with
+# --without, the first game's row is measured with its drawing switched off and the table says
+# so; with --player, the player's table has a row for every game with every column (a screen
+# the game does not have shows "-"). The numbers themselves are not judged here.
 bench=$1
 shift
 number='[0-9]+(\.[0-9]+)?'
 fail=0
-row() { grep -Eq "^$1 +[0-9]+x[0-9]+ +$number +$number +$number +$number$" <<<"$2"; }
+# game, size, fps, CPU ms/frame, floor ms, x floor, x glxgears, first frame ms
+row() { grep -Eq "^$1 +[0-9]+x[0-9]+ +$number +$number +$number +$number +$number +$number$" <<<"$2"; }
 
 out=$("$bench" --runs 1 --seconds 1 "$@" 2>&1); rc=$?
 [ "$rc" -eq 0 ] || { echo "the benchmark exited $rc"; fail=1; }
-grep -Eq "^glxgears +[0-9]+x[0-9]+ +$number +$number " <<<"$out" || { echo "no glxgears row"; fail=1; }
+grep -Eq "^glxgears +[0-9]+x[0-9]+ +$number +$number +- +- +1\.00 +$number$" <<<"$out" || { echo "no glxgears row"; fail=1; }
+grep -q "^(floor: the game's visible pixels each drawn once" <<<"$out" || { echo "no line saying what the floor is"; fail=1; }
 for g in "$@"; do
   row "$g" "$out" || { echo "no measured row for $g"; fail=1; }
-  grep -q "^bench: run 1 of 1: measuring glxgears at [0-9]*x[0-9]*, then $g$" <<<"$out" || { echo "no progress line for $g"; fail=1; }
+  grep -q "^bench: run 1 of 1: measuring glxgears at [0-9]*x[0-9]*, then $g and its floor$" <<<"$out" || { echo "no progress line for $g"; fail=1; }
 done
 [ $fail -eq 0 ] || printf '%s\n' "$out"
 

@@ -1,0 +1,23 @@
+/* What the coverage counter (coverage.c) and the floor program (floor.cpp) share.
+ *
+ * The coverage file, one record a line:
+ *   window <width> <height>
+ *   clear <mask>                     once per glClear of the frame, in order (mask in decimal)
+ *   bucket <w> <h> <internal format> <min filter> <mag filter> <depth-tested 0/1> <pixels>
+ *   unmatched <pixels>               pixels of a colour no bucket has (should be 0)
+ *   fragments <n>                    fragments that passed the depth test, over or under others
+ *   rasterized <n>                   fragments drawn, those the depth test hides too
+ *   draws <n>                        draw calls (a glBegin, a glDrawArrays, a glCallList...)
+ *   frames <n>                       ID frames the counts are the mean of
+ * A bucket is one texture (w = h = 0 for untextured drawing) with the pixels it covers in the
+ * finished frame; its depth test is the one most of those pixels were drawn with. */
+#pragma once
+
+#define COVERAGE_FILE_ENV "HEXABOUND_COVERAGE_FILE"
+/* ID frames begin once this file exists, so that the counted frames are frames of play. */
+#define COVERAGE_START_ENV "HEXABOUND_COVERAGE_START"
+/* One ID frame every this many frames, until this many were counted. */
+#define COVERAGE_EVERY 4
+#define COVERAGE_FRAMES 8
+/* More textures than this in one game are counted together as unmatched. */
+#define COVERAGE_MAX_BUCKETS 1000
