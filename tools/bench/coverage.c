@@ -181,20 +181,31 @@ static void writeFile(int width, int height) {
     const uint64_t n = (uint64_t)framesCounted;
     fprintf(f, "window %d %d\n", width, height);
     for (int i = 0; i < clearCount; ++i) fprintf(f, "clear %u\n", (unsigned)clears[i]);
-    /* One line per texture: the depth-tested and untested buckets of a texture merged. */
+    /* One line per texture: the depth-tested and untested buckets of a texture merged, each the
+     * mean over the counted frames (coverageMeans: together never more than the frames had). */
+    static uint64_t tested[2 * COVERAGE_MAX_BUCKETS], untested[2 * COVERAGE_MAX_BUCKETS];
+    static uint64_t sums[2 * COVERAGE_MAX_BUCKETS], means[2 * COVERAGE_MAX_BUCKETS], rest[2 * COVERAGE_MAX_BUCKETS];
+    static int lineOf[2 * COVERAGE_MAX_BUCKETS];
+    int lines = 0;
     for (int i = 0; i < bucketCount; ++i) {
         const struct Bucket* b = &buckets[i];
-        uint64_t tested = b->depth ? b->pixels : 0, untested = b->depth ? 0 : b->pixels;
+        tested[i] = b->depth ? b->pixels : 0;
+        untested[i] = b->depth ? 0 : b->pixels;
         int first = 1;
         for (int j = 0; j < bucketCount; ++j) {
             if (j == i || buckets[j].texture != b->texture) continue;
             if (j < i) first = 0;
-            *(buckets[j].depth ? &tested : &untested) += buckets[j].pixels;
+            *(buckets[j].depth ? &tested[i] : &untested[i]) += buckets[j].pixels;
         }
-        const uint64_t pixels = (tested + untested + n / 2) / n;
-        if (!first || pixels == 0) continue;
+        lineOf[i] = first ? lines : -1;
+        if (first) sums[lines++] = tested[i] + untested[i];
+    }
+    coverageMeans(sums, lines, n, means, rest);
+    for (int i = 0; i < bucketCount; ++i) {
+        const struct Bucket* b = &buckets[i];
+        if (lineOf[i] < 0 || means[lineOf[i]] == 0) continue;
         fprintf(f, "bucket %d %d %d %d %d %d %llu\n", b->w, b->h, b->format, b->minFilter, b->magFilter,
-                tested >= untested ? 1 : 0, (unsigned long long)pixels);
+                tested[i] >= untested[i] ? 1 : 0, (unsigned long long)means[lineOf[i]]);
     }
     fprintf(f, "unmatched %llu\n", (unsigned long long)((unmatched + n / 2) / n));
     fprintf(f, "fragments %llu\n", (unsigned long long)((fragments + n / 2) / n));

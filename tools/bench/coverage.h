@@ -13,6 +13,8 @@
  * finished frame; its depth test is the one most of those pixels were drawn with. */
 #pragma once
 
+#include <stdint.h>
+
 #define COVERAGE_FILE_ENV "HEXABOUND_COVERAGE_FILE"
 /* ID frames begin once this file exists, so that the counted frames are frames of play. */
 #define COVERAGE_START_ENV "HEXABOUND_COVERAGE_START"
@@ -21,3 +23,25 @@
 #define COVERAGE_FRAMES 8
 /* More textures than this in one game are counted together as unmatched. */
 #define COVERAGE_MAX_BUCKETS 1000
+
+/* The means of count sums over n frames, split by largest remainder: each mean is its sum / n
+ * rounded down or up, and together they make the rounded mean of the sums' total. Rounding each
+ * on its own could give a window that frames cover whole more pixels than it has. rest[] is
+ * scratch space of count entries. */
+static inline void coverageMeans(const uint64_t* sums, int count, uint64_t n, uint64_t* means, uint64_t* rest) {
+    uint64_t total = 0, split = 0;
+    for (int i = 0; i < count; ++i) {
+        total += sums[i];
+        means[i] = sums[i] / n;
+        rest[i] = sums[i] - means[i] * n;
+        split += means[i];
+    }
+    for (const uint64_t whole = (total + n / 2) / n; split < whole; ++split) {
+        int most = -1;
+        for (int i = 0; i < count; ++i)
+            if (rest[i] > 0 && (most < 0 || rest[i] > rest[most])) most = i;
+        if (most < 0) break;
+        means[most] += 1;
+        rest[most] = 0;
+    }
+}

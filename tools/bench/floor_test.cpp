@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "coverage.h"
 #include "e2e.h"
@@ -97,6 +98,27 @@ TEST_P(Floor, draws_exactly_the_asked_pixels_per_bucket) {
     std::remove(asked.c_str());
     std::remove(counted.c_str());
     rmdir(dir);
+}
+
+// A window covered whole by buckets whose means each end in a half: rounded one by one they
+// would ask the floor for more pixels than the window has.
+TEST(CoverageMeans, AddUpToTheRoundedMeanOfTheTotal) {
+    struct MeansCase {
+        std::vector<uint64_t> sums;
+        uint64_t frames;
+        std::vector<uint64_t> means;
+    } cases[] = {
+        {{3, 5}, 2, {2, 2}},              // 1.5 + 2.5 = 4, not 2 + 3
+        {{3, 3, 3, 3}, 2, {2, 2, 1, 1}},  // 6 in all: the first remainders are taken first
+        {{8, 0, 16}, 8, {1, 0, 2}},       // whole means stay as they are
+        {{7, 7, 2}, 8, {1, 1, 0}},        // 16 / 8 = 2: the largest remainders win
+        {{}, 8, {}},
+    };
+    for (const MeansCase& c : cases) {
+        std::vector<uint64_t> means(c.sums.size()), rest(c.sums.size());
+        coverageMeans(c.sums.data(), int(c.sums.size()), c.frames, means.data(), rest.data());
+        EXPECT_EQ(means, c.means);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Floor, testing::ValuesIn(kCases),
