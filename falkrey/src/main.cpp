@@ -100,6 +100,7 @@ void playFrame(Game& game, PlayScene& scene) {
     enableLighting(s);
     scene.painter.planSky(!s.wireframe);
     scene.pieces.draw(scene.painter, t.galaxy, t.floor, t.block, s.textures);
+    scene.painter.endPieces();
     rollRunner(game);
     drawRunner(r.spin, s.textures, t.cube, t.wall, r.x, r.y);
     drawModel(scene.modelList);

@@ -59,9 +59,8 @@ void boxFace(const Face& f, const float lo[3], const float hi[3], bool withNorma
     glEnd();
 }
 
-void texturedQuad(unsigned texture, const float normal[3], const float tex[4][2], const float v[4][3]) {
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texture);
+// A quad with the texturing as it stands.
+void quad(const float normal[3], const float tex[4][2], const float v[4][3]) {
     glBegin(GL_QUADS);
     glNormal3fv(normal);
     for (int i = 0; i < 4; ++i) {
@@ -69,6 +68,12 @@ void texturedQuad(unsigned texture, const float normal[3], const float tex[4][2]
         glVertex3fv(v[i]);
     }
     glEnd();
+}
+
+void texturedQuad(unsigned texture, const float normal[3], const float tex[4][2], const float v[4][3]) {
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    quad(normal, tex, v);
     glDisable(GL_TEXTURE_2D);
 }
 
@@ -196,20 +201,29 @@ void GlPainter::block(float x, float y, float z, unsigned texture) {
     const float lo[3] = {-0.5f, 0, -0.5f}, hi[3] = {0.5f, 1, 0.5f};
     glPushMatrix();
     glTranslatef(x, y, z);
-    glEnable(GL_TEXTURE_2D);
+    texturing(true);
     glColor3f(1, 1, 1);
     for (const Face& f : kBoxFaces) {
         glBindTexture(GL_TEXTURE_2D, texture);
         boxFace(f, lo, hi, true);
     }
-    glDisable(GL_TEXTURE_2D);
     glPopMatrix();
 }
+
+void GlPainter::texturing(bool on) {
+    if (on == texturing_) return;
+    if (on) glEnable(GL_TEXTURE_2D);
+    else glDisable(GL_TEXTURE_2D);
+    texturing_ = on;
+}
+
+void GlPainter::endPieces() { texturing(false); }
 
 void GlPainter::triple(float x, float y, float z) {
     static const float colours[6][3] = {{1, 1, 1}, {1, 1, 0}, {0, 1, 0},
                                         {1, 0, 0}, {0, 1, 1}, {0, 0, 1}};  // face order above
     const float lo[3] = {-0.5f, 0, -1.5f}, hi[3] = {0.5f, 1, 1.5f};
+    texturing(false);
     glPushMatrix();
     glTranslatef(x, y, z);
     for (int i = 0; i < 6; ++i) {
@@ -220,6 +234,7 @@ void GlPainter::triple(float x, float y, float z) {
 }
 
 void GlPainter::spike(float x, float y, float z) {
+    texturing(false);
     glPushMatrix();
     glTranslatef(x, y, z);
     glColor3f(0.2f, 0.2f, 0.7f);
@@ -245,6 +260,7 @@ void GlPainter::spike(float x, float y, float z) {
 }
 
 void GlPainter::course(unsigned galaxy, unsigned floor, bool texturesOn) {
+    texturing(false);
     const float grass[3] = {0, 0.5f, 0.1f};
     glColor3fv(grass);
     glBegin(GL_QUADS);
@@ -290,7 +306,10 @@ void GlPainter::drawSky() {
         glScissor(v[0], v[1] + rowsUnderFloor_, v[2], v[3] - rowsUnderFloor_);
         glEnable(GL_SCISSOR_TEST);
     }
-    for (const SkyFace& f : kSky) texturedQuad(sky_.galaxy, f.n, f.t, f.v);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, sky_.galaxy);
+    for (const SkyFace& f : kSky) quad(f.n, f.t, f.v);
+    glDisable(GL_TEXTURE_2D);
     glDisable(GL_SCISSOR_TEST);
 }
 

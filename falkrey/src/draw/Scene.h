@@ -24,6 +24,8 @@ public:
     void planSky(bool filled);
     // The sky box that course() left, if any.
     void drawSky();
+    // After the pieces: texturing off again.
+    void endPieces();
 
 private:
     struct Sky {
@@ -31,6 +33,10 @@ private:
         bool texturesOn = false;
         bool pending = false;
     };
+    // Texturing stays on from one block to the next: every switch of it makes GL prepare
+    // its drawing anew at the next draw, for the very same state.
+    void texturing(bool on);
+    bool texturing_ = false;
     Sky sky_;
     bool skyLast_ = false;
     int rowsUnderFloor_ = 0;
