@@ -72,6 +72,12 @@ void clearFrame() {
     glLoadIdentity();
 }
 
+// A playing frame's clear, once its camera is set: every pixel is drawn over when the sky's
+// back wall fills the view, and then the colour clear would only be written over.
+void clearPlayFrame(bool filled) {
+    glClear(skyCoversWindow(filled) ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 // Everything the playing frame needs to draw.
 struct PlayScene {
     PieceSet& pieces;
@@ -86,14 +92,19 @@ void playFrame(Game& game, PlayScene& scene) {
     playStep(game, scene.pieces);
     setRenderModes(s);
     turnCamera(game);
+    glLoadIdentity();
     lookAt(placeCamera(game));
+    clearPlayFrame(!s.wireframe);
     setLight(s);
     const SceneTextures t = sceneTextures(texturesThisFrame(s), scene.textures);
     enableLighting(s);
+    scene.painter.planSky(!s.wireframe);
     scene.pieces.draw(scene.painter, t.galaxy, t.floor, t.block, s.textures);
+    scene.painter.endPieces();
     rollRunner(game);
     drawRunner(r.spin, s.textures, t.cube, t.wall, r.x, r.y);
     drawModel(scene.modelList);
+    scene.painter.drawSky();
     endScene(s);
     drawProgressBar(scene.textures.bar, scene.textures.cube, r.x);
 }
@@ -182,8 +193,8 @@ int main() {
     PlayScene scene{*pieces, textures, modelList, {}};
     while (!game.quit) {
         const Uint32 frameStart = SDL_GetTicks();
-        clearFrame();
         checkWin(game);
+        if (game.state != Screen::Playing) clearFrame();
         runState(game, scene);
         handleEvents(game, sound.get());
         SDL_GL_SwapWindow(window.window);

@@ -35,7 +35,8 @@ void buildModelList(unsigned list, const std::string& path) {
 }
 
 void drawModel(unsigned list) {
-    // Not undone: nothing later in the frame depends on the model-view matrix.
+    glPushMatrix();
     glScaled(0.05, 0.05, 0.05);
     glCallList(list);
+    glPopMatrix();
 }
