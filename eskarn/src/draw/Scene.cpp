@@ -65,7 +65,17 @@ bool cullsBackFaces(const BoxRecord& b, const Vec3f& eye, const GameState& s) {
     return !inside;
 }
 
-void drawLevelBox(const BoxRecord& b, const TextureNames& textures, const Vec3f& eye, const GameState& s) {
+// A box wholly outside the view gives no fragment: leaving its six faces out saves their
+// draw calls. It leaves no state behind either, as every face binds its own texture.
+bool inView(const BoxRecord& b, const Frustum& view) {
+    const float halfLength = b.length / 2, halfHeight = b.height / 2, halfDepth = b.depth / 2;
+    const float radius = std::sqrt(halfLength * halfLength + halfHeight * halfHeight + halfDepth * halfDepth);
+    return view.sees(b.x + halfLength, b.top - halfHeight, b.z, radius);
+}
+
+void drawLevelBox(const BoxRecord& b, const TextureNames& textures, const Vec3f& eye, const GameState& s,
+                  const Frustum& view) {
+    if (!inView(b, view)) return;
     const bool cull = cullsBackFaces(b, eye, s);
     if (cull) glEnable(GL_CULL_FACE);
     drawBox(b, textures);
@@ -208,8 +218,10 @@ void drawScene(const GameState& s, const TextureNames& textures, const ModelList
     glPushMatrix();
     glTranslatef(s.worldScroll, s.heightShift, 0);
     const Vec3f eye = lookAt(s.camera).eye;
-    drawLevelBox(s.ground, textures, eye, s);
-    for (const BoxRecord& b : s.boxDrawing) drawLevelBox(b, textures, eye, s);
+    // Of the boxes, the models and the cones, those out of sight are left out.
+    const Frustum view = Frustum::current();
+    drawLevelBox(s.ground, textures, eye, s, view);
+    for (const BoxRecord& b : s.boxDrawing) drawLevelBox(b, textures, eye, s, view);
     glPopMatrix();
 
     if (s.jumping) {
@@ -228,8 +240,7 @@ void drawScene(const GameState& s, const TextureNames& textures, const ModelList
 
     glPushMatrix();
     glTranslatef(s.worldScroll, s.heightShift, 0);
-    // Of the models and the cones, those out of sight are left out.
-    const Frustum view = Frustum::current();
+    // The same translation as the boxes', so the same view.
     drawModels(s, models, view);
     for (const SpikeRecord& k : s.spikeDrawing) drawCone(k, view);
     glPopMatrix();
