@@ -87,7 +87,7 @@ public:
     // True when every corner of the box, moved to (x, y, z), is beyond one plane of the view
     // volume clip gives: then no fragment of the model can be drawn. The planes are pushed out
     // by a few pixels' worth, far more than single-precision rounding in the GL can move a
-    // corner, so that a model this keeps is never one that would have shown.
+    // corner, so that a model this leaves out is never one that would have shown.
     bool outOfView(const double clip[16], float x, float y, float z) const {
         if (empty_) return false;  // nothing to bound: drawn as it comes
         constexpr double kWiden = 1.0 + 1.0 / 64.0;
