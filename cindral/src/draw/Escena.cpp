@@ -1,8 +1,4 @@
-// glMultiDrawArrays, which every OpenGL since 1.4 has.
-#define GL_GLEXT_PROTOTYPES 1
 #include "Escena.h"
-
-#include <GL/glext.h>
 
 #include <algorithm>
 
@@ -210,20 +206,21 @@ void dibujarModelo(const DibujoModelo& d, double progress, bool wireframe) {
     }
     std::vector<bool> hidden;
     carasOcultasModelo(d.solidos, ojo(modelview), alcancePlanoCercano(projection) / escalaMinima(modelview), hidden);
-    std::vector<GLint> firsts;
-    std::vector<GLsizei> counts;
+    // Every face in view as the triangles llvmpipe cuts a polygon into, corners (i - 1, i, 0)
+    // in that order, all in one call: a call per polygon costs more than the faces themselves.
+    std::vector<GLuint> corners;
     for (size_t f = 0; f < d.cuentas.size(); ++f)
-        if (d.cuentas[f] > 0 && !hidden[f]) {
-            firsts.push_back(d.primeros[f]);
-            counts.push_back(d.cuentas[f]);
-        }
+        if (!hidden[f])
+            for (GLsizei i = 2; i < d.cuentas[f]; ++i)
+                corners.insert(corners.end(),
+                               {GLuint(d.primeros[f] + i - 1), GLuint(d.primeros[f] + i), GLuint(d.primeros[f])});
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, d.posiciones.data());
     glNormalPointer(GL_FLOAT, 0, d.normales.data());
     glTexCoordPointer(2, GL_FLOAT, 0, d.texturas.data());
-    glMultiDrawArrays(GL_POLYGON, firsts.data(), counts.data(), GLsizei(firsts.size()));
+    if (!corners.empty()) glDrawElements(GL_TRIANGLES, GLsizei(corners.size()), GL_UNSIGNED_INT, corners.data());
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
