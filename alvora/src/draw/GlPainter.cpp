@@ -96,6 +96,7 @@ void GlPainter::loadModel(ObjectKind kind, Kind& k) {
             if (i == 0 || v[i + c] < k.lo[c]) k.lo[c] = v[i + c];
             if (i == 0 || v[i + c] > k.hi[c]) k.hi[c] = v[i + c];
         }
+    k.occluders = findOccluders(v);
     k.loaded = true;
 }
 
@@ -125,6 +126,7 @@ void GlPainter::beginScene(const Camera& camera, const Light* light) {
     const Vec3 e = camera.eye(), c = camera.center(), u = Camera::up();
     gluLookAt(e.x, e.y, e.z, c.x, c.y, c.z, u.x, u.y, u.z);
     glGetFloatv(GL_PROJECTION_MATRIX, projection_);
+    glGetIntegerv(GL_VIEWPORT, viewport_);
     glPushMatrix();
     if (settings_.lightsEnable) glEnable(GL_LIGHTING);
     glEnable(GL_NORMALIZE);
@@ -164,19 +166,28 @@ void GlPainter::applyMaterial(ObjectKind kind) {
     glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, m.shininess);
 }
 
-// True when every corner of the model's box, placed by the current model-view matrix,
-// lies beyond one and the same plane of the view volume: then no part of the model can
-// reach the window, as a face or as a line.
-bool GlPainter::outOfView(const Kind& k) const {
-    GLfloat mv[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, mv);
-    GLfloat m[16];  // projection times model-view, column-major as GL keeps them
-    for (int col = 0; col < 4; ++col)
-        for (int row = 0; row < 4; ++row) {
-            float sum = 0;
-            for (int i = 0; i < 4; ++i) sum += projection_[i * 4 + row] * mv[col * 4 + i];
-            m[col * 4 + row] = sum;
+namespace {
+
+// The eye in the coordinates of a model placed by the model-view matrix mv (an affine one).
+void eyeInModel(const GLfloat* mv, float* eye) {
+    const auto a = [mv](int row, int col) { return double(mv[col * 4 + row]); };
+    double inv[3][3];
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const int r1 = (c + 1) % 3, r2 = (c + 2) % 3, c1 = (r + 1) % 3, c2 = (r + 2) % 3;
+            inv[r][c] = a(r1, c1) * a(r2, c2) - a(r1, c2) * a(r2, c1);
         }
+    const double det = a(0, 0) * inv[0][0] + a(0, 1) * inv[1][0] + a(0, 2) * inv[2][0];
+    for (int r = 0; r < 3; ++r)
+        eye[r] = static_cast<float>(-(inv[r][0] * a(0, 3) + inv[r][1] * a(1, 3) + inv[r][2] * a(2, 3)) / det);
+}
+
+}  // namespace
+
+// True when every corner of the model's box, placed by the clip matrix, lies beyond one and
+// the same plane of the view volume: then no part of the model can reach the window, as a
+// face or as a line.
+bool GlPainter::outOfView(const Kind& k, const GLfloat* m) const {
     unsigned inside = 0;  // a bit for each plane some corner is on the inner side of
     for (int corner = 0; corner < 8; ++corner) {
         const float p[3] = {corner & 1 ? k.hi[0] : k.lo[0], corner & 2 ? k.hi[1] : k.lo[1],
@@ -192,17 +203,35 @@ bool GlPainter::outOfView(const Kind& k) const {
     return inside != 0x3f;
 }
 
+// Only the triangles that can show are sent: most of a ground piece lies outside the window
+// or behind its own near side, and each left-out triangle saves its vertices and fragments.
 void GlPainter::drawArrays(ObjectKind kind) {
     const Kind& k = kinds_[kind];
     const FlatArrays& a = k.arrays;
-    if (a.corners == 0 || outOfView(k)) return;
+    if (a.corners == 0) return;
+    ViewOfModel view;
+    GLfloat mv[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, mv);
+    for (int col = 0; col < 4; ++col)
+        for (int row = 0; row < 4; ++row) {
+            float sum = 0;
+            for (int i = 0; i < 4; ++i) sum += projection_[i * 4 + row] * mv[col * 4 + i];
+            view.clip[col * 4 + row] = sum;
+        }
+    if (outOfView(k, view.clip)) return;
+    eyeInModel(mv, view.eye);
+    view.width = static_cast<float>(viewport_[2]);
+    view.height = static_cast<float>(viewport_[3]);
+    view.filled = !settings_.wireframe;
+    visibleRuns(a.vertices, k.occluders, view, runs_);
+    if (runs_.first.empty()) return;
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glTexCoordPointer(2, GL_FLOAT, 0, a.texcoords.data());
     glVertexPointer(3, GL_FLOAT, 0, a.vertices.data());
     glNormalPointer(GL_FLOAT, 0, a.normals.data());
-    glDrawArrays(GL_TRIANGLES, 0, a.corners);
+    for (size_t i = 0; i < runs_.first.size(); ++i) glDrawArrays(GL_TRIANGLES, runs_.first[i], runs_.count[i]);
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);

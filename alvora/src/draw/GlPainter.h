@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ObjModel.h"
+#include "Occlusion.h"
 #include "Painter.h"
 #include "Settings.h"
 #include "TextPainter.h"
@@ -41,6 +42,7 @@ private:
     struct Kind {
         FlatArrays arrays;
         float lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};  // the model's bounding box
+        std::vector<Occluder> occluders;
         Texture* texture = nullptr;
         std::string warning, error;  // what the loader said when it read the model
         bool loaded = false;
@@ -50,7 +52,7 @@ private:
     void upload(Texture& t);
     void applyMaterial(ObjectKind kind);
     void drawArrays(ObjectKind kind);
-    bool outOfView(const Kind& k) const;
+    bool outOfView(const Kind& k, const GLfloat* clip) const;
 
     const Settings& settings_;
     TextPainter text_;
@@ -58,4 +60,6 @@ private:
     std::map<std::string, Texture> textures_;  // by file name: the ground pieces share one
     GLuint probe_ = 0;                         // tells whether the context survived a mode change
     GLfloat projection_[16] = {};              // of the scene being drawn
+    GLint viewport_[4] = {};                   // of the scene being drawn
+    DrawRuns runs_;                            // kept from draw to draw, so that it allocates once
 };
