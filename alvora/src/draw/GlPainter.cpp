@@ -1,3 +1,5 @@
+// glMultiDrawArrays (OpenGL 1.4) is declared by glext.h, which gl.h includes.
+#define GL_GLEXT_PROTOTYPES
 #include "GlPainter.h"
 
 #include <GL/glu.h>
@@ -231,7 +233,7 @@ void GlPainter::drawArrays(ObjectKind kind) {
     glTexCoordPointer(2, GL_FLOAT, 0, a.texcoords.data());
     glVertexPointer(3, GL_FLOAT, 0, a.vertices.data());
     glNormalPointer(GL_FLOAT, 0, a.normals.data());
-    for (size_t i = 0; i < runs_.first.size(); ++i) glDrawArrays(GL_TRIANGLES, runs_.first[i], runs_.count[i]);
+    glMultiDrawArrays(GL_TRIANGLES, runs_.first.data(), runs_.count.data(), static_cast<GLsizei>(runs_.first.size()));
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
