@@ -233,7 +233,19 @@ void GlPainter::drawArrays(ObjectKind kind) {
     glTexCoordPointer(2, GL_FLOAT, 0, a.texcoords.data());
     glVertexPointer(3, GL_FLOAT, 0, a.vertices.data());
     glNormalPointer(GL_FLOAT, 0, a.normals.data());
-    glMultiDrawArrays(GL_TRIANGLES, runs_.first.data(), runs_.count.data(), static_cast<GLsizei>(runs_.first.size()));
+    // What lies behind an occluder across the window's bottom rows is drawn only above them: the
+    // scissor leaves coverage, depth and colour of the rows it keeps exactly as they were.
+    for (size_t from = 0, to = 0; from < runs_.first.size(); from = to) {
+        const int hidden = runs_.hiddenRows[from];
+        while (to < runs_.first.size() && runs_.hiddenRows[to] == hidden) ++to;
+        if (hidden) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(viewport_[0], viewport_[1] + hidden, viewport_[2], viewport_[3] - hidden);
+        }
+        glMultiDrawArrays(GL_TRIANGLES, runs_.first.data() + from, runs_.count.data() + from,
+                          static_cast<GLsizei>(to - from));
+        if (hidden) glDisable(GL_SCISSOR_TEST);
+    }
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);

@@ -106,14 +106,48 @@ bool inside(const Screen& s, const Projected& p) {
     return true;
 }
 
+bool behind(const Screen& s, const float* corners, const Projected* p);
+
 // Every point of the triangle is seen through the inside of the occluder, which lies nearer.
 bool hiddenBehind(const Screen& s, const float* corners, const Projected* p) {
+    if (!behind(s, corners, p)) return false;
+    for (int c = 0; c < 3; ++c)
+        if (!inside(s, p[c])) return false;
+    return true;
+}
+
+// The rows from the window's bottom up to the returned one (GL's window rows, from the bottom)
+// whose whole width lies inside the occluder; 0 when the bottom row does not.
+int rowsCovered(const Screen& s, float width, float height) {
+    float top = 1e9f;
+    for (int i = 0; i < 4; ++i) {
+        const float* a = s.corner[i];
+        const float* b = s.corner[(i + 1) % 4];
+        const float ex = b[0] - a[0], ey = b[1] - a[1];
+        const float need = kMarginPixels * std::sqrt(ex * ex + ey * ey);
+        // left(x, y) = (ex (y - a1) - ey (x - a0)) orientation >= need, at x = 0 and x = width
+        for (float x : {0.0f, width}) {
+            const float slope = ex * s.orientation, at = (-ex * a[1] - ey * (x - a[0])) * s.orientation;
+            // slope * y + at >= need
+            if (slope > 0) {
+                if (at < need) return 0;  // not even the bottom row (y = 0)
+            } else if (slope < 0) {
+                top = std::fmin(top, (need - at) / slope);
+            } else if (at < need) {
+                return 0;
+            }
+        }
+    }
+    if (!(top > 1)) return 0;
+    return static_cast<int>(std::fmin(top, height));
+}
+
+bool behind(const Screen& s, const float* corners, const Projected* p) {
     for (int c = 0; c < 3; ++c) {
         if (!(p[c].clip[3] > 0)) return false;
         const float d = corners[c * 3 + s.occluder->axis] - s.occluder->value;
         if (d * s.eyeDistance >= 0) return false;
         if (s.eyeDistance / (s.eyeDistance - d) > kNearerFraction) return false;
-        if (!inside(s, p[c])) return false;
     }
     return true;
 }
@@ -154,6 +188,7 @@ void visibleRuns(const std::vector<float>& v, const std::vector<Occluder>& occlu
                  DrawRuns& runs) {
     runs.first.clear();
     runs.count.clear();
+    runs.hiddenRows.clear();
     const int triangles = static_cast<int>(v.size() / 9);
     std::vector<Screen> screens;
     if (view.filled)
@@ -161,6 +196,8 @@ void visibleRuns(const std::vector<float>& v, const std::vector<Occluder>& occlu
             Screen s;
             if (screenOf(o, view, s)) screens.push_back(s);
         }
+    std::vector<int> rows;
+    for (const Screen& s : screens) rows.push_back(rowsCovered(s, view.width, view.height));
     const float* m = view.clip;
     std::vector<Projected> p(static_cast<size_t>(triangles) * 3);
     for (size_t i = 0; i < p.size(); ++i) {
@@ -177,10 +214,18 @@ void visibleRuns(const std::vector<float>& v, const std::vector<Occluder>& occlu
         bool drawn = !outsideOnePlane(corners);
         for (size_t i = 0; drawn && i < screens.size(); ++i) drawn = !hiddenBehind(screens[i], &v[t * 9], corners);
         if (!drawn) continue;
-        if (!runs.first.empty() && runs.first.back() + runs.count.back() == t * 3) runs.count.back() += 3;
-        else {
+        // A scissor only for a triangle that reaches into the hidden rows: one split of the draw less.
+        const float lowest = std::fmin(corners[0].y, std::fmin(corners[1].y, corners[2].y));
+        int hidden = 0;
+        for (size_t i = 0; i < screens.size(); ++i)
+            if (rows[i] > hidden && lowest < static_cast<float>(rows[i]) && behind(screens[i], &v[t * 9], corners))
+                hidden = rows[i];
+        if (!runs.first.empty() && runs.first.back() + runs.count.back() == t * 3 && runs.hiddenRows.back() == hidden) {
+            runs.count.back() += 3;
+        } else {
             runs.first.push_back(t * 3);
             runs.count.push_back(3);
+            runs.hiddenRows.push_back(hidden);
         }
     }
 }

@@ -25,9 +25,11 @@ struct ViewOfModel {
     bool filled = true;  // polygons drawn filled: the occluders hide what lies behind them
 };
 
-// The runs of triangles to draw, in their order, as first corner and corner count.
+// The runs of triangles to draw, in their order, as first corner and corner count. A run's
+// hiddenRows are the window's rows from the bottom up that an occluder nearer than all of it
+// covers edge to edge: it can be drawn with those rows scissored away.
 struct DrawRuns {
-    std::vector<int> first, count;
+    std::vector<int> first, count, hiddenRows;
 };
 
 void visibleRuns(const std::vector<float>& vertices, const std::vector<Occluder>& occluders, const ViewOfModel& view,
