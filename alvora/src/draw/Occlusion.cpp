@@ -106,7 +106,17 @@ bool inside(const Screen& s, const Projected& p) {
     return true;
 }
 
-bool behind(const Screen& s, const float* corners, const Projected* p);
+// Every corner of the triangle is on the far side of the occluder's plane, so far that the plane
+// is nearer along every ray to it.
+bool behind(const Screen& s, const float* corners, const Projected* p) {
+    for (int c = 0; c < 3; ++c) {
+        if (!(p[c].clip[3] > 0)) return false;
+        const float d = corners[c * 3 + s.occluder->axis] - s.occluder->value;
+        if (d * s.eyeDistance >= 0) return false;
+        if (s.eyeDistance / (s.eyeDistance - d) > kNearerFraction) return false;
+    }
+    return true;
+}
 
 // Every point of the triangle is seen through the inside of the occluder, which lies nearer.
 bool hiddenBehind(const Screen& s, const float* corners, const Projected* p) {
@@ -140,16 +150,6 @@ int rowsCovered(const Screen& s, float width, float height) {
     }
     if (!(top > 1)) return 0;
     return static_cast<int>(std::fmin(top, height));
-}
-
-bool behind(const Screen& s, const float* corners, const Projected* p) {
-    for (int c = 0; c < 3; ++c) {
-        if (!(p[c].clip[3] > 0)) return false;
-        const float d = corners[c * 3 + s.occluder->axis] - s.occluder->value;
-        if (d * s.eyeDistance >= 0) return false;
-        if (s.eyeDistance / (s.eyeDistance - d) > kNearerFraction) return false;
-    }
-    return true;
 }
 
 bool outsideOnePlane(const Projected* p) {
