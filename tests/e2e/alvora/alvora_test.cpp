@@ -133,6 +133,12 @@ struct Game {
         start();
         ASSERT_TRUE(showsMainMenu(waitFor(showsMainMenu))) << app.err();
     }
+    // From the main menu into the level: its first frame of play (showsLevel tells whether it came).
+    Grab playFromMenu() {
+        startAtMenu();
+        key("Return");
+        return waitFor(showsLevel, Ms(30000));
+    }
     // q ends the program with status 0 from anywhere.
     void quit() {
         app.tap("q");
@@ -245,17 +251,11 @@ TEST(Alvora, HoldingAKeyInTheMenuKeepsTheMenuDrawn) {
 // Wireframe on: the ground's sides, filled in the side view, become lines on black.
 TEST(Alvora, WireframeSettingDrawsTheSceneAsOutlines) {
     Game g;
-    g.startAtMenu();
-    g.key("Return");
-    Grab filled = g.waitFor(showsLevel, Ms(30000));
+    Grab filled = g.playFromMenu();
     ASSERT_TRUE(showsLevel(filled));
     const double filledBlack = filled.shareNear({0, 0, 0}, 10, 0, 450, 1280, 270);
     EXPECT_LT(filledBlack, 0.05);
-    g.key("p");
-    ASSERT_TRUE(showsPause(g.waitFor(showsPause)));
-    g.key("Down");
-    g.key("Return");  // Menu
-    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    g.backToMenu();
     g.key("Down");
     g.key("Return");  // Settings
     g.key("Down");
@@ -291,9 +291,7 @@ TEST(Alvora, PlatformsAndSpikesAreDrawnInEveryView) {
     level += "</Platforms></Level>";
     tree.replace("assets/levels/level_1.xml", level);
     Game g(tree.root());
-    g.startAtMenu();
-    g.key("Return");
-    ASSERT_TRUE(showsLevel(g.waitFor(showsLevel, Ms(30000))));
+    ASSERT_TRUE(showsLevel(g.playFromMenu()));
     // The platforms' cyan rims, seen from the side and at an angle.
     auto cyan = [](const Grab& s) {
         int n = 0;
@@ -365,9 +363,7 @@ TEST(Alvora, SettingsScreensChangeTheValuesShown) {
 
 TEST(Alvora, ACrashShowsGameOverAndMenuLeadsBack) {
     Game g;
-    g.startAtMenu();
-    g.key("Return");
-    ASSERT_TRUE(showsLevel(g.waitFor(showsLevel, Ms(30000))));
+    ASSERT_TRUE(showsLevel(g.playFromMenu()));
     // No jump: the first spike ends the run within seconds.
     Grab result = g.waitFor(showsResult, Ms(30000));
     saveShot(result, "alvora-game-over");
@@ -477,17 +473,11 @@ int grain(const Grab& g) {
 // flat-shaded scene; then with GL lighting off the scene is drawn unlit in its textures.
 TEST(Alvora, SettingsTakeEffectInTheNextLevel) {
     Game g;
-    g.startAtMenu();
-    g.key("Return");
-    Grab normal = g.waitFor(showsLevel, Ms(30000));
+    Grab normal = g.playFromMenu();
     ASSERT_TRUE(showsLevel(normal));
     const Rgb plain = normal.mean(0, 480, 1280, 240);
     EXPECT_GT(grain(normal), 400) << "the ground's texture";
-    g.key("p");
-    ASSERT_TRUE(showsPause(g.waitFor(showsPause)));
-    g.key("Down");
-    g.key("Return");  // Menu
-    ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
+    g.backToMenu();
 
     g.key("Down");
     g.key("Return");  // Settings, "Lights Settings" selected
@@ -633,9 +623,7 @@ TEST(Alvora, TheLoadersWarningComesForEverySpikeOnEveryPlay) {
         "Material file [ no-such.mtl ] not found in a path : \nFailed to load material file(s). Use default "
         "material.\n\n";
     Game g(tree.root());
-    g.startAtMenu();
-    g.key("Return");
-    ASSERT_TRUE(showsLevel(g.waitFor(showsLevel, Ms(30000)))) << g.app.err();
+    ASSERT_TRUE(showsLevel(g.playFromMenu())) << g.app.err();
     EXPECT_EQ(countOf(g.app.out(), warning), spikes) << g.app.out().substr(0, 600);
     g.backToMenu();
     g.key("Return");
@@ -693,9 +681,7 @@ TEST(Alvora, ALevelFileThatIsADirectoryPlaysTheBuiltInLevel) {
     tree.remove("assets/levels/level_1.xml");
     fs::create_directory(tree.root() + "/assets/levels/level_1.xml");
     Game g(tree.root());
-    g.startAtMenu();
-    g.key("Return");
-    ASSERT_TRUE(showsLevel(g.waitFor(showsLevel, Ms(30000)))) << g.app.err();
+    ASSERT_TRUE(showsLevel(g.playFromMenu())) << g.app.err();
     sleepFor(Ms(1000));
     ASSERT_TRUE(g.app.running()) << g.app.err();
     EXPECT_NE(g.app.err().find("assets/levels/level_1.xml: a directory"), std::string::npos) << g.app.err();
