@@ -39,6 +39,7 @@ struct Game {
     SettingsMenu settingsMenu{loadTexture};
     GlMenuPainter menuPainter;
     GlScenePainter scenePainter;
+    HudFonts fonts;
 };
 
 Key keyOf(SDL_Keycode k) {
@@ -164,10 +165,6 @@ float stepClock(Game& g) {
     return stepTime(prevTick, g.lastTick);
 }
 
-void drawTexts(const std::vector<HudText>& texts) {
-    for (const HudText& t : texts) drawText(t);
-}
-
 void applyRenderSettings(const Settings& s) {
     glPolygonMode(GL_FRONT_AND_BACK, s.wireframe ? GL_LINE : GL_FILL);
     if (s.lighting) glEnable(GL_LIGHTING);
@@ -194,13 +191,13 @@ void playingFrame(Game& g) {
     const ViewVolume view = currentView();
     setLights(lightsFor(g.s));
     const float dt = stepClock(g);
-    if (collide(g.s, g.runner, g.course)) drawTexts(winTexts());
+    if (collide(g.s, g.runner, g.course)) g.fonts.draw(winTexts());
     stepRunner(g.s, g.runner, g.course, dt);
     applyRenderSettings(g.s.settings);
     drawScene(g, view);
     endScene();
     stepTimer(g.s, clockSeconds());
-    drawHud(g.runner.lives, g.s.gameOver, g.s.paused, g.s.timer.shownSeconds);
+    drawHud(g.fonts, g.runner.lives, g.s.gameOver, g.s.paused, g.s.timer.shownSeconds);
     handlePlayingEvents(g);
 }
 
