@@ -1,10 +1,12 @@
 // Frame benchmark: each staged game, and glxgears at the same window size as the
 // reference, under a private Xvfb with Mesa's software renderer on one thread. A preloaded
-// counter notes every buffer swap with the process CPU clock; the benchmark brings the game
-// into play with its own keys or clicks (the drive table) and measures a few seconds of it.
+// counter notes every buffer swap with the process CPU clock. Each game runs under the frame
+// shooter's fixed clock (frames.c): its sleeps return at once and its time moves 1/60 s a
+// frame, so it runs unpaced over the frames a player at 60 frames a second sees, brought into
+// play by the script at the same frame and timed over the same span of frames in every run.
 // Each game is also measured against its floor: before the timing runs, a coverage run
-// (coverage.c) counts the pixels each texture covers in the game's frames of play, and in
-// every run the floor program (floor.cpp) draws those pixels exactly once, timed the same way.
+// (coverage.c) counts the pixels each texture covers in those frames, and in every run the
+// floor program (floor.cpp) draws those pixels exactly once, timed like glxgears.
 // With --without, the games (never glxgears) are measured with parts of their drawing
 // switched off (switchoff.c), to show where their frames' time goes. With --player, the
 // player's table instead (player.cpp).
@@ -13,9 +15,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <string>
@@ -24,7 +28,9 @@
 #include "coverage.h"
 #include "drive.h"
 #include "e2e.h"
+#include "frames.h"
 #include "player.h"
+#include "script.h"
 #include "swapfile.h"
 #include "switchoff.h"
 
@@ -58,10 +64,9 @@ void softwareUnpaced(e2e::LaunchOptions& options) {
     options.env["vblank_mode"] = "0";  // never wait for a refresh that Xvfb does not have
 }
 
-// One measurement of one program: start it, bring it into play, count seconds of frames.
-// switchedOff: the parts of the drawing to leave out ("" for none).
-Sample measure(const std::string& label, const std::string& shotName, e2e::LaunchOptions options,
-               const std::string& intoPlay, double seconds, const std::string& switchedOff = "") {
+// One measurement of a program that runs unpaced by itself (glxgears, a floor): start it,
+// wait a second past its first frames, count seconds of frames.
+Sample measure(const std::string& label, const std::string& shotName, e2e::LaunchOptions options, double seconds) {
     Sample s;
     SwapFile record;
     if (!record.ok()) {
@@ -70,10 +75,6 @@ Sample measure(const std::string& label, const std::string& shotName, e2e::Launc
     }
 
     record.preloadInto(options);
-    if (!switchedOff.empty()) {
-        options.env["LD_PRELOAD"] += std::string(" ") + SWITCHOFF_LIBRARY;
-        options.env[SWITCH_OFF_ENV] = switchedOff;
-    }
     softwareUnpaced(options);
 
     {
@@ -85,10 +86,8 @@ Sample measure(const std::string& label, const std::string& shotName, e2e::Launc
             e2e::App app(&x, options);
             if (!record.waitForSwaps(app, 1, Ms(30000)) || !app.waitForWindow(Ms(30000))) {
                 std::fprintf(stderr, "bench: %s did not show a frame: %s\n", label.c_str(), app.err().c_str());
-            } else if (!e2e::perform(app, intoPlay)) {
-                std::fprintf(stderr, "bench: %s: cannot bring it into play\n", label.c_str());
             } else {
-                e2e::sleepFor(Ms(1000));  // past the first frames of play
+                e2e::sleepFor(Ms(1000));  // past the first frames
                 // What was measured, for a person to check: build/e2e-shots/bench_<name>.png.
                 e2e::saveShot(app.grab(), "bench_" + shotName);
                 SwapRecord a = record.read();
@@ -112,35 +111,125 @@ Sample measure(const std::string& label, const std::string& shotName, e2e::Launc
     return s;
 }
 
-// The coverage run of a game: brought into play with the coverage counter preloaded, it
-// counts a few frames of play into the coverage file; false when it did not.
-bool measureCoverage(const e2e::GameDrive& d, const std::string& coverageFile) {
-    SwapFile record;
-    if (!record.ok()) return false;
-    const std::string start = coverageFile + ".start";
-    std::remove(coverageFile.c_str());
-    std::remove(start.c_str());
-    e2e::LaunchOptions options = e2e::gameLaunch(d.game);
+// The fixed clock's step: a game shows the frames a player at 60 frames a second sees.
+constexpr long kFramesPerSecond = 60;
+constexpr long kPlayFrame = 5;  // where the steps into play begin, as in frames.table
+// Past the first frames of play; early enough that the default 3 s end in play for every game
+// (alvora's run ends on an obstacle 3.8 s into play).
+constexpr long kSettleFrames = kFramesPerSecond / 2;
+constexpr Ms kGameTimeout(180000);  // from the start to the end of the timed frames
+
+// The frames a game is timed over: the seconds asked of game time, and at least as many as the
+// coverage run counts, one a frame.
+long timedFrames(double seconds) {
+    return std::max(long(2 * COVERAGE_FRAMES), std::lround(seconds * kFramesPerSecond));
+}
+
+// The frames of play a game is timed over, in swaps counted from 1 under the fixed clock: those
+// swapped by from + 1 .. to, from half a second into play on for the seconds asked, and the script
+// that brings the game into play and ends it after them.
+struct Span {
+    long from = 0, to = 0;
+    std::string actions;
+};
+
+// shot: the name under which the frames just before and just after the timed ones are saved,
+// for a person to check ("" for none); shot outside the span, so that it costs the span nothing.
+bool spanOf(const e2e::GameDrive& d, double seconds, const std::string& shot, Span& span) {
+    Script into;
+    if (!expandScript(std::to_string(kPlayFrame) + ":play", d.intoPlay, into)) return false;
+    // Frame n of the script is swapped by swap n + 1; the game reads its input in the frame after.
+    span.from = into.lastFrame + 1 + kSettleFrames;
+    span.to = span.from + timedFrames(seconds);
+    span.actions = into.actions;
+    const std::string to = std::to_string(span.to);
+    if (!shot.empty())
+        span.actions +=
+            " " + std::to_string(span.from - 1) + ":shot:bench_" + shot + " " + to + ":shot:bench_" + shot + "_end";
+    span.actions += " " + to + ":quit";
+    return true;
+}
+
+// The fixed clock preloaded ahead of the swap counter, so that the counter notes a swap as it
+// returns, before the shooter's input and shots; the counter reads the C library's clocks,
+// which the fixed clock does not reach, and keeps them at the span's ends.
+void underFixedClock(e2e::LaunchOptions& options, const SwapFile& record, const Span& span) {
     record.preloadInto(options);
+    options.env["LD_PRELOAD"] = std::string(FRAMES_LIBRARY) + " " + options.env["LD_PRELOAD"];
+    options.env[FRAMES_SCRIPT_ENV] = span.actions;
+    options.env[FRAMES_DIR_ENV] = BENCH_SHOT_DIR;
+    options.env[SWAPCOUNT_SPAN_ENV] = std::to_string(span.from) + "," + std::to_string(span.to);
+}
+
+// One timing run of a game: started under the fixed clock, it runs through its span and ends.
+// switchedOff: the parts of the drawing to leave out ("" for none).
+Sample measureGame(const e2e::GameDrive& d, double seconds, const std::string& shot, const std::string& switchedOff) {
+    Sample s;
+    Span span;
+    SwapFile record;
+    if (!spanOf(d, seconds, shot, span) || !record.ok()) {
+        std::fprintf(stderr, "bench: %s: cannot make its script or its swap record file\n", d.game.c_str());
+        return s;
+    }
+    e2e::LaunchOptions options = e2e::gameLaunch(d.game);
+    underFixedClock(options, record, span);
+    if (!switchedOff.empty()) {
+        options.env["LD_PRELOAD"] += std::string(" ") + SWITCHOFF_LIBRARY;
+        options.env[SWITCH_OFF_ENV] = switchedOff;
+    }
+    softwareUnpaced(options);
+    e2e::Xvfb x;
+    if (!x.ok()) {
+        std::fprintf(stderr, "bench: %s: no private X server\n", d.game.c_str());
+        return s;
+    }
+    const uint64_t start = monoNs();
+    e2e::App app(&x, options);
+    const int status = app.waitExit(kGameTimeout);
+    const uint64_t end = monoNs();
+    const SwapRecord r = record.read();
+    if (status != 0 || r.swaps <= uint64_t(span.to)) {
+        std::fprintf(stderr,
+                     "bench: %s ended with status %d after %llu frames, not past the %ld it is timed over: %s\n",
+                     d.game.c_str(), status, (unsigned long long)r.swaps, span.to, app.err().c_str());
+    } else if (!(start < r.firstSwapNs && r.firstSwapNs <= r.spanMonoNs[0] && r.spanMonoNs[0] < r.spanMonoNs[1] &&
+                 r.spanMonoNs[1] < end && r.spanCpuNs[0] < r.spanCpuNs[1])) {
+        // A clock faked for the game would put its swaps outside the benchmark's own wall time.
+        std::fprintf(stderr, "bench: %s: the swap counter's clocks are not the machine's\n", d.game.c_str());
+    } else {
+        const double frames = double(span.to - span.from);
+        s.ok = true;
+        s.fps = frames / (double(r.spanMonoNs[1] - r.spanMonoNs[0]) / 1e9);
+        s.cpuMsPerFrame = double(r.spanCpuNs[1] - r.spanCpuNs[0]) / 1e6 / frames;
+        s.firstFrameMs = double(r.firstSwapNs - start) / 1e6;
+    }
+    return s;
+}
+
+// The coverage run of a game: the same script and clock as its timing runs, with the coverage
+// counter preloaded, counts frames spread over the timed ones into the coverage file; false
+// when it did not.
+bool measureCoverage(const e2e::GameDrive& d, double seconds, const std::string& coverageFile) {
+    Span span;
+    SwapFile record;
+    if (!spanOf(d, seconds, "", span) || !record.ok()) return false;
+    std::remove(coverageFile.c_str());
+    e2e::LaunchOptions options = e2e::gameLaunch(d.game);
+    underFixedClock(options, record, span);
     options.env["LD_PRELOAD"] += std::string(" ") + COVERAGE_LIBRARY;
     options.env[COVERAGE_FILE_ENV] = coverageFile;
-    options.env[COVERAGE_START_ENV] = start;
+    // Both kinds of counted frame, one every `every`, end by the span's last frame.
+    const long every = (span.to - span.from) / (2 * COVERAGE_FRAMES);
+    options.env[COVERAGE_SPAN_ENV] = std::to_string(span.from) + "," + std::to_string(every);
     softwareUnpaced(options);
     e2e::Xvfb x;
     if (!x.ok()) return false;
     e2e::App app(&x, options);
-    bool ok = false;
-    if (record.waitForSwaps(app, 1, Ms(30000)) && app.waitForWindow(Ms(30000)) && e2e::perform(app, d.intoPlay)) {
-        e2e::sleepFor(Ms(1000));  // the frames counted are those the timing runs measure
-        if (FILE* f = std::fopen(start.c_str(), "w")) std::fclose(f);
-        for (Ms waited(0); waited < Ms(30000) && !ok && app.running(); waited += Ms(50)) {
-            e2e::sleepFor(Ms(50));
-            ok = access(coverageFile.c_str(), R_OK) == 0;
-        }
-    }
-    if (!ok) std::fprintf(stderr, "bench: %s: no coverage of its frames: %s\n", d.game.c_str(), app.err().c_str());
-    app.kill();
-    std::remove(start.c_str());
+    const int status = app.waitExit(kGameTimeout);
+    const bool ok = status == 0 && access(coverageFile.c_str(), R_OK) == 0;
+    if (!ok)
+        std::fprintf(stderr, "bench: %s: no coverage of its frames (exit status %d): %s\n", d.game.c_str(), status,
+                     app.err().c_str());
     return ok;
 }
 
@@ -150,7 +239,7 @@ Sample measureFloor(const std::string& game, const std::string& coverageFile, do
     options.executable = FLOOR_PROGRAM;
     options.runDir = "/";
     options.args = {coverageFile};
-    return measure(game + "'s floor", game + "_floor", options, "", seconds);
+    return measure(game + "'s floor", game + "_floor", options, seconds);
 }
 
 struct Result {
@@ -251,10 +340,12 @@ int main(int argc, char** argv) {
     // alike; its ratio is the median of those pairs' ratios.
     std::map<std::string, Result> reference, measured;
     std::map<std::string, std::string> coverage;  // game: its coverage file, when it has one
+    std::error_code ec;
+    std::filesystem::create_directories(BENCH_SHOT_DIR, ec);  // the fixed clock's shots go there
     for (const e2e::GameDrive& d : games) {
         std::fprintf(stderr, "bench: counting what %s's frames cover\n", d.game.c_str());
         const std::string file = std::string(FLOOR_COVERAGE_DIR) + "/" + d.game + ".coverage";
-        if (measureCoverage(d, file)) coverage[d.game] = file;
+        if (measureCoverage(d, seconds, file)) coverage[d.game] = file;
     }
     for (int run = 0; run < runs; ++run) {
         for (const e2e::GameDrive& d : games) {
@@ -266,9 +357,9 @@ int main(int argc, char** argv) {
             // A line as each program starts, so a run of several minutes shows where it is.
             std::fprintf(stderr, "bench: run %d of %d: measuring glxgears at %s, then %s and its floor\n", run + 1,
                          runs, size.c_str(), d.game.c_str());
-            const Sample ref = measure("glxgears " + size, "glxgears_" + size, gearsOptions, "", seconds);
+            const Sample ref = measure("glxgears " + size, "glxgears_" + size, gearsOptions, seconds);
             const std::string shot = without.empty() ? d.game : d.game + "_without_" + without;
-            const Sample game = measure(d.game, shot, e2e::gameLaunch(d.game), d.intoPlay, seconds, without);
+            const Sample game = measureGame(d, seconds, shot, without);
             reference[size].add(ref);
             measured[d.game].add(game);
             if (ref.ok && game.ok && ref.cpuMsPerFrame > 0)
@@ -302,8 +393,12 @@ int main(int argc, char** argv) {
     };
     for (const auto& [size, r] : reference) row("glxgears", size, r, true);
     for (const e2e::GameDrive& d : games) row(d.game, sizeOf(d.width, d.height), measured[d.game], false);
-    std::printf("(median of %d run%s, %.1f s of play each; Mesa llvmpipe, LP_NUM_THREADS=0)\n", runs,
-                runs > 1 ? "s" : "", seconds);
+    std::printf("(median of %d run%s; Mesa llvmpipe, LP_NUM_THREADS=0; glxgears and the floors over %.1f s each)\n",
+                runs, runs > 1 ? "s" : "", seconds);
+    std::printf(
+        "(the games unpaced under a fixed clock of 1/60 s a frame, over the same frames in every run: from %.1f s\n"
+        " to %.1f s of play; fps: those frames per second of wall time)\n",
+        double(kSettleFrames) / kFramesPerSecond, double(kSettleFrames + timedFrames(seconds)) / kFramesPerSecond);
     std::printf(
         "(floor: the game's visible pixels each drawn once at its window size, with its clears, one\n"
         " window-aligned band per texture of the size, format and filters it has; x floor = game / floor)\n");

@@ -1,7 +1,8 @@
 /* Preloaded into a game by the benchmark's coverage run: measures which pixels of its
  * finished frame each texture covers, for the floor program to draw the same pixels once.
  *
- * Once the start file exists, every COVERAGE_EVERY-th frame is an ID frame: before each draw
+ * Once the start file exists, every COVERAGE_EVERY-th frame is an ID frame (with
+ * COVERAGE_SPAN_ENV, from the swap it names on, at the spacing it gives): before each draw
  * call the fragment colour is forced to the ID of the draw's bucket (the bound 2D texture if
  * texturing is on, and whether the depth test is on) by fog of that colour whose factor is 0
  * at every depth, with blending off, while depth and alpha test stay as the game set them.
@@ -46,6 +47,7 @@ static int clearCount, clearsKept;
 static uint64_t unmatched, fragments, rasterized, draws;
 static GLuint query;
 static int framesCounted, depthFramesCounted, frameNumber, started, finished, compiling, insideBegin;
+static long swaps, every = COVERAGE_EVERY;
 /* What the frame being drawn is: 0 the game's own, else one of these. */
 enum { ID_FRAME = 1, DEPTH_FRAME = 2 };
 static int idFrame;
@@ -269,18 +271,30 @@ static void countAny(void) {
     }
 }
 
+/* Whether the count begins after this swap. */
+static int startsNow(void) {
+    const char* span = getenv(COVERAGE_SPAN_ENV);
+    long from = 0, each = 0;
+    if (span && sscanf(span, "%ld,%ld", &from, &each) == 2 && from >= 1 && each >= 1) {
+        every = each;
+        return swaps >= from;
+    }
+    const char* start = getenv(COVERAGE_START_ENV);
+    return start && *start && access(start, F_OK) == 0;
+}
+
 /* Around the program's swap: ends an ID frame, and decides whether the next one is. */
 static void swapped(void (*swap)(void)) {
     if (idFrame) countAny();
     swap();
+    ++swaps;
     idFrame = 0;
     if (finished) return;
     if (!started) {
-        const char* start = getenv(COVERAGE_START_ENV);
-        started = start && *start && access(start, F_OK) == 0;
+        started = startsNow();
         if (!started) return;
     }
-    if (++frameNumber % COVERAGE_EVERY) return;
+    if (++frameNumber % every) return;
     idFrame = framesCounted > depthFramesCounted ? DEPTH_FRAME : ID_FRAME;
     if (!clearsKept) clearCount = 0;
     /* Whatever the frame leaves undrawn reads as ID 0. */

@@ -18,7 +18,11 @@
 #define COVERAGE_FILE_ENV "HEXABOUND_COVERAGE_FILE"
 /* ID frames begin once this file exists, so that the counted frames are frames of play. */
 #define COVERAGE_START_ENV "HEXABOUND_COVERAGE_START"
-/* One ID frame every this many frames, until this many were counted. */
+/* Or, in place of the file, "<swap>,<every>": they begin after that swap (counted from 1), one
+ * every <every> frames, so that the counted frames are spread over frames timed from that swap. */
+#define COVERAGE_SPAN_ENV "HEXABOUND_COVERAGE_SPAN"
+/* One ID frame every this many frames, until this many were counted (of each kind: the frames
+ * counted are twice as many). */
 #define COVERAGE_EVERY 4
 #define COVERAGE_FRAMES 8
 /* More textures than this in one game are counted together as unmatched. */

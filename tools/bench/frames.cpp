@@ -8,27 +8,22 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "drive.h"
 #include "e2e.h"
 #include "frames.h"
+#include "script.h"
 #include "stb_image.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr double kStepMs = 1000.0 / 60;
-constexpr long kFramesBetweenSteps = 10;  // between the steps into play
 
 int usage() {
     std::fprintf(stderr,
@@ -54,58 +49,6 @@ std::string scriptLine(const std::string& game) {
     return "";
 }
 
-struct Script {
-    std::string actions;             // for the preloaded shooter
-    std::vector<std::string> shots;  // the names it writes
-};
-
-bool toLong(const std::string& s, long& out) {
-    char* end = nullptr;
-    out = std::strtol(s.c_str(), &end, 10);
-    return !s.empty() && end && !*end && out >= 0;
-}
-
-// The table's actions as the shooter reads them: a key becomes a press and a release at the
-// same frame (alvora's key repeat runs on the game's clock, so a key held over frames would
-// repeat without end within one frame), and
-// "play" the drive table's steps into play. False on an action it cannot read.
-bool expand(const std::string& line, const std::string& intoPlay, Script& out) {
-    std::ostringstream s;
-    std::istringstream in(line);
-    for (std::string item; in >> item;) {
-        size_t colon = item.find(':');
-        long frame = 0;
-        if (colon == std::string::npos || !toLong(item.substr(0, colon), frame)) return false;
-        std::string rest = item.substr(colon + 1), kind = rest.substr(0, rest.find(':'));
-        std::string arg = kind.size() < rest.size() ? rest.substr(kind.size() + 1) : "";
-        if (kind == "key" && !arg.empty()) {
-            s << frame << ":down:" << arg << ' ' << frame << ":up:" << arg << ' ';
-        } else if (kind == "shot" && !arg.empty()) {
-            out.shots.push_back(arg);
-            s << item << ' ';
-        } else if (kind == "play" && arg.empty()) {
-            std::istringstream steps(intoPlay);
-            for (std::string step; steps >> step; frame += kFramesBetweenSteps) {
-                if (step.rfind("key:", 0) == 0) {
-                    s << frame << ":down:" << step.substr(4) << ' ' << frame << ":up:" << step.substr(4) << ' ';
-                } else if (step.rfind("click:", 0) == 0) {
-                    s << frame << ':' << step << ' ';
-                } else if (long ms = 0; step.rfind("wait:", 0) == 0 && toLong(step.substr(5), ms)) {
-                    frame += static_cast<long>(std::ceil(double(ms) / kStepMs));
-                } else {
-                    return false;
-                }
-            }
-        } else if (kind == "click" || kind == "down" || kind == "up" || (kind == "quit" && arg.empty())) {
-            s << item << ' ';
-        } else {
-            return false;
-        }
-    }
-    out.actions = trim(s.str());
-    return true;
-}
-
 int shoot(const std::string& game, const std::string& outDir, const std::string& root) {
     e2e::GameDrive drive;
     if (!e2e::findDrive(game, drive)) {
@@ -114,7 +57,7 @@ int shoot(const std::string& game, const std::string& outDir, const std::string&
     }
     Script script;
     const std::string line = scriptLine(game);
-    if (line.empty() || !expand(line, drive.intoPlay, script) || script.shots.empty()) {
+    if (line.empty() || !expandScript(line, drive.intoPlay, script) || script.shots.empty()) {
         std::fprintf(stderr, "frames: %s has no readable line in %s\n", game.c_str(), HEXABOUND_FRAMES_TABLE);
         return 2;
     }

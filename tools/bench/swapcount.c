@@ -6,13 +6,18 @@
  *
  * It wraps the swap calls a program makes itself: glXSwapBuffers (glxgears),
  * SDL_GL_SwapWindow (SDL2) and SDL_GL_SwapBuffers (SDL 1.2). A swap reached through
- * another wrapped swap is counted once. */
+ * another wrapped swap is counted once.
+ *
+ * The clocks are the C library's own, never those of a library preloaded before this one
+ * (the fixed clock of frames.c fakes CLOCK_MONOTONIC for the program's main thread). */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdint.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -20,11 +25,18 @@
 
 static struct SwapShared* record;
 static int opened;
+static uint64_t spanFrom, spanTo; /* 0: no span */
 static __thread int depth;
 
 static uint64_t now(clockid_t clock) {
-    struct timespec t;
-    clock_gettime(clock, &t);
+    static int (*libcClock)(clockid_t, struct timespec*);
+    if (!libcClock) {
+        void* libc = dlopen("libc.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        if (libc) *(void**)(&libcClock) = dlsym(libc, "clock_gettime");
+    }
+    struct timespec t = {0, 0};
+    if (libcClock) libcClock(clock, &t);
+    else syscall(SYS_clock_gettime, clock, &t);
     return (uint64_t)t.tv_sec * 1000000000u + (uint64_t)t.tv_nsec;
 }
 
@@ -39,6 +51,12 @@ static struct SwapShared* shared(void) {
                 close(fd);
                 if (p != MAP_FAILED) record = p;
             }
+        }
+        const char* span = getenv(SWAPCOUNT_SPAN_ENV);
+        unsigned long long from = 0, to = 0;
+        if (span && sscanf(span, "%llu,%llu", &from, &to) == 2 && from >= 1 && from < to) {
+            spanFrom = from;
+            spanTo = to;
         }
     }
     return record;
@@ -61,6 +79,10 @@ static void counted(void) {
     if (r->swaps == 0) r->firstSwapNs = mono;
     s->swapNs[r->swaps % SWAPCOUNT_RING] = mono;
     r->swaps += 1;
+    if (spanTo && (r->swaps == spanFrom || r->swaps == spanTo)) {
+        r->spanCpuNs[r->swaps == spanTo] = cpu;
+        r->spanMonoNs[r->swaps == spanTo] = mono;
+    }
     r->cpuNs = cpu;
     r->monoNs = mono;
     __atomic_add_fetch(&r->sequence, 1, __ATOMIC_SEQ_CST); /* even: consistent */

@@ -59,6 +59,10 @@ SwapRecord SwapFile::read() const {
         copy.monoNs = r->monoNs;
         copy.firstSwapNs = r->firstSwapNs;
         copy.pid = r->pid;
+        for (int i = 0; i < 2; ++i) {
+            copy.spanCpuNs[i] = r->spanCpuNs[i];
+            copy.spanMonoNs[i] = r->spanMonoNs[i];
+        }
         if (before % 2 == 0 && __atomic_load_n(&r->sequence, __ATOMIC_SEQ_CST) == before) return copy;
         e2e::sleepFor(e2e::Ms(1));
     }
