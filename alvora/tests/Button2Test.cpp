@@ -68,8 +68,7 @@ TEST_F(Button2Test, LightColourWrapsAndFacingStartsFront) {
 TEST_F(Button2Test, ValueAdvancesBeforeTheActionAndAOneValueListStays) {
     std::string seen;
     Button2* self = nullptr;
-    Button2 b(
-        "Mode", 0, 0, [&] { seen = self->label.text(); }, kYellow, {"A", "B", "C"}, 5);
+    Button2 b("Mode", 0, 0, [&] { seen = self->label.text(); }, kYellow, {"A", "B", "C"}, 5);
     self = &b;
     EXPECT_EQ(b.label.text(), "Mode (C)") << "the index is taken modulo the count";
     b.selected = true;

@@ -42,7 +42,9 @@ TEST(Prisma, PlayerBoxStandsAtTheGivenPosition) {
 }
 
 TEST(Prisma, PlayerCubeTextureCoordinatesGoRoundEachFace) {
-    const struct { double s, t; } corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    const struct {
+        double s, t;
+    } corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     for (int n = 0; n < 24; ++n) {
         const Punto c = Jugador::coordenadaTextura(n);
         EXPECT_EQ(c.x, corners[n % 4].s) << "vertex " << n;

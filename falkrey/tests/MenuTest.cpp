@@ -51,7 +51,7 @@ TEST(Menu, MainMenuAreas) {
 TEST(Menu, SettingsRowsToggleTheirFlagOnBothScreens) {
     struct Case {
         float x, y;
-        bool Settings::*flag;
+        bool Settings::* flag;
     };
     const Case cases[] = {
         {600, 110, &Settings::fast},      {345, 110, &Settings::fast},     {600, 165, &Settings::wireframe},

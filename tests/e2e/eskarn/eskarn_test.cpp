@@ -316,7 +316,9 @@ TEST(Eskarn, AModelShowsWhicheverWayItsFacesAreWound) {
 TEST(Eskarn, AHugeModelOrMusicFileIsLeftOutUnread) {
     // 4 GiB of holes: reading it whole would take the memory and the minutes it costs.
     constexpr std::uintmax_t kHuge = std::uintmax_t(4) << 30;
-    const struct { const char* file; } cases[] = {{"model/level1name.obj"}, {"sound/bgm1.mp3"}};
+    const struct {
+        const char* file;
+    } cases[] = {{"model/level1name.obj"}, {"sound/bgm1.mp3"}};
     for (const auto& c : cases) {
         Xvfb x;
         ASSERT_TRUE(x.ok());

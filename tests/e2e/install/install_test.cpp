@@ -90,7 +90,7 @@ TEST_F(Installed, EveryGameHasItsTreeCommandEntryIconsAndManualPage) {
         staged.erase(".assets-stamp");
         EXPECT_EQ(filesUnder(tree), staged) << "the play tree is installed as it is staged";
         for (const std::string& f : filesUnder(tree)) {
-            struct stat st {};
+            struct stat st{};
             ASSERT_EQ(stat((tree + "/" + f).c_str(), &st), 0);
             EXPECT_EQ(st.st_mode & 0222, 0u) << f << " is writable";
         }

@@ -81,17 +81,13 @@ Mesh extrudeMaskSurface(const Image& img, float cell, float depth, uint8_t thres
             const int column = face == 2 ? r.x1 : r.x0 - 1;
             bareRuns(
                 r.y0, r.y1, [&](int y) { return !covered(column, y); },
-                [&](int y, int end) {
-                    addBoxFace(m, {px(r.x0), py(end), z0}, {px(r.x1), py(y), z1}, face, material);
-                });
+                [&](int y, int end) { addBoxFace(m, {px(r.x0), py(end), z0}, {px(r.x1), py(y), z1}, face, material); });
         }
         for (const int face : {4, 5}) {
             const int row = face == 4 ? r.y0 - 1 : r.y1;
             bareRuns(
                 r.x0, r.x1, [&](int x) { return !covered(x, row); },
-                [&](int x, int end) {
-                    addBoxFace(m, {px(x), py(r.y1), z0}, {px(end), py(r.y0), z1}, face, material);
-                });
+                [&](int x, int end) { addBoxFace(m, {px(x), py(r.y1), z0}, {px(end), py(r.y0), z1}, face, material); });
         }
     }
     return m;

@@ -56,7 +56,7 @@ bool makeDirs(const std::string& dir) {
         partial += piece + "/";
         if (mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return false;
     }
-    struct stat st {};
+    struct stat st{};
     return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
