@@ -7,13 +7,15 @@
 set -u
 root=$1
 style="--style=file:$root/.clang-format"
-command -v clang-format >/dev/null || { echo "clang-format is missing (Debian package clang-format)"; exit 1; }
+# One version on every release: another clang-format formats a few constructs differently.
+clang_format=clang-format-19
+command -v "$clang_format" >/dev/null || { echo "$clang_format is missing (Debian package clang-format-19)"; exit 1; }
 [ -f "$root/.clang-format" ] || { echo "no $root/.clang-format"; exit 1; }
 
 probe=$(mktemp --suffix=.cpp) || exit 1
 trap 'rm -f "$probe"' EXIT
 printf 'int f(int x) {\n    switch (x) {\n        case 1: return 2;\n    }\n    return 0;\n}\n' >"$probe"
-if clang-format "$style" --dry-run --Werror "$probe" 2>/dev/null; then
+if "$clang_format" "$style" --dry-run --Werror "$probe" 2>/dev/null; then
   echo "clang-format accepted a case label indented out of the house style: the check cannot be trusted"
   exit 1
 fi
@@ -28,12 +30,12 @@ fi
 bad=()
 for f in "${files[@]}"; do
   [ -f "$f" ] || continue  # deleted in the work tree, not yet in the index
-  clang-format "$style" --dry-run --Werror "$f" >/dev/null 2>&1 || bad+=("$f")
+  "$clang_format" "$style" --dry-run --Werror "$f" >/dev/null 2>&1 || bad+=("$f")
 done
 if [ ${#bad[@]} -gt 0 ]; then
   echo "${#bad[@]} of ${#files[@]} sources are not in the house style (.clang-format):"
   printf '  %s\n' "${bad[@]}"
-  echo "format them with:  clang-format -i ${bad[*]}"
+  echo "format them with:  $clang_format -i ${bad[*]}"
   exit 1
 fi
 echo "all ${#files[@]} sources are in the house style"
