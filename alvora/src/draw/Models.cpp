@@ -3,6 +3,7 @@
 #include <tiny_obj_loader.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "FileCheck.h"
 
@@ -52,7 +53,8 @@ struct Load {
 
 }  // namespace
 
-ObjRead parseObjModel(std::istream& in) {
+ObjRead parseObjModel(const std::string& text) {
+    std::istringstream in(withoutSkinWeights(text));
     Load l;
     CheckedMaterialReader libraries;
     l.ok = tinyobj::LoadObj(&l.attrib, &l.shapes, &l.materials, &l.warn, &l.err, &in, &libraries, true);
@@ -61,8 +63,14 @@ ObjRead parseObjModel(std::istream& in) {
 
 ObjRead readObjModel(const std::string& path) {
     if (checkFile(path, kMaxModelBytes, "model") == FileCheck::Refused) return {};
-    std::ifstream in(path);
-    if (in) return parseObjModel(in);
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+        // Never past the bound: the file may have grown since it was checked.
+        std::string text(kMaxModelBytes, '\0');
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<size_t>(in.gcount()));
+        return parseObjModel(text);
+    }
     // Missing, or gone since the check: the loader says so in its own words.
     Load l;
     l.ok = tinyobj::LoadObj(&l.attrib, &l.shapes, &l.materials, &l.warn, &l.err, path.c_str(), nullptr, true);

@@ -1,6 +1,5 @@
 #pragma once
 // Reading a scene object's OBJ model with tinyobjloader.
-#include <istream>
 #include <optional>
 #include <string>
 
@@ -16,5 +15,5 @@ struct ObjRead {
 // has no loader text (the check has said why). Material libraries are looked up from the
 // working directory, and each is checked against kMaxMaterialLibraryBytes before it is read.
 ObjRead readObjModel(const std::string& path);
-// The same from an open stream.
-ObjRead parseObjModel(std::istream& in);
+// The same from the file's text.
+ObjRead parseObjModel(const std::string& text);
