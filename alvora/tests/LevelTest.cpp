@@ -109,10 +109,24 @@ TEST_F(LevelTest, ANewLevelStartsWithItsPlayerCameraHudAndScreens) {
     }
 }
 
+// A missing or broken file is said in one line, and the built-in level is played.
 TEST_F(LevelTest, WithoutAReadableFileTheBuiltInLevelIsPlayed) {
-    for (const std::string& content : {std::string(), std::string("<Level><Obstacles>")}) {
-        auto level = content.empty() ? build("/nonexistent/level_1.xml") : fromXml(content);
-        expectBuiltIn(*level, content.empty() ? "missing" : "not well-formed");
+    struct Case {
+        const char* what;
+        std::string content;
+        const char* said;
+    } cases[] = {
+        {"missing", "", "/nonexistent/level_1.xml does not exist\n"},
+        {"not well-formed", "<Level><Obstacles>", " is not well-formed XML: Start-end tags mismatch at byte 17\n"},
+        {"empty", " ", " is not well-formed XML: No document element found at byte 1\n"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        auto level = c.content.empty() ? build("/nonexistent/level_1.xml") : fromXml(c.content);
+        const std::string err = testing::internal::GetCapturedStderr();
+        expectBuiltIn(*level, c.what);
+        EXPECT_NE(err.find(c.said), std::string::npos) << c.what << ": " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.what << ": " << err;
     }
 }
 
@@ -124,7 +138,7 @@ TEST_F(LevelTest, AnyFailureToReadTheFileGivesTheBuiltInLevelPromptly) {
         auto level = build(bad.path);
         const std::string err = testing::internal::GetCapturedStderr();
         expectBuiltIn(*level, bad.what);
-        EXPECT_NE(err.find(bad.path + ": "), std::string::npos) << bad.what << ": " << err;
+        EXPECT_EQ(err.rfind(bad.path + " ", 0), 0u) << bad.what << ": " << err;
         EXPECT_NE(err.find(bad.said), std::string::npos) << bad.what << ": " << err;
         EXPECT_LT(peakKiB() - before, 64 * 1024) << bad.what << ": nothing is read";
     }

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "FileCheck.h"
+#include "Files.h"
 
 namespace {
 
@@ -15,7 +15,11 @@ class CheckedMaterialReader : public tinyobj::MaterialReader {
 public:
     bool operator()(const std::string& name, std::vector<tinyobj::material_t>* materials,
                     std::map<std::string, int>* names, std::string* warn, std::string* err) override {
-        if (checkFile(name, kMaxMaterialLibraryBytes, "material library") == FileCheck::Refused) return false;
+        const hexabound::FileCheck check = hexabound::checkFile(name, kMaxMaterialLibraryBytes);
+        if (check.state == hexabound::FileState::Refused) {
+            sayWhyNotRead(check);
+            return false;
+        }
         return files_(name, materials, names, warn, err);
     }
 
@@ -62,7 +66,11 @@ ObjRead parseObjModel(const std::string& text) {
 }
 
 ObjRead readObjModel(const std::string& path) {
-    if (checkFile(path, kMaxModelBytes, "model") == FileCheck::Refused) return {};
+    const hexabound::FileCheck check = hexabound::checkFile(path, kMaxModelBytes);
+    if (check.state == hexabound::FileState::Refused) {
+        sayWhyNotRead(check);
+        return {};
+    }
     std::ifstream in(path, std::ios::binary);
     if (in) {
         // Never past the bound: the file may have grown since it was checked.
