@@ -39,7 +39,9 @@ TEST(MenuPausa, TheLayoutOfEveryItemUnderEverySelection) {
             EXPECT_EQ(item.area.x1, 0.8f) << k;
             EXPECT_FLOAT_EQ(item.area.y0, float(0.2 + 0.1 * k)) << k;
             EXPECT_FLOAT_EQ(item.area.y1, float(0.3 + 0.1 * k)) << k;
-            if (k > 0) EXPECT_EQ(item.area.y0, items[size_t(k - 1)].area.y1) << "no gap above item " << k;
+            if (k > 0) {
+                EXPECT_EQ(item.area.y0, items[size_t(k - 1)].area.y1) << "no gap above item " << k;
+            }
         }
     }
     EXPECT_EQ(kControles.x0, 0.01f);
