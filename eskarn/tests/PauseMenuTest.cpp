@@ -115,6 +115,35 @@ TEST(PauseMenu, EventsResumeQuitOrClick) {
     EXPECT_TRUE(closing.quit);
 }
 
+TEST(PauseMenu, OnlyEscapeAndPResumeAndOnlyClosingQuits) {
+    const struct {
+        Input in;
+        bool paused, quit;
+        std::vector<std::string> music;
+    } cases[] = {
+        {{Input::Type::KeyDown, Key::Escape}, false, false, {"resume"}},
+        {{Input::Type::KeyDown, Key::P}, false, false, {"resume"}},
+        {{Input::Type::Close}, false, true, {}},
+        {{Input::Type::KeyDown, Key::Space}, true, false, {}},
+        {{Input::Type::KeyDown, Key::Q}, true, false, {}},
+        {{Input::Type::KeyDown, Key::One}, true, false, {}},
+        {{Input::Type::KeyDown, Key::Other}, true, false, {}},
+        {{Input::Type::MouseUp}, true, false, {}},
+        {{Input::Type::Wheel}, true, false, {}},
+        {{Input::Type::Motion}, true, false, {}},
+    };
+    for (const auto& c : cases) {
+        RecordingMusic m;
+        GameState s;
+        s.paused = true;
+        pauseEvent(s, c.in, m);
+        EXPECT_EQ(s.paused, c.paused) << int(c.in.type) << " " << int(c.in.key);
+        EXPECT_EQ(s.quit, c.quit) << int(c.in.type) << " " << int(c.in.key);
+        EXPECT_EQ(m.calls, c.music) << int(c.in.type) << " " << int(c.in.key);
+        EXPECT_EQ(s.level, 1);
+    }
+}
+
 TEST(PauseMenu, TheWholeStayIsCountedAndTheRunGoesOn) {
     GameState s;
     int64_t previous = 0;
