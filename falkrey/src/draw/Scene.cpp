@@ -47,7 +47,6 @@ const SkyFace kSky[5] = {
 const SkyFace& kEndWall = kSky[4];
 
 const float kLightPosition[4] = {0, 2, 1, 1};
-const float kAmbientShare = 0.5f;
 
 void boxFace(const Face& f, const float lo[3], const float hi[3], bool withNormal) {
     glBegin(GL_QUADS);
@@ -342,12 +341,7 @@ void setLight(const Settings& settings) {
     if (!settings.lighting) return;
     glEnable(GL_LIGHT0);
     glLightfv(GL_LIGHT0, GL_POSITION, kLightPosition);
-    const float* colour = lightDiffuse(settings.lightColour);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, colour);
-    // The light stands near the start; a share of its colour everywhere keeps the far
-    // end of the course readable, in the light's colour.
-    const float ambient[4] = {colour[0] * kAmbientShare, colour[1] * kAmbientShare, colour[2] * kAmbientShare, 1};
-    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, lightDiffuse(settings.lightColour));
     glEnable(GL_COLOR_MATERIAL);
 }
 

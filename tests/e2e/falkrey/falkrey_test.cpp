@@ -1,6 +1,7 @@
 // falkrey started from its play tree, driven with real clicks and keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,9 @@ const Ms kLong(30000);
 
 // The strips of the settings screen, in window rows.
 const int kStrip1Bottom = 141;
+
+// Floor just below the horizon of the side view, clear of the progress bar and the runner.
+const Rect kFarFloor{0, 345, 640, 20};
 
 // The file grown in place (made, if missing) to 4 GiB: its own bytes first, then a hole that
 // reads as zeros.
@@ -66,6 +70,14 @@ TEST(Falkrey, MenusRunPauseAndSettings) {
     Grab later = app.waitForGrab([&](const Grab& g) { return g.differs(run, 0.02); }, kLong);
     saveShot(later, "falkrey_playing");
     EXPECT_TRUE(later.differs(run, 0.02)) << "the run moves on";
+
+    // Released k turns the light red. It reaches the floor near the start only, as a diffuse
+    // light does: the far floor stays grey.
+    app.tap("k");
+    Grab red = app.waitForGrab([&](const Grab& g) { return g.differs(later, 0.02); }, kLong);
+    saveShot(red, "falkrey_red_light");
+    const Rgb farFloor = red.mean(kFarFloor);
+    EXPECT_LT(farFloor.r - std::max(farFloor.g, farFloor.b), 25) << toString(farFloor);
 
     // Releasing p shows the settings strips.
     app.tap("p");
