@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PieceSet.h"
 #include "Runner.h"
 #include "TempCourse.h"
+#include "Tuning.h"
 
 namespace {
 
@@ -75,6 +78,7 @@ TEST(Runner, WalkingOffATallColumnFallsToTheGround) {
     }
     EXPECT_GT(r.x, 10.5f);  // past the edge
     EXPECT_EQ(r.groundLevel, 3);
+    EXPECT_EQ(r.jumpClock, tuning::kEdgeFallClock);
     while (r.jumpState == JumpState::Falling && falling < 100) {
         frame(r, set, true);
         ++falling;
@@ -82,8 +86,8 @@ TEST(Runner, WalkingOffATallColumnFallsToTheGround) {
     EXPECT_EQ(r.jumpState, JumpState::OnGround);
     EXPECT_EQ(r.y, 0);
     EXPECT_EQ(r.groundLevel, 0);
-    // 3 - 0.5 c^2 reaches 0 at c = 2.45, 25 frames of 0.1.
-    EXPECT_NEAR(falling, 24, 1);
+    // The frames the clock takes from the edge's value to the clock of a fall of 3.
+    EXPECT_EQ(falling, std::ceil((tuning::fallClock(3) - tuning::kEdgeFallClock) / tuning::kFastClockStep));
 }
 
 TEST(Runner, ALandingOnABlockTopStaysThere) {
@@ -100,9 +104,13 @@ TEST(Runner, ALandingOnABlockTopStaysThere) {
     EXPECT_EQ(r.groundLevel, 1);
     EXPECT_GT(r.x, 9.5f);
     EXPECT_LT(r.x, 10.5f);
-    frame(r, set, true);  // pulled onto the top by the next frame at the latest
+    // Caught above the top: the landed clock, and the next frame sinks by it and is pulled up.
+    ASSERT_GT(r.y, 1);
+    EXPECT_EQ(r.jumpClock, tuning::kLandedClock);
+    frame(r, set, true);
     EXPECT_EQ(r.y, 1);
     EXPECT_EQ(r.jumpState, JumpState::OnGround);
+    EXPECT_EQ(r.jumpClock, 0);
 }
 
 TEST(Runner, RestartPutsEverythingBack) {

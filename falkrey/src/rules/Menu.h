@@ -46,6 +46,10 @@ constexpr Rect kBack{245, 360, 395, 405};
 // top: speed, wireframe, textures, shading.
 constexpr float kStripEdges[5] = {0.0f, 0.294f, 0.4159f, 0.5372f, 1.0f};
 
+// The progress bar and its marker's top and bottom, as fractions of the window, y downwards.
+constexpr Rect kProgressBar{0.2f, 0.05f, 0.8f, 0.07f};
+constexpr float kMarkerTop = 0.02f, kMarkerBottom = 0.1f;
+
 // The progress marker's left and right edge as fractions of the window width.
 struct MarkerSpan {
     float left, right;
