@@ -96,7 +96,7 @@ void playFrame(Game& game, PlayScene& scene) {
     lookAt(placeCamera(game));
     clearPlayFrame(!s.wireframe);
     setLight(s);
-    const SceneTextures t = sceneTextures(texturesThisFrame(s), scene.textures);
+    const SceneTextures t = sceneTextures(clearTexturesInWireframe(s), scene.textures);
     enableLighting(s);
     scene.painter.planSky(!s.wireframe);
     scene.pieces.draw(scene.painter, t.galaxy, t.floor, t.block, s.textures);

@@ -298,7 +298,7 @@ TEST(Game, OrbitTurning) {
 }
 
 TEST(Game, WinDeathAndTextures) {
-    Game g = playingAt(235.01f);
+    Game g = playingAt(std::nextafter(tuning::kWinX, 1000.0f));
     checkWin(g);
     EXPECT_EQ(g.state, Screen::Win);
     winFrame(g);
@@ -311,15 +311,15 @@ TEST(Game, WinDeathAndTextures) {
     set.probeX = 10.8f;
     playStep(d, set);
     EXPECT_EQ(d.runner.x, 0);  // touched the spike: back to the start
-    EXPECT_NEAR(set.probeX, 10.91f, 1e-5f);
+    EXPECT_NEAR(set.probeX, 10.8 + tuning::kFastAdvance, 1e-5);
 
     Settings s;
-    EXPECT_TRUE(texturesThisFrame(s));
+    EXPECT_TRUE(clearTexturesInWireframe(s));
     s.wireframe = true;
-    EXPECT_FALSE(texturesThisFrame(s));
+    EXPECT_FALSE(clearTexturesInWireframe(s));
     EXPECT_FALSE(s.textures);  // the settings screen now shows textures off
     s.wireframe = false;
-    EXPECT_FALSE(texturesThisFrame(s));
+    EXPECT_FALSE(clearTexturesInWireframe(s));
 }
 
 TEST(Game, Cameras) {
@@ -343,11 +343,11 @@ TEST(Game, Cameras) {
     g.turn = Turn::Right;
     turnCamera(g);
     Camera orbit = placeCamera(g);
-    EXPECT_NEAR(g.cameraAngle, 0.05f, 1e-6f);
-    EXPECT_NEAR(orbit.eye[0], 10 + 5 * std::sin(0.05), 1e-5);
-    EXPECT_NEAR(orbit.eye[2], 5 * std::cos(0.05), 1e-5);
+    EXPECT_NEAR(g.cameraAngle, tuning::kOrbitStep, 1e-6);
+    EXPECT_NEAR(orbit.eye[0], 10 + 5 * std::sin(tuning::kOrbitStep), 1e-5);
+    EXPECT_NEAR(orbit.eye[2], 5 * std::cos(tuning::kOrbitStep), 1e-5);
     g.turn = Turn::Left;
     turnCamera(g);
     turnCamera(g);
-    EXPECT_NEAR(g.cameraAngle, -0.05f, 1e-6f);
+    EXPECT_NEAR(g.cameraAngle, -tuning::kOrbitStep, 1e-6);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Menu.h"
+#include "Tuning.h"
 
 namespace {
 
@@ -104,14 +105,15 @@ TEST(Menu, WinScreenAnywhereAndPlayingNowhere) {
 }
 
 TEST(Menu, MarkerSpansTheBar) {
-    MarkerSpan start = progressMarker(0), end = progressMarker(235), past = progressMarker(300);
+    MarkerSpan start = progressMarker(0), end = progressMarker(tuning::kWinX),
+               past = progressMarker(tuning::kWinX + 65);
     EXPECT_NEAR(start.left, 0.17f, 1e-6f);
     EXPECT_NEAR(start.right, 0.23f, 1e-6f);
     EXPECT_NEAR(end.left, 0.77f, 1e-6f);
     EXPECT_NEAR(end.right, 0.83f, 1e-6f);
     EXPECT_NEAR(past.left, 0.77f, 1e-6f);
     EXPECT_NEAR(past.right, 0.83f, 1e-6f);
-    MarkerSpan half = progressMarker(117.5f);
+    MarkerSpan half = progressMarker(tuning::kWinX / 2);
     EXPECT_NEAR((half.left + half.right) / 2, 0.5f, 1e-6f);
 }
 

@@ -40,6 +40,11 @@ constexpr Row kWireframe{{575, 150, 615, 183}, {400, 150, 435, 183}};
 constexpr Row kTextures{{575, 208, 615, 240}, {400, 208, 435, 240}};
 constexpr Row kShading{{575, 262, 615, 290}, {130, 262, 165, 290}};
 constexpr Rect kBack{245, 360, 395, 405};
+// Where the settings pictures paint a row's value: between its arrows, this far from each.
+constexpr float kValueGap = 7;
+constexpr Rect valueArea(const Row& row) {
+    return {row.left.right + kValueGap, row.right.top, row.right.left - kValueGap, row.right.bottom};
+}
 }  // namespace areas
 
 // The four strips of the settings screen, as fractions of the window height from the
