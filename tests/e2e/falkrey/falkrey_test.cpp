@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include "Menu.h"
 #include "e2e.h"
 
 using namespace e2e;
@@ -19,11 +21,32 @@ namespace {
 
 const Ms kLong(30000);
 
-// The strips of the settings screen, in window rows.
-const int kStrip1Bottom = 141;
+const int kWidth = 640, kHeight = 480;
+
+// The bottom of the settings screen's first strip, in window rows.
+const int kStrip1Bottom = static_cast<int>(std::lround(kStripEdges[1] * kHeight));
 
 // Floor just below the horizon of the side view, clear of the progress bar and the runner.
-const Rect kFarFloor{0, 345, 640, 20};
+const e2e::Rect kFarFloor{0, 345, kWidth, 20};
+
+// A click area in window pixels, shrunk by inset on every side.
+e2e::Rect pixels(const ::Rect& r, int inset = 0) {
+    const int left = static_cast<int>(r.left), top = static_cast<int>(r.top);
+    return {left + inset, top + inset, static_cast<int>(r.right) - left - 2 * inset,
+            static_cast<int>(r.bottom) - top - 2 * inset};
+}
+
+// A click in the middle of an area.
+void clickOn(App& app, const ::Rect& r) {
+    const e2e::Rect p = pixels(r);
+    app.click(p.x + p.w / 2, p.y + p.h / 2);
+}
+
+// The left end of the speed row's yellow value pill, clear of its rounded end and its text.
+e2e::Rect speedPill() {
+    const e2e::Rect value = pixels(areas::valueArea(areas::kSpeed));
+    return {value.x + 6, value.y + 10, 20, 16};
+}
 
 // The file grown in place (made, if missing) to 4 GiB: its own bytes first, then a hole that
 // reads as zeros.
@@ -34,7 +57,7 @@ void growToFourGiB(const std::string& path) {
 
 bool settingsShown(const Grab& g) {
     // The left end of the speed row's yellow value pill, clear of its text.
-    return g.mean(378, 102, 20, 16).near({232, 187, 59}, 40);
+    return g.mean(speedPill()).near({232, 187, 59}, 40);
 }
 
 }  // namespace
@@ -45,25 +68,25 @@ TEST(Falkrey, MenusRunPauseAndSettings) {
     App app(&x, gameLaunch("falkrey"));
     ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
     EXPECT_EQ(app.title(), "Hexabound 3D");
-    EXPECT_EQ(app.width(), 640);
-    EXPECT_EQ(app.height(), 480);
+    EXPECT_EQ(app.width(), kWidth);
+    EXPECT_EQ(app.height(), kHeight);
 
     // The main menu: the play button is painted over its click area.
     Grab menu = app.waitForGrab([](const Grab& g) { return g.distinctColours() > 20; }, kLong);
     saveShot(menu, "falkrey_main_menu");
-    EXPECT_GT(menu.shareNear({255, 196, 40}, 40, 232, 177, 176, 41), 0.4);
+    EXPECT_GT(menu.shareNear({255, 196, 40}, 40, pixels(areas::kMainPlay, 2)), 0.4);
 
     // Settings from the main menu, and back.
-    app.click(320, 290);
+    clickOn(app, areas::kMainSettings);
     Grab settings = app.waitForGrab(settingsShown, kLong);
-    ASSERT_TRUE(settingsShown(settings)) << toString(settings.mean(378, 102, 20, 16));
+    ASSERT_TRUE(settingsShown(settings)) << toString(settings.mean(speedPill()));
     saveShot(settings, "falkrey_settings");
-    app.click(320, 380);
+    clickOn(app, areas::kBack);
     Grab again = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) < 0.02; }, kLong);
     ASSERT_LT(again.differenceFrom(menu), 0.02) << "back on the main menu";
 
     // Play.
-    app.click(320, 200);
+    clickOn(app, areas::kMainPlay);
     Grab run = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) > 0.3; }, kLong);
     ASSERT_GT(run.differenceFrom(menu), 0.3);
     sleepFor(Ms(1000));
@@ -93,15 +116,15 @@ TEST(Falkrey, MenusRunPauseAndSettings) {
         return Grab(g.width(), y1 - y0, px);
     };
     const Grab pauseTop = region(pause, 0, kStrip1Bottom);
-    app.click(600, 110);
+    clickOn(app, areas::kSpeed.right);
     Grab slow = app.waitForGrab(
         [&](const Grab& g) { return region(g, 0, kStrip1Bottom).differenceFrom(pauseTop) > 0.003; }, kLong);
     saveShot(slow, "falkrey_pause_slow");
     EXPECT_GT(region(slow, 0, kStrip1Bottom).differenceFrom(pauseTop), 0.003);
-    EXPECT_LT(region(slow, kStrip1Bottom, 480).differenceFrom(region(pause, kStrip1Bottom, 480)), 0.001);
+    EXPECT_LT(region(slow, kStrip1Bottom, kHeight).differenceFrom(region(pause, kStrip1Bottom, kHeight)), 0.001);
 
     // The back area returns to the run.
-    app.click(320, 380);
+    clickOn(app, areas::kBack);
     Grab back = app.waitForGrab([](const Grab& g) { return !settingsShown(g); }, kLong);
     EXPECT_FALSE(settingsShown(back));
     EXPECT_GT(back.differenceFrom(slow), 0.5);
@@ -180,7 +203,7 @@ TEST(Falkrey, AFileOverTheBoundOfItsKindIsRefusedUnreadAndTheGameRuns) {
         ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
         Grab menu = app.waitForGrab([](const Grab& g) { return g.distinctColours() > 20; }, kLong);
         ASSERT_GT(menu.distinctColours(), 20) << "the main menu shows: " << app.err();
-        app.click(320, 200);  // play, which starts the music
+        clickOn(app, areas::kMainPlay);  // play, which starts the music
         Grab run = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) > 0.3; }, kLong);
         ASSERT_GT(run.differenceFrom(menu), 0.3) << "the run starts";
         Grab later = app.waitForGrab([&](const Grab& g) { return g.differs(run, 0.02); }, kLong);
@@ -260,7 +283,7 @@ TEST(Falkrey, MissingModelIsReportedAndTheGameRuns) {
     App app(&x, gameLaunch("falkrey", tree.root()));
     ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
     Grab menu = app.waitForGrab([](const Grab& g) { return g.distinctColours() > 20; }, kLong);
-    app.click(320, 200);
+    clickOn(app, areas::kMainPlay);
     Grab run = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) > 0.3; }, kLong);
     ASSERT_GT(run.differenceFrom(menu), 0.3) << "the run starts";
     Grab later = app.waitForGrab([&](const Grab& g) { return g.differs(run, 0.02); }, kLong);
@@ -283,7 +306,7 @@ TEST(Falkrey, AnImageClaimingAHugeSizeIsRefusedBeforeDecoding) {
     // The menu picture is left empty, so the menu is a plain white window that still works.
     Grab menu = app.waitForGrab([](const Grab& g) { return g.shareNear({255, 255, 255}, 8) > 0.99; }, kLong);
     EXPECT_GT(menu.shareNear({255, 255, 255}, 8), 0.99);
-    app.click(320, 200);
+    clickOn(app, areas::kMainPlay);
     Grab run = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) > 0.3; }, kLong);
     EXPECT_GT(run.differenceFrom(menu), 0.3) << "the run starts";
     app.tap("Escape");
