@@ -5,6 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+
+#include "stb_image.h"
 
 #include "e2e.h"
 
@@ -102,6 +105,55 @@ TEST(Harness, TempTreeEditsACopy) {
     std::remove((fakeRoot + "/demo/probe.txt").c_str());
     rmdir((fakeRoot + "/demo").c_str());
     rmdir(fakeRoot.c_str());
+}
+
+TEST(Harness, DamagesAFileOfTheTreeEachWay) {
+    char tmpl[] = "/tmp/e2e-playroot-XXXXXX";
+    const std::string fakeRoot = mkdtemp(tmpl);
+    std::filesystem::create_directory(fakeRoot + "/demo");
+    setenv("HEXABOUND_PLAY_ROOT", fakeRoot.c_str(), 1);
+    {
+        TempTree tree("demo");
+        const auto damaged = [&](Damage kind) {
+            tree.remove("probe.txt");  // writing into the pipe of the case before would wait for a reader
+            tree.replace("probe.txt", "abcdefghijklmnop");
+            EXPECT_TRUE(tree.damage("probe.txt", kind)) << damageName(kind);
+            return std::filesystem::status(tree.root() + "/probe.txt");
+        };
+        EXPECT_EQ(damaged(Damage::Pipe).type(), std::filesystem::file_type::fifo);
+        EXPECT_EQ(damaged(Damage::Directory).type(), std::filesystem::file_type::directory);
+        damaged(Damage::Empty);
+        EXPECT_EQ(std::filesystem::file_size(tree.root() + "/probe.txt"), 0u);
+        damaged(Damage::Half);
+        EXPECT_EQ(std::filesystem::file_size(tree.root() + "/probe.txt"), 8u);
+        damaged(Damage::HugePicture);
+        EXPECT_LT(std::filesystem::file_size(tree.root() + "/probe.txt"), 2u << 20);
+        tree.replace("probe.txt", "abcdefghijklmnop");
+        EXPECT_EQ(tree.damage("probe.txt", Damage::Unreadable), geteuid() != 0) << "root reads it all the same";
+    }
+    unsetenv("HEXABOUND_PLAY_ROOT");
+    std::filesystem::remove_all(fakeRoot);
+}
+
+TEST(Harness, ABlackPngDecodesToItsSizeInBlack) {
+    const std::string small = blackPng(300, 200);
+    int w = 0, h = 0, channels = 0;
+    unsigned char* px = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(small.data()),
+                                              static_cast<int>(small.size()), &w, &h, &channels, 3);
+    ASSERT_NE(px, nullptr) << stbi_failure_reason();
+    EXPECT_EQ(w, 300);
+    EXPECT_EQ(h, 200);
+    bool black = true;
+    for (int i = 0; i < w * h * 3; ++i) black = black && px[i] == 0;
+    EXPECT_TRUE(black);
+    stbi_image_free(px);
+
+    const std::string huge = blackPng(8192, 8192);
+    EXPECT_LT(huge.size(), 2u << 20) << "small enough for every game's size bound";
+    ASSERT_TRUE(stbi_info_from_memory(reinterpret_cast<const unsigned char*>(huge.data()),
+                                      static_cast<int>(huge.size()), &w, &h, &channels));
+    EXPECT_EQ(w, 8192);
+    EXPECT_EQ(h, 8192);
 }
 
 TEST(Harness, FindsSanitizerReportsInStandardError) {

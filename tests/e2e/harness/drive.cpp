@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace e2e {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -128,6 +131,52 @@ void checkStartsFromCommandAndQuits(const std::string& game, const std::string& 
     EXPECT_GT(first.distinctColours(), 8) << "its first screen is drawn";
     ASSERT_TRUE(perform(app, drive.quit));
     EXPECT_EQ(app.waitExit(Ms(20000)), drive.quitStatus) << app.err();
+}
+
+void checkDamage(const std::string& game, const std::vector<DamageRow>& rows, int maxPeakMb) {
+    GameDrive drive;
+    ASSERT_TRUE(findDrive(game, drive)) << "no line for " << game << " in the drive table";
+    for (const DamageRow& row : rows) {
+        std::string what = damageName(row.kind);
+        for (const auto& f : row.files) what += " " + f;
+        SCOPED_TRACE(what);
+        TempTree tree(game);
+        bool made = true;
+        for (const auto& f : row.files) made = tree.damage(f, row.kind) && made;
+        if (!made) {
+            std::printf("passed over: %s cannot be made here\n", what.c_str());
+            continue;
+        }
+        Xvfb x;
+        ASSERT_TRUE(x.ok());
+        App app(&x, gameLaunch(game, tree.root()));
+        int peak = 0;
+        if (row.exitStatus >= 0) {
+            EXPECT_EQ(app.waitExit(Ms(30000)), row.exitStatus) << app.err();
+        } else {
+            ASSERT_TRUE(app.waitForWindow(Ms(30000))) << "no window; standard error:\n" << app.err();
+            EXPECT_TRUE(perform(app, drive.intoPlay)) << drive.intoPlay;
+            sleepFor(Ms(1500));
+            EXPECT_TRUE(app.running()) << "it ended in play; standard error:\n" << app.err();
+            peak = app.peakMemoryMb();
+            EXPECT_TRUE(perform(app, drive.quit)) << drive.quit;
+            EXPECT_EQ(app.waitExit(Ms(20000)), drive.quitStatus) << app.err();
+        }
+        EXPECT_LT(peak, maxPeakMb) << "MB at its peak";
+        const std::string err = app.err();
+        int named = 0;
+        for (const auto& f : row.files) {
+            const std::string name = fs::path(f).filename().string();
+            const bool said = err.find(name) != std::string::npos;
+            named += said;
+            if (row.kind != Damage::HugePicture) {
+                EXPECT_TRUE(said) << "nothing on standard error names " << f << ":\n" << err;
+            }
+        }
+        if (row.kind == Damage::HugePicture) {
+            EXPECT_GT(named, 0) << "no refusal on standard error:\n" << err;
+        }
+    }
 }
 
 }  // namespace e2e

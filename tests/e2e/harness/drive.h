@@ -32,4 +32,19 @@ void checkStartsFromCommandAndQuits(const std::string& game, const std::string& 
                                     const std::string& desktopEntry, const std::string& runDir,
                                     const std::string& shot);
 
+// One way of damaging a play tree: the files (relative to the tree's root) and how, and what
+// the game does then: exitStatus -1, it starts, goes into play and quits with the table's steps;
+// otherwise it ends by itself with that status.
+struct DamageRow {
+    std::vector<std::string> files;
+    Damage kind;
+    int exitStatus = -1;
+};
+
+// Inside a test, for each row: a copy of the game's play tree with the row's files damaged. The
+// game names every damaged file on standard error (for HugePicture, those it refuses: at least
+// one), goes on as the row says, shows no sanitizer report and stays under maxPeakMb at its peak.
+// A row that cannot be made here (Unreadable, for root) is said and passed over.
+void checkDamage(const std::string& game, const std::vector<DamageRow>& rows, int maxPeakMb = 1536);
+
 }  // namespace e2e

@@ -191,6 +191,37 @@ void TempTree::truncate(const std::string& rel, long keep) {
     replace(rel, bytes);
 }
 
+const char* damageName(Damage kind) {
+    switch (kind) {
+    case Damage::Pipe: return "a pipe";
+    case Damage::Directory: return "a directory";
+    case Damage::Unreadable: return "unreadable";
+    case Damage::Empty: return "empty";
+    case Damage::Half: return "cut in half";
+    case Damage::RandomBytes: return "garbled";
+    case Damage::HugePicture: return "an 8192 x 8192 picture";
+    }
+    return "damaged";
+}
+
+bool TempTree::damage(const std::string& rel, Damage kind) {
+    const std::string path = root_ + "/" + rel;
+    std::error_code ec;
+    switch (kind) {
+    case Damage::Pipe: remove(rel); return mkfifo(path.c_str(), 0644) == 0;
+    case Damage::Directory: remove(rel); return fs::create_directory(path, ec);
+    case Damage::Unreadable:
+        if (geteuid() == 0) return false;
+        fs::permissions(path, fs::perms::none, ec);
+        return !ec;
+    case Damage::Empty: replace(rel, ""); return true;
+    case Damage::Half: truncate(rel, static_cast<long>(fs::file_size(path, ec) / 2)); return !ec;
+    case Damage::RandomBytes: corrupt(rel); return true;
+    case Damage::HugePicture: replace(rel, blackPng(8192, 8192)); return true;
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------- Grab
 
 Rgb Grab::at(int x, int y) const {
@@ -283,6 +314,69 @@ std::string pngChunk(const std::string& type, const std::string& data) {
 }
 
 }  // namespace
+
+namespace {
+
+// Deflate's bits, least significant first; a Huffman code goes in from its top bit down.
+class BitWriter {
+public:
+    void bits(uint32_t value, int count) {
+        for (int i = 0; i < count; ++i) bit((value >> i) & 1u);
+    }
+    void code(uint32_t value, int length) {
+        for (int i = length - 1; i >= 0; --i) bit((value >> i) & 1u);
+    }
+    std::string finish() {
+        if (used_) out_ += char(byte_);
+        return out_;
+    }
+
+private:
+    void bit(uint32_t b) {
+        byte_ |= b << used_;
+        if (++used_ == 8) {
+            out_ += char(byte_);
+            byte_ = 0;
+            used_ = 0;
+        }
+    }
+    std::string out_;
+    uint32_t byte_ = 0;
+    int used_ = 0;
+};
+
+// A zlib stream of count zero bytes: one literal, then copies of 258 bytes at distance 1, in the
+// fixed Huffman codes (13 bits for each 258 bytes).
+std::string zlibZeros(uint64_t count) {
+    BitWriter w;
+    w.bits(1, 1);  // the last block
+    w.bits(1, 2);  // fixed codes
+    uint64_t left = count;
+    const auto literalZero = [&] { w.code(0x30, 8); };
+    if (left) {
+        literalZero();
+        --left;
+    }
+    for (; left >= 258; left -= 258) {
+        w.code(0xC5, 8);  // length 258
+        w.code(0, 5);     // distance 1
+    }
+    for (; left; --left) literalZero();
+    w.code(0, 7);  // end of block
+    const uint32_t adler = (uint32_t(count % 65521) << 16) | 1u;
+    return std::string("\x78\x01", 2) + w.finish() + bigEndian(adler);
+}
+
+}  // namespace
+
+std::string blackPng(uint32_t width, uint32_t height) {
+    const std::string ihdr = bigEndian(width) + bigEndian(height) + std::string("\x08\x02\x00\x00\x00", 5);
+    const uint64_t raw = uint64_t(height) * (1 + uint64_t(width) * 3);  // each row: filter 0, then its pixels
+    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", zlibZeros(raw)) +
+           pngChunk("IEND", "");
+}
+
+bool sanitizedBuild() { return HEXABOUND_SANITIZED; }
 
 std::string pngClaiming(uint32_t width, uint32_t height) {
     const std::string ihdr = bigEndian(width) + bigEndian(height) + std::string("\x08\x02\x00\x00\x00", 5);
@@ -647,6 +741,19 @@ void App::kill() {
         d.reap(true);
         d.status = -1;
     }
+}
+
+void App::signal(int sig) {
+    if (impl_->pid > 0 && !impl_->reap(false)) ::kill(impl_->pid, sig);
+}
+
+int App::peakMemoryMb() {
+    if (!running()) return -1;
+    std::ifstream status("/proc/" + std::to_string(impl_->pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return static_cast<int>(std::strtol(line.c_str() + 6, nullptr, 10) / 1024);
+    return -1;
 }
 
 std::string App::out() { return readWhole(impl_->outPath); }

@@ -38,6 +38,18 @@ private:
     std::string display_;
 };
 
+// The ways a file of a play tree is damaged, each a way a user's copy can go wrong.
+enum class Damage {
+    Pipe,         // a FIFO in its place: a reader that opens it waits for ever
+    Directory,    // a directory of that name
+    Unreadable,   // no read permission (has no effect on root)
+    Empty,        // no bytes at all
+    Half,         // its first half
+    RandomBytes,  // its size and first bytes kept, the rest garbled
+    HugePicture,  // a valid PNG of 8192 x 8192 black pixels, about 1.3 MB: 192 MiB decoded
+};
+const char* damageName(Damage kind);
+
 // A throw-away copy of a game's play tree, removed by the destructor.
 class TempTree {
 public:
@@ -50,6 +62,8 @@ public:
     void replace(const std::string& relPath, const std::string& bytes);
     void corrupt(const std::string& relPath);  // keeps the size, garbles the content
     void truncate(const std::string& relPath, long keepBytes);
+    // False where the damage cannot be made here (Unreadable, for root).
+    bool damage(const std::string& relPath, Damage kind);
 
 private:
     std::string root_;
@@ -140,8 +154,10 @@ public:
     // 128 + signal when killed by a signal.
     int waitExit(Ms timeout = Ms(20000));
     void kill();
-    std::string out();  // standard output so far
-    std::string err();  // standard error so far
+    void signal(int sig);  // e.g. SIGTERM, to the program alone
+    int peakMemoryMb();    // the program's peak resident size so far (VmHWM), -1 once it has ended
+    std::string out();     // standard output so far
+    std::string err();     // standard error so far
 
 private:
     struct Impl;
@@ -151,6 +167,13 @@ private:
 // The first AddressSanitizer, LeakSanitizer or UndefinedBehaviorSanitizer report in a program's
 // standard error, from its first line on; empty when there is none.
 std::string sanitizerReport(const std::string& err);
+
+// An 8 bits a channel RGB PNG of width x height black pixels, every row and byte of it valid:
+// small on disk, width x height x 3 bytes decoded.
+std::string blackPng(uint32_t width, uint32_t height);
+
+// Whether the programs under test were built with the sanitizers.
+bool sanitizedBuild();
 
 // A small, well-formed PNG whose header claims width x height RGB pixels over an empty zlib
 // stream: a reader that trusts the header sets out to decode the whole picture.

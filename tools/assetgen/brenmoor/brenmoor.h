@@ -2,12 +2,13 @@
 // Pieces of the brenmoor generator. The file names come from the game's own list.
 #include <string>
 
+#include "files.h"
+
 #include "Assets.h"
 
 namespace brenmoor {
 
-// Where a game path ("../texturas/x.png", relative to bin/) lands in the play tree.
-std::string treePath(const std::string& outDir, const char* gamePath);
+using ag::treePath;
 // The last part of a game path, as the model files name their neighbours.
 std::string fileName(const char* gamePath);
 

@@ -5,12 +5,6 @@
 
 namespace brenmoor {
 
-std::string treePath(const std::string& outDir, const char* gamePath) {
-    std::string p = gamePath;
-    if (p.rfind("../", 0) == 0) p = p.substr(3);
-    return outDir + "/" + p;
-}
-
 std::string fileName(const char* gamePath) {
     const std::string p = gamePath;
     return p.substr(p.rfind('/') + 1);

@@ -60,6 +60,12 @@ bool makeDirs(const std::string& dir) {
     return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::string treePath(const std::string& outDir, const char* gamePath) {
+    std::string p = gamePath;
+    if (p.rfind("../", 0) == 0) p = p.substr(3);
+    return outDir + "/" + p;
+}
+
 std::string parentDir(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash);

@@ -6,6 +6,9 @@ namespace ag {
 
 bool makeDirs(const std::string& dir);  // mkdir -p
 std::string parentDir(const std::string& path);
+// Where a game's path, relative to its run directory ("../texturas/x.png" from bin/, or
+// "assets/x.png" from the tree's root), lands under the play tree outDir.
+std::string treePath(const std::string& outDir, const char* gamePath);
 // Writes bytes, creating parent directories; leaves the file untouched when it already
 // holds exactly these bytes (so incremental builds see no change). False on failure.
 bool writeFile(const std::string& path, const std::string& bytes);

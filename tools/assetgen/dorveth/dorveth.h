@@ -2,12 +2,13 @@
 // Pieces of the dorveth generator. The file names come from the game's own list.
 #include <string>
 
+#include "files.h"
+
 #include "Assets.h"
 
 namespace dorveth {
 
-// Where a game path ("../assets/x.png", relative to bin/) lands in the play tree.
-std::string treePath(const std::string& outDir, const char* gamePath);
+using ag::treePath;
 
 // The quad-only models of the player, the platform and the spike, with their materials.
 bool writeModels(const std::string& outDir);

@@ -5,16 +5,6 @@
 #include "dorveth.h"
 #include "files.h"
 
-namespace dorveth {
-
-std::string treePath(const std::string& outDir, const char* gamePath) {
-    std::string p = gamePath;
-    if (p.rfind("../", 0) == 0) p = p.substr(3);
-    return outDir + "/" + p;
-}
-
-}  // namespace dorveth
-
 namespace {
 
 bool generate(const std::string& outDir) {

@@ -3,16 +3,12 @@
 // Assets.h.
 #include <string>
 
+#include "files.h"
 #include "image.h"
 
 namespace eskarn {
 
-// Where a game path ("../Textures/x.jpg", relative to bin/) lands in the play tree.
-inline std::string treePath(const std::string& outDir, const char* gamePath) {
-    std::string p = gamePath;
-    if (p.rfind("../", 0) == 0) p = p.substr(3);
-    return outDir + "/" + p;
-}
+using ag::treePath;
 
 // The surfaces: ground, platforms, cube, lava, the progress bar's greys and the others.
 bool writeSurfaces(const std::string& outDir);

@@ -2,13 +2,14 @@
 // Pieces of the falkrey generator. The file names come from the game's own list.
 #include <string>
 
+#include "files.h"
+
 #include "Assets.h"
 #include "image.h"
 
 namespace falkrey {
 
-// Where a game path ("../texturas/x.png", relative to bin/) lands in the play tree.
-std::string treePath(const std::string& outDir, const char* gamePath);
+using ag::treePath;
 
 // The obstacle file: one record a line.
 std::string courseText();

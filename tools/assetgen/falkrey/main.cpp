@@ -2,16 +2,6 @@
 #include "falkrey.h"
 #include "files.h"
 
-namespace falkrey {
-
-std::string treePath(const std::string& outDir, const char* gamePath) {
-    std::string p = gamePath;
-    if (p.rfind("../", 0) == 0) p = p.substr(3);
-    return outDir + "/" + p;
-}
-
-}  // namespace falkrey
-
 namespace {
 
 bool generate(const std::string& out) {
