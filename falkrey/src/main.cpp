@@ -170,7 +170,7 @@ void pace(Uint32 frameStart) {
 }  // namespace
 
 int main() {
-    reportWrongDirectory("falkrey", assets::kObstacleFile);
+    hexabound::reportWrongDirectory("falkrey", assets::kObstacleFile);
     // The music engine comes first; without an audio device the game runs silently.
     std::unique_ptr<SoundEngine> sound = SoundEngine::create();
 

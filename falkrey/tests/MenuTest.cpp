@@ -200,12 +200,16 @@ TEST(Menu, EveryAreaAnswersInsideAndMissesOnItsBounds) {
         for (auto [x, y] : inside) {
             Settings s;
             EXPECT_EQ(show(menuHit(a.screen, x, y, s)), show(a.action)) << show(r) << " at " << x << ", " << y;
-            if (a.flag) EXPECT_NE(s.*a.flag, Settings{}.*a.flag) << show(r) << " at " << x << ", " << y;
+            if (a.flag) {
+                EXPECT_NE(s.*a.flag, Settings{}.*a.flag) << show(r) << " at " << x << ", " << y;
+            }
         }
         for (auto [x, y] : onBounds) {
             Settings s;
             EXPECT_EQ(show(menuHit(a.screen, x, y, s)), "none") << show(r) << " at " << x << ", " << y;
-            if (a.flag) EXPECT_EQ(s.*a.flag, Settings{}.*a.flag) << show(r) << " at " << x << ", " << y;
+            if (a.flag) {
+                EXPECT_EQ(s.*a.flag, Settings{}.*a.flag) << show(r) << " at " << x << ", " << y;
+            }
         }
     }
 }

@@ -6,13 +6,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include "Assets.h"
 #include "Menu.h"
+#include "drive.h"
 #include "e2e.h"
 
 using namespace e2e;
@@ -164,6 +169,7 @@ TEST(Falkrey, MissingUnreadableOrOversizedObstacleFileEndsTheGame) {
 
 TEST(Falkrey, AFileOverTheBoundOfItsKindIsRefusedUnreadAndTheGameRuns) {
     const char* const kModel = "HEXABOUND VX.obj";
+    const char* const kCrashingLibrary = "crash.mtl";
     // Standard output afterwards holds out, if given, and not notOut, if given.
     const struct {
         const char* file;
@@ -177,6 +183,10 @@ TEST(Falkrey, AFileOverTheBoundOfItsKindIsRefusedUnreadAndTheGameRuns) {
         {"huge.mtl", "Model file could not be opened: ../huge.mtl is 4294967296 bytes, more than 8388608\n", nullptr,
          "ERROR::ASSIMP::"},
         {"pipe.mtl", "Model file could not be opened: ../pipe.mtl is not a regular file\n", nullptr, "ERROR::ASSIMP::"},
+        // Eight bytes on which the importer itself writes out of bounds and crashes: the game
+        // plays on without the model.
+        {kCrashingLibrary, "Model could not be loaded: ../HEXABOUND VX.obj: the import crashed (signal 11)\n",
+         "ERROR::ASSIMP:: ../HEXABOUND VX.obj: the import crashed", nullptr},
         {"audio/audio_partida.mp3",
          "Music could not be loaded: ../audio/audio_partida.mp3 is 4294967296 bytes, more than 33554432\n", nullptr,
          nullptr},
@@ -194,8 +204,11 @@ TEST(Falkrey, AFileOverTheBoundOfItsKindIsRefusedUnreadAndTheGameRuns) {
             tree.replace(kModel, std::string("mtllib ") + c.file + "\n" + model);
         }
         const std::string path = tree.root() + "/" + c.file;
+        const bool crashing = std::string(c.file) == kCrashingLibrary;
         if (std::string(c.file) == "pipe.mtl") {
             ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);  // opened for reading, it waits for a writer
+        } else if (crashing) {
+            tree.replace(c.file, std::string("X\000a56>\324$", 8));
         } else {
             growToFourGiB(path);
         }
@@ -212,6 +225,9 @@ TEST(Falkrey, AFileOverTheBoundOfItsKindIsRefusedUnreadAndTheGameRuns) {
         app.tap("Escape");
         EXPECT_EQ(app.waitExit(kLong), 0);
         const std::string err = app.err();
+        // The sanitizers' allocator leaves room around each block, where the importer's stray
+        // write may land without a crash.
+        if (crashing && sanitizedBuild() && err.find("crashed") == std::string::npos) continue;
         const size_t at = err.find(c.line);
         EXPECT_NE(at, std::string::npos) << err;
         EXPECT_EQ(err.find(c.line, at + 1), std::string::npos) << "said once: " << err;
@@ -246,12 +262,16 @@ TEST(Falkrey, StartedFromAnotherDirectoryItSaysWhereToRunFrom) {
     EXPECT_NE(err.find("Error: file could not be opened\n"), std::string::npos) << err;
     std::filesystem::remove_all(name);
 
-    // From its own directory a missing file is only missing.
+    // From its own directory a missing file is only missing, and named.
     TempTree tree("falkrey");
     tree.remove("posicion_obstaculos.txt");
-    App home(&x, gameLaunch("falkrey", tree.root()));
+    LaunchOptions own = gameLaunch("falkrey", tree.root());
+    App home(&x, own);
     EXPECT_EQ(home.waitExit(kLong), 1);
     EXPECT_EQ(home.err().find("cannot find its files"), std::string::npos) << home.err();
+    const std::string missing = "falkrey: ../posicion_obstaculos.txt is missing from " +
+                                std::filesystem::canonical(own.runDir).string() + "; its files are incomplete\n";
+    EXPECT_NE(home.err().find(missing), std::string::npos) << home.err();
 }
 
 TEST(Falkrey, WithoutADisplaySdlCannotStart) {
@@ -315,4 +335,68 @@ TEST(Falkrey, AnImageClaimingAHugeSizeIsRefusedBeforeDecoding) {
     EXPECT_NE(err.find("../texturas/menuPrincipal.png: 60000 x 60000 pixels, more than 8192 on a side; not read\n"),
               std::string::npos)
         << err;
+}
+
+// Each file of the tree damaged each way that matters, many files of a kind in one run: the
+// game names each, and starts, plays and quits (or, for the course, ends with status 1).
+TEST(Falkrey, EveryFileOfTheTreeDamaged) {
+    if (!sanitizedBuild()) GTEST_SKIP() << "run in the sanitized tree, where it also proves no sanitizer report";
+    std::vector<std::string> pictures, others;
+    for (const std::string path : assets::kAll) {
+        const std::string file = path.substr(3);  // the game's paths start from bin/
+        if (path == assets::kObstacleFile) continue;
+        (file.rfind("texturas/", 0) == 0 ? pictures : others).push_back(file);
+    }
+    std::vector<std::string> everyOther = pictures;
+    everyOther.insert(everyOther.end(), others.begin(), others.end());
+    const std::string course = std::string(assets::kObstacleFile).substr(3);
+    std::vector<DamageRow> rows;
+    for (Damage kind : {Damage::Pipe, Damage::Directory, Damage::Unreadable, Damage::Empty})
+        rows.push_back({everyOther, kind});
+    rows.push_back({pictures, Damage::HugePicture});
+    for (Damage kind : {Damage::Pipe, Damage::Directory, Damage::Unreadable}) rows.push_back({{course}, kind, 1});
+    rows.push_back({everyOther, Damage::RandomBytes});
+    rows.push_back({{course}, Damage::RandomBytes});
+    // Cut in half, a JPEG still decodes (grey below the cut), an MP3 still plays and a course
+    // cut between records is a shorter course: only the rest are refused.
+    std::vector<std::string> refusedWhenCut;
+    for (const std::string& file : everyOther) {
+        const std::string type = std::filesystem::path(file).extension();
+        if (type != ".jpg" && type != ".mp3") refusedWhenCut.push_back(file);
+    }
+    rows.push_back({refusedWhenCut, Damage::Half});
+    checkDamage("falkrey", rows);
+}
+
+// SDL turns both signals into a quit event, which every screen takes.
+TEST(Falkrey, SigtermAndSigintEndItWithStatus0FromEveryScreen) {
+    const struct {
+        const char* screen;
+        std::function<void(App&)> reach;
+        int sig;
+    } cases[] = {
+        {"main menu", [](App&) {}, SIGTERM},
+        {"settings", [](App& app) { clickOn(app, areas::kMainSettings); }, SIGINT},
+        {"playing", [](App& app) { clickOn(app, areas::kMainPlay); }, SIGTERM},
+        {"pause",
+         [](App& app) {
+             clickOn(app, areas::kMainPlay);
+             sleepFor(Ms(300));
+             app.tap("p");
+         },
+         SIGINT},
+    };
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + ", signal " + std::to_string(c.sig));
+        App app(&x, gameLaunch("falkrey"));
+        ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
+        app.waitForGrab([](const Grab& g) { return g.distinctColours() > 20; }, kLong);
+        c.reach(app);
+        sleepFor(Ms(500));
+        ASSERT_TRUE(app.running());
+        app.signal(c.sig);
+        EXPECT_EQ(app.waitExit(Ms(5000)), 0) << app.err();
+    }
 }
