@@ -14,7 +14,7 @@ public:
     SoundEngine& operator=(const SoundEngine&) = delete;
 
     // Plays the file from its start, looping; a track already playing is replaced. A file
-    // that is not to be read (see whyNotRead, at most assets::kMaxMusicBytes) is not played.
+    // that is not to be read (see hexabound::checkFile, at most assets::kMaxMusicBytes) is not played.
     void playLooped(const std::string& path);
     void stopAll();
 
