@@ -2,7 +2,7 @@
 # On a machine of its own (it installs and purges the package system-wide, through sudo): builds
 # the package, installs it with apt, checks that every game's command and menu entry are there,
 # purges it and checks that no file it brought is left and that nothing else changed under /usr,
-# /etc or /opt. Run from the top of the sources, e.g. in a fresh Debian 12:
+# /etc or /opt. Run from the top of the sources, e.g. in a fresh Debian 12 or 13:
 #   FRESH_CMD='bash tests/package/apt_install_purge.sh' bash fresh-machine.sh <clone>
 set -euo pipefail
 games=(alvora brenmoor cindral dorveth eskarn falkrey)
