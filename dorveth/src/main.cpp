@@ -101,11 +101,20 @@ void handleEvents(FrameLoop& loop, World& world, MusicControl& music) {
 
 void swap() { SDL_GL_SwapBuffers(); }
 
+// sdl12-compat (SDL 1.2 on SDL2, which calls itself 1.2.50 or later) centres a window that SDL 1.2
+// leaves at the screen's top left; a position the person asks for is theirs.
+void placeWindowAsSdl12Does() {
+    if (SDL_Linked_Version()->patch < 50 || std::getenv("SDL_VIDEO_WINDOW_POS") || std::getenv("SDL_VIDEO_CENTERED"))
+        return;
+    setenv("SDL_VIDEO_WINDOW_POS", "0,0", 1);
+}
+
 }  // namespace
 
 int main(int, char**) {
     checkRunDirectory();
     preferWindowedVideo();
+    placeWindowAsSdl12Does();
     if (SDL_Init(SDL_INIT_VIDEO) < 0) return fail("No se pudo iniciar SDL: ");
     std::atexit(SDL_Quit);
     if (!SDL_SetVideoMode(640, 480, 32, SDL_HWSURFACE | SDL_OPENGL | SDL_DOUBLEBUF))

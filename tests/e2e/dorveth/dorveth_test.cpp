@@ -148,6 +148,30 @@ TEST(Dorveth, MenuRunPauseAndQuit) {
     EXPECT_EQ(app.err().find("cannot find its files"), std::string::npos) << app.err();
 }
 
+// Without a window manager the window opens at the screen's top left, where SDL 1.2 puts it
+// (sdl12-compat would centre it), unless the person asks for a place.
+TEST(Dorveth, OpensAtTheTopLeftOrWhereThePersonAsks) {
+    const struct {
+        const char* position;  // SDL_VIDEO_WINDOW_POS, or null
+        std::pair<int, int> expected;
+    } cases[] = {{nullptr, {0, 0}}, {"100,50", {100, 50}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position ? c.position : "no position asked for");
+        Xvfb x;
+        ASSERT_TRUE(x.ok());
+        LaunchOptions o = gameLaunch("dorveth");
+        o.unsetEnv = {"SDL_VIDEO_WINDOW_POS", "SDL_VIDEO_CENTERED"};
+        if (c.position) o.env["SDL_VIDEO_WINDOW_POS"] = c.position;
+        App app(&x, o);
+        ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
+        EXPECT_EQ(app.screenPosition(), c.expected);
+        app.tap("Return");
+        sleepFor(Ms(500));
+        app.tap("Escape");
+        EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
+    }
+}
+
 TEST(Dorveth, WithoutADisplaySdlFailsToStart) {
     struct Case {
         const char* driver;  // null: not set
