@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Fuente.h"
+#include "MenuPausa.h"
 #include "drive.h"
 #include "e2e.h"
 
@@ -19,12 +21,24 @@ namespace {
 const Rgb kSky{0, 255, 255};
 
 // Pixel rectangles of the 640 x 480 window (row 0 at the top).
-const Rect kResumeItem{140, 100, 360, 40};  // the first pause item, 0.2 to 0.3 of the height
-const Rect kSpeedItem{140, 148, 360, 40};   // the second
-const Rect kScore{28, 22, 180, 28};         // "puntaje:" and the digits
+constexpr int kWidth = 640, kHeight = 480;
+
+// Pause item k of the menu's layout, a few pixels inside its edges.
+Rect menuItem(int k) {
+    const float top = cindral::kMenuArriba + float(k) * cindral::kAltoItem;
+    const int x0 = int(cindral::kMenuIzquierda * kWidth) + 12, x1 = int(cindral::kMenuDerecha * kWidth) - 12;
+    const int y0 = int(top * kHeight) + 4, y1 = int((top + cindral::kAltoItem) * kHeight) - 4;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+const Rect kResumeItem = menuItem(0);
+const Rect kSpeedItem = menuItem(1);
+const Rect kShadingItem = menuItem(3);
+// "puntaje:" and up to three digits, with a little room around them.
+const Rect kScore{int(cindral::kPuntajeIzquierda * kWidth) - 4, int(cindral::kPuntajeArriba* kHeight) - 2,
+                  int(11 * cindral::kAnchoGlifo * kWidth) + 8,
+                  int((cindral::kPuntajeAbajo - cindral::kPuntajeArriba) * kHeight) + 4};
 const Rect kCourse{0, 200, 640, 200};
 const Rect kRightCourse{520, 272, 120, 44};  // the start of the course, right of the menu
-const Rect kShadingItem{140, 244, 360, 40};
 
 double brightness(const Grab& g, Rect r) {
     const Rgb m = g.mean(r);
