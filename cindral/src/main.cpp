@@ -135,7 +135,7 @@ void aplicarAjustes(const Configuracion& c) {
 }
 
 void mostrarMenuPausa(const Juego& g) {
-    if (g.partida.pausado && !g.partida.menuOculto) dibujarMenuPausa(g.partida, g.configuracion, g.texturas);
+    if (menuVisible(g.partida)) dibujarMenuPausa(g.partida, g.configuracion, g.texturas);
 }
 
 void ponerCamara(const Juego& g) {

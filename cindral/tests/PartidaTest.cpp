@@ -41,6 +41,18 @@ TEST(Partida, TheScoreIsTheWholePartOfTheProgress) {
     }
 }
 
+TEST(Partida, TheMenuShowsWhilePausedUnlessHidden) {
+    const struct {
+        bool paused, hidden, visible;
+    } cases[] = {{true, false, true}, {true, true, false}, {false, false, false}, {false, true, false}};
+    for (const auto& c : cases) {
+        Partida p;
+        p.pausado = c.paused;
+        p.menuOculto = c.hidden;
+        EXPECT_EQ(menuVisible(p), c.visible) << c.paused << c.hidden;
+    }
+}
+
 TEST(Partida, CameraModes) {
     const Nivel nivel(1.0);
     Jugador j = crearJugador(nivel);
