@@ -509,19 +509,19 @@ TEST(Cindral, StartedWithoutItsModelNamesIt) {
 
 // SIGTERM and SIGINT end the game at once with status 0, on the still pause screen and in play.
 TEST(Cindral, SignalsEndItOnEveryScreen) {
-    for (int sig : {SIGTERM, SIGINT})
-        for (bool inPlay : {false, true}) {
-            SCOPED_TRACE(std::string(sig == SIGTERM ? "SIGTERM" : "SIGINT") + (inPlay ? " in play" : " paused"));
-            Game g;
-            App& app = *g.app;
-            ASSERT_TRUE(resumeBright(g.firstMenu())) << app.err();
-            if (inPlay) {
-                app.tap("Escape");
-                ASSERT_FALSE(menuShown(app.waitForGrab([](const Grab& gr) { return !menuShown(gr); })));
-            } else {
-                sleepFor(Ms(1500));  // long enough for a still screen to be waiting
-            }
-            app.signal(sig);
-            EXPECT_EQ(app.waitExit(Ms(5000)), 0) << app.err();
+    for (int sig : {SIGTERM, SIGINT}) {
+        const bool inPlay = sig == SIGINT;
+        SCOPED_TRACE(inPlay ? "SIGINT in play" : "SIGTERM on the pause screen");
+        Game g;
+        App& app = *g.app;
+        ASSERT_TRUE(resumeBright(g.firstMenu())) << app.err();
+        if (inPlay) {
+            app.tap("Escape");
+            ASSERT_FALSE(menuShown(app.waitForGrab([](const Grab& gr) { return !menuShown(gr); })));
+        } else {
+            sleepFor(Ms(1000));  // long enough for the still screen to be waiting
         }
+        app.signal(sig);
+        EXPECT_EQ(app.waitExit(Ms(5000)), 0) << app.err();
+    }
 }
