@@ -125,7 +125,7 @@ struct Juego {
     const Texturas& texturas;
     const DibujoModelo& dibujoHeroe;
     const DibujoNivel& dibujoNivel;
-    Encuadre& encuadre;
+    Encuadre& encuadrePuntero;  // the picture's place in window coordinates, which pointer motion comes in
     Reloj& reloj;
     Quietud& quietud;
 };
@@ -133,9 +133,10 @@ struct Juego {
 // The picture takes the window's drawable at its own shape, centred; what is left over is black.
 void encuadrarVentana(const Juego& g) {
     int w = 0, h = 0;
+    SDL_GetWindowSize(g.ventana, &w, &h);
+    g.encuadrePuntero = encuadrar(w, h);
     SDL_GL_GetDrawableSize(g.ventana, &w, &h);
     const Encuadre e = encuadrar(w, h);
-    g.encuadre = e;
     glDisable(GL_SCISSOR_TEST);
     if (!e.llenaVentana) {
         glViewport(0, 0, w, h);
@@ -177,7 +178,8 @@ void dibujarHeroe(const Juego& g) {
 }
 
 void atenderEvento(const Juego& g, const SDL_Event& event) {
-    const Respuesta r = manejarEvento(g.partida, g.configuracion, g.jugador, g.nivel, aEvento(event, g.encuadre));
+    const Respuesta r =
+        manejarEvento(g.partida, g.configuracion, g.jugador, g.nivel, aEvento(event, g.encuadrePuntero));
     if (r.escribirFin) {
         std::fputs("FIN", stdout);
         std::fflush(stdout);
@@ -253,11 +255,11 @@ int main() {
     Partida partida = nuevaPartida(jugador);
     ponerLuz();
     Reloj reloj(Steady::now());
-    Encuadre encuadre = encuadrar(kAnchoImagen, kAltoImagen);
+    Encuadre encuadrePuntero = encuadrar(kAnchoImagen, kAltoImagen);
     Quietud quietud;
 
-    const Juego g{ventana,     configuracion, *nivel,   jugador, partida, texturas,
-                  dibujoHeroe, dibujoNivel,   encuadre, reloj,   quietud};
+    const Juego g{ventana,     configuracion, *nivel,          jugador, partida, texturas,
+                  dibujoHeroe, dibujoNivel,   encuadrePuntero, reloj,   quietud};
     while (true) {
         encuadrarVentana(g);
         limpiarCuadro();
