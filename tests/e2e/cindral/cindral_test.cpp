@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -433,6 +434,42 @@ TEST(Cindral, FullscreenFillsAScreenOfAnotherSize) {
     for (int i = 0; i < 100 && app.width() != kWidth; ++i) sleepFor(Ms(100));
     EXPECT_EQ(app.width(), kWidth);
     EXPECT_TRUE(resumeBright(app.waitForGrab(resumeBright))) << "the window as it was";
+
+    // The mouse camera goes by the picture's pixels: a drag scale times as long in the fullscreen
+    // window tilts the free camera as far as in the window, and the two pictures match.
+    app.tap("o");  // the menu hidden, the scene in full view
+    auto lookDown = [&](int cx, int cy, int dy) {
+        app.mouseMove(cx, cy);  // in the side view, which the mouse does not turn
+        sleepFor(Ms(300));
+        app.tap("3");
+        sleepFor(Ms(300));
+        app.mouseMove(cx, cy + dy);
+        sleepFor(Ms(600));
+        const Grab g = app.grab();
+        app.tap("1");
+        return g;
+    };
+    const Grab side = app.grab();
+    const Grab windowed = lookDown(kWidth / 2, kHeight / 2, 40);
+    EXPECT_TRUE(windowed.differs(side, 0.05)) << "the drag tilts the free camera";
+    app.tap("F11");
+    desk.resize(window, 1920, 1080);
+    for (int i = 0; i < 100 && app.width() != 1920; ++i) sleepFor(Ms(100));
+    sleepFor(Ms(300));
+    const Grab fullscreen = lookDown(960, 540, int(40 * scale));
+    saveShot(windowed, "cindral_mouse_camera_windowed");
+    saveShot(fullscreen, "cindral_mouse_camera_fullscreen");
+    // Of the pixels where either shows more than sky, how many differ.
+    int differing = 0, shown = 0;
+    for (int y = 0; y < kHeight; y += 2)
+        for (int x = 0; x < kWidth; x += 2) {
+            const Rgb a = windowed.at(x, y), b = fullscreen.at(left + int(x * scale), int(y * scale));
+            if (a.near(kSky, 30) && b.near(kSky, 30)) continue;
+            ++shown;
+            differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 90;
+        }
+    EXPECT_GT(shown, 1000);
+    EXPECT_LT(differing, shown / 4) << "of " << shown << " pixels: the fullscreen camera tilted otherwise";
     app.tap("q");
     EXPECT_EQ(app.waitExit(), 0) << app.err();
 }
