@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 #include "Assets.h"
@@ -19,8 +18,8 @@
 #include "Models.h"
 #include "Overlays.h"
 #include "PauseMenu.h"
-#include "RunDirectory.h"
 #include "Physics.h"
+#include "StartDirectory.h"
 #include "Scene.h"
 #include "Textures.h"
 
@@ -90,17 +89,6 @@ struct Game {
     TextureNames textures{};
     ModelLists models{};
 };
-
-// One line when the game is started away from its files; it then runs as it would without them.
-void tellIfStartedElsewhere() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const bool found = fs::exists(kTextureFiles[0], ec);
-    const std::string workingDir = fs::current_path(ec).string();
-    const std::string executableDir = fs::read_symlink("/proc/self/exe", ec).parent_path().string();
-    const std::string line = wrongDirectoryLine(found, workingDir, executableDir);
-    if (!line.empty()) std::cerr << line << std::endl;
-}
 
 // Asks SDL for drivers that open a real window unless the person chose one.
 void preferWindowedVideo() {
@@ -192,7 +180,7 @@ void frame(Game& g) {
 }  // namespace
 
 int main() {
-    tellIfStartedElsewhere();
+    hexabound::reportWrongDirectory("eskarn", kTextureFiles[0]);
     preferWindowedVideo();
     if (SDL_Init(SDL_INIT_VIDEO) < 0 || SDL_Init(SDL_INIT_AUDIO) < 0) {
         std::cerr << "No se pudo iniciar SDL: " << SDL_GetError() << std::endl;

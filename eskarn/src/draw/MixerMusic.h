@@ -1,6 +1,6 @@
 #pragma once
 // The music through SDL2_mixer: one track loaded at each level start.
-#include "FileBound.h"
+#include "FileRefusals.h"
 #include "Music.h"
 
 struct _Mix_Music;

@@ -33,6 +33,6 @@ CompiledModel compileModel(const ModelMesh& mesh) {
 ModelLists loadModels() {
     ModelLists lists{};
     for (int slot = 0; slot < kModelSlotCount; ++slot)
-        lists[slot] = compileModel(importModel(kModelFiles[slot], std::cout));
+        lists[slot] = compileModel(importModel(kModelFiles[slot], std::cout, std::cerr));
     return lists;
 }

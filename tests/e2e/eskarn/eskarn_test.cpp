@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include "Assets.h"
 #include "PanelLayout.h"
 #include "ProgressBar.h"
+#include "drive.h"
 #include "e2e.h"
 
 using namespace e2e;
@@ -262,21 +264,32 @@ TEST(Eskarn, WithoutADisplaySdlCannotStart) {
     }
 }
 
-TEST(Eskarn, AnAudioDeviceThatCannotOpenEndsWithMinusOne) {
+TEST(Eskarn, AnAudioDriverThatDoesNotExistEndsWithOneADeviceThatCannotOpenWithMinusOne) {
+    const struct {
+        const char* driver;
+        int status;
+        const char* says;
+    } cases[] = {{"hexabound-no-such-driver", 1, "No se pudo iniciar SDL: "},
+                 {"alsa", 255, "No se pudo abrir ningún dispositivo de audio: "}};
     Xvfb x;
-    LaunchOptions o = gameLaunch("eskarn");
-    o.env["SDL_AUDIODRIVER"] = "alsa";
-    o.env["AUDIODEV"] = "hexabound-no-such-device";
-    App app(&x, o);
-    EXPECT_EQ(app.waitExit(kLong), 255);
-    EXPECT_FALSE(after(app.err(), "No se pudo abrir ningún dispositivo de audio: ").empty()) << app.err();
+    for (const auto& c : cases) {
+        LaunchOptions o = gameLaunch("eskarn");
+        o.env["SDL_AUDIODRIVER"] = c.driver;
+        o.env["AUDIODEV"] = "hexabound-no-such-device";
+        App app(&x, o);
+        EXPECT_EQ(app.waitExit(kLong), c.status) << c.driver;
+        EXPECT_FALSE(after(app.err(), c.says).empty()) << c.driver << ": " << app.err();
+    }
 }
 
 TEST(Eskarn, ADamagedPlayTreeStartsRunsAndSaysWhatIsWrong) {
     Xvfb x;
     ASSERT_TRUE(x.ok());
     TempTree tree("eskarn");
-    tree.remove("model");
+    for (const char* model : {"puertadelavictoriadolvanto.obj", "level1name.obj", "level2name.obj"})
+        tree.remove(std::string("model/") + model);
+    // A model naming itself as its material library, which the importer crashes on.
+    tree.replace("model/firma.obj", std::string("mtllib firma.obj\nX\0a56>\324$", 25));
     tree.remove("Textures/violeta.jpg");
     tree.corrupt("Textures/cubo.jpg");
     tree.replace("Textures/obsidiana.png", pngClaiming(60000, 60000));
@@ -291,8 +304,9 @@ TEST(Eskarn, ADamagedPlayTreeStartsRunsAndSaysWhatIsWrong) {
     EXPECT_EQ(app.waitExit(kLong), 0);
 
     const std::string out = app.out(), err = app.err();
-    for (const char* model : {"puertadelavictoriadolvanto.obj", "firma.obj", "level1name.obj", "level2name.obj"})
+    for (const char* model : {"puertadelavictoriadolvanto.obj", "level1name.obj", "level2name.obj"})
         EXPECT_NE(out.find(model), std::string::npos) << "the importer's error names " << model << ": " << out;
+    EXPECT_NE(err.find("../model/firma.obj: the importer crashed"), std::string::npos) << err;
     EXPECT_NE(err.find("violeta.jpg"), std::string::npos) << err;
     EXPECT_NE(err.find("cubo.jpg"), std::string::npos) << err;
     EXPECT_NE(err.find("obsidiana.png: 60000 x 60000"), std::string::npos) << err;
@@ -396,7 +410,38 @@ TEST(Eskarn, StartedAwayFromItsFilesItSaysWhereToRunItAndRunsWithoutThem) {
     const size_t at = err.find(line);
     ASSERT_NE(at, std::string::npos) << err;
     EXPECT_EQ(err.find(line, at + 1), std::string::npos) << "told once";
-    EXPECT_NE(err.find("Texture could not be read, drawn without it: ../Textures/violeta.jpg"), std::string::npos)
-        << "and the rest as ever: " << err;
+    EXPECT_NE(err.find("../Textures/violeta.jpg does not exist"), std::string::npos) << "and the rest as ever: " << err;
     EXPECT_NE(app.out().find("level1name.obj"), std::string::npos) << app.out();
+}
+
+namespace {
+
+// Every file a start and a little play of level 1 opens, relative to the tree's root.
+std::vector<std::string> openedAtStart(bool pictures, bool models, bool music) {
+    std::vector<std::string> files;
+    auto inTree = [](const std::string& path) { return path.substr(3); };  // "../Textures/x" from bin/
+    if (pictures)
+        for (const char* t : kTextureFiles)
+            if (t) files.push_back(inTree(t));
+    if (models)
+        for (const char* m : kModelFiles) files.push_back(inTree(m));
+    if (music) files.push_back(inTree(musicPath(1, false)));
+    return files;
+}
+
+}  // namespace
+
+TEST(Eskarn, EveryFileItOpensDamagedEachWayIsNamedAndThePlayGoesOn) {
+    const std::vector<std::string> all = openedAtStart(true, true, true);
+    checkDamage("eskarn", {
+                              {all, Damage::Pipe},
+                              {all, Damage::Directory},
+                              {all, Damage::Unreadable},
+                              {all, Damage::Empty},
+                              // Half a model is a smaller model, half a track a shorter one: only a
+                              // picture shows it is cut.
+                              {openedAtStart(true, false, false), Damage::Half},
+                              {all, Damage::RandomBytes},
+                              {openedAtStart(true, false, false), Damage::HugePicture},
+                          });
 }
