@@ -1,7 +1,10 @@
 // eskarn started from its play tree, driven with real keys and clicks.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdint>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -444,4 +447,80 @@ TEST(Eskarn, EveryFileItOpensDamagedEachWayIsNamedAndThePlayGoesOn) {
                               {all, Damage::RandomBytes},
                               {openedAtStart(true, false, false), Damage::HugePicture},
                           });
+}
+
+namespace {
+
+// How long a still screen may take to show what an input changed: generous, the machine is shared.
+const Ms kAtOnce(3000);
+
+// Waits for a grab that passes pred and tells how long it took.
+Grab timedGrab(App& app, const std::function<bool(const Grab&)>& pred, Ms& took) {
+    const auto start = std::chrono::steady_clock::now();
+    Grab g = app.waitForGrab(pred, kLong);
+    took = std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now() - start);
+    return g;
+}
+
+}  // namespace
+
+TEST(Eskarn, ThePausedPanelWaitsYetAnswersAtOnceIsDrawnAgainWhenUncoveredAndResumesWhereItStopped) {
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, gameLaunch("eskarn"));
+    ASSERT_TRUE(startWithoutCollisions(app)) << app.err();
+    const int before = progressFill(app.waitForGrab([](const Grab& g) { return progressFill(g) >= 10; }, kLong));
+    app.tap("Escape");
+    Grab panel = app.waitForGrab(panelShown, kLong);
+    ASSERT_TRUE(panelShown(panel));
+
+    // A long stay: the panel stays as it was, and a click is drawn at once.
+    sleepFor(Ms(4000));
+    EXPECT_LT(app.grab().differenceFrom(panel), 0.001) << "the panel after a long wait";
+    Ms took{};
+    app.click(kCheckColumnMiddle, clickRow(PanelRow::Wireframe));
+    Grab ticked = timedGrab(app, [](const Grab& g) { return tickShare(g) > 0.05; }, took);
+    EXPECT_GT(tickShare(ticked), 0.05);
+    EXPECT_LT(took, kAtOnce) << "the click shows at once";
+    app.click(kCheckColumnMiddle, clickRow(PanelRow::Wireframe));
+    app.waitForGrab([](const Grab& g) { return tickShare(g) < 0.01; }, kLong);
+
+    // Another window over it and gone again: the panel is drawn anew.
+    {
+        App cover(&x, gameLaunch("eskarn"));
+        sleepFor(Ms(2500));
+        EXPECT_FALSE(panelShown(app.grab())) << "covered";
+    }
+    Grab uncovered = timedGrab(app, panelShown, took);
+    EXPECT_TRUE(panelShown(uncovered)) << "drawn again once uncovered";
+    EXPECT_LT(took, kAtOnce);
+    saveShot(uncovered, "eskarn_panel_uncovered");
+
+    // Escape goes back to the run at once, which goes on from where it stopped: the seconds in
+    // the panel are not run through.
+    app.tap("Escape");
+    Grab resumed = timedGrab(app, [](const Grab& g) { return !panelShown(g) && barFramed(g); }, took);
+    EXPECT_LT(took, kAtOnce) << "back in play at once";
+    // About ten seconds in the panel would be a hundred pixels of the bar.
+    EXPECT_LT(progressFill(resumed), before + 40) << "the run did not jump ahead by the time paused";
+
+    app.signal(SIGTERM);
+    EXPECT_EQ(app.waitExit(Ms(10000)), 0) << "SIGTERM in play";
+}
+
+TEST(Eskarn, SigtermAndSigintEndTheWaitingPauseMenuAtOnce) {
+    for (const int sig : {SIGTERM, SIGINT}) {
+        Xvfb x;
+        ASSERT_TRUE(x.ok());
+        App app(&x, gameLaunch("eskarn"));
+        ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
+        app.waitForGrab(barFramed, kLong);
+        app.tap("p");
+        ASSERT_TRUE(panelShown(app.waitForGrab(panelShown, kLong)));
+        sleepFor(Ms(1500));
+        const auto start = std::chrono::steady_clock::now();
+        app.signal(sig);
+        EXPECT_EQ(app.waitExit(Ms(10000)), 0) << sig;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kAtOnce) << sig;
+    }
 }
