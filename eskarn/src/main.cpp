@@ -221,9 +221,7 @@ int main() {
 
     setUpProjection();
     g.textures = loadTextures();
-    g.state.previousTime = clockNow();
-    g.state.settings.texturesOn = true;
-    g.state.settings.wireframe = false;
+    startClockAndSwitches(g.state, clockNow());
     g.models = loadModels();
     buildLevel(g.state, g.music);
 

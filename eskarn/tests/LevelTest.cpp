@@ -115,7 +115,7 @@ TEST(Level, BuildStartsTheRunAfresh) {
     EXPECT_EQ(s.heightShift, 0);
     EXPECT_FALSE(s.jumping);
     EXPECT_TRUE(s.running);
-    EXPECT_EQ(s.verticalSpeed, 2.5f);
+    EXPECT_EQ(s.verticalSpeed, kJumpSpeed);
     EXPECT_EQ(s.jumpAngle, 0);
     EXPECT_EQ(s.groundTop, 0);
     EXPECT_FALSE(s.overPlatform);
