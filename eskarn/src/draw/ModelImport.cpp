@@ -6,10 +6,12 @@
 #include <assimp/scene.h>
 
 #include <chrono>
+#include <csignal>
 #include <ostream>
 #include <sstream>
 
 #include "Assets.h"
+#include "ByteStream.h"
 #include "ChildProcess.h"
 #include "FileCheck.h"
 #include "FileRefusals.h"
@@ -83,24 +85,17 @@ ImportAnswer importHere(const std::string& path) {
     return answer;
 }
 
-ModelMesh importModel(const std::string& path, std::ostream& out, std::ostream& err) {
-    const hexabound::FileCheck check = hexabound::checkFile(path, kModelMaxBytes);
-    if (check.state == hexabound::FileState::Refused) {
-        err << check.why << std::endl;  // never handed to the importer: a pipe would hold it for ever
-        return {};
-    }
-    const hexabound::ChildOutcome outcome = hexabound::runInChild(
-        [&](std::string& bytes) {
-            bytes = packAnswer(importHere(path));
-            return true;
-        },
-        kImportLimit, kMaxAnswerBytes);
-    ImportAnswer answer;
-    if (!outcome.ok || !unpackAnswer(outcome.bytes, answer)) {
-        err << path << ": the importer " << (outcome.ok ? "answered garbled bytes" : outcome.why)
-            << " on it; drawn without it" << std::endl;
-        return {};
-    }
+namespace {
+
+// In the child: a crash of the importer ends it by its signal, which is all the game needs to
+// know, rather than through a handler of the parent's (a sanitizer's report, say).
+void crashPlainly() {
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, SIG_DFL);
+}
+
+// The model's mesh from the importer's answer, each line the answer calls for said.
+ModelMesh takeAnswer(const std::string& path, const hexabound::FileCheck& check, ImportAnswer& answer,
+                     std::ostream& out, std::ostream& err) {
     for (const std::string& line : answer.refusals) err << line << std::endl;
     if (!answer.imported) {
         out << answer.error;
@@ -111,4 +106,62 @@ ModelMesh importModel(const std::string& path, std::ostream& out, std::ostream& 
     }
     if (answer.mesh.empty()) err << path << ": the model has no meshes; drawn without it" << std::endl;
     return std::move(answer.mesh);
+}
+
+// One child for one file: only a file the importer fails on is lost.
+ModelMesh importAlone(const std::string& path, const hexabound::FileCheck& check, std::ostream& out,
+                      std::ostream& err) {
+    const hexabound::ChildOutcome outcome = hexabound::runInChild(
+        [&](std::string& bytes) {
+            crashPlainly();
+            bytes = packAnswer(importHere(path));
+            return true;
+        },
+        kImportLimit, kMaxAnswerBytes);
+    ImportAnswer answer;
+    if (!outcome.ok || !unpackAnswer(outcome.bytes, answer)) {
+        err << path << ": the importer " << (outcome.ok ? "answered garbled bytes" : outcome.why)
+            << " on it; drawn without it" << std::endl;
+        return {};
+    }
+    return takeAnswer(path, check, answer, out, err);
+}
+
+}  // namespace
+
+std::vector<ModelMesh> importModels(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err) {
+    std::vector<ModelMesh> meshes(paths.size());
+    std::vector<hexabound::FileCheck> checks;
+    std::vector<std::size_t> imported;  // the files handed to the importer
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        checks.push_back(hexabound::checkFile(paths[i], kModelMaxBytes));
+        if (checks[i].state == hexabound::FileState::Refused)
+            err << checks[i].why << std::endl;  // never handed to the importer: a pipe would hold it for ever
+        else imported.push_back(i);
+    }
+    if (imported.empty()) return meshes;
+    // All in one child first: the first import of a child costs most of its time.
+    const hexabound::ChildOutcome together = hexabound::runInChild(
+        [&](std::string& bytes) {
+            crashPlainly();
+            hexabound::ByteWriter answers;
+            for (std::size_t i : imported) answers.putString(packAnswer(importHere(paths[i])));
+            bytes = std::move(answers.bytes());
+            return true;
+        },
+        kImportLimit, kMaxAnswerBytes);
+    std::vector<ImportAnswer> answers(imported.size());
+    bool whole = together.ok;
+    hexabound::ByteReader in(together.bytes);
+    for (ImportAnswer& answer : answers) {
+        std::string bytes;
+        whole = whole && in.getString(bytes, kMaxAnswerBytes) && unpackAnswer(bytes, answer);
+    }
+    whole = whole && in.atEnd();
+    for (std::size_t k = 0; k < imported.size(); ++k) {
+        const std::size_t i = imported[k];
+        meshes[i] =
+            whole ? takeAnswer(paths[i], checks[i], answers[k], out, err) : importAlone(paths[i], checks[i], out, err);
+    }
+    return meshes;
 }
