@@ -7,7 +7,7 @@
 #include "ModelMesh.h"
 
 // The importer's answer for a model file, read in this process; every file the importer opens
-// is looked at first. The child process of importModel runs this, and so does the fuzz target.
+// is looked at first. The child process of importModels runs this, and so does the fuzz target.
 ImportAnswer importHere(const std::string& path);
 
 // Imports the model files in a child process, so that an importer that crashes or hangs on one

@@ -20,13 +20,19 @@ void noteReaderMessage(FREE_IMAGE_FORMAT, const char* message) {
     if (readerSaid.empty() && message) readerSaid = message;
 }
 
+std::string unreadable(const char* path) {
+    return std::string(path) + ": cannot be read as a picture" + (readerSaid.empty() ? "" : " (" + readerSaid + ")") +
+           "; drawn without it";
+}
+
 // Why the picture cannot be decoded, naming it; empty when it can. Its size is read from its
 // header, and its decoded bytes are counted against the game's pictures, before it is decoded.
 std::string whyNotDecoded(FREE_IMAGE_FORMAT format, const char* path) {
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format) || !FreeImage_FIFSupportsNoPixels(format))
         return std::string(path) + ": not a kind of picture it reads; drawn without it";
+    // A picture whose size cannot be read is not decoded either: its decoded bytes are unknown.
     FIBITMAP* header = FreeImage_Load(format, path, FIF_LOAD_NOPIXELS);
-    if (!header) return "";  // what the reader says of it is told when the decoding fails
+    if (!header) return unreadable(path);
     const unsigned w = FreeImage_GetWidth(header), h = FreeImage_GetHeight(header);
     const unsigned bytesPerPixel = std::max(3u, (FreeImage_GetBPP(header) + 7) / 8);
     FreeImage_Unload(header);
@@ -57,8 +63,7 @@ FIBITMAP* readImage(const char* path) {
     }
     if (image && image != rgb) FreeImage_Unload(image);
     if (!rgb) {
-        std::cerr << path << ": cannot be read as a picture" << (readerSaid.empty() ? "" : " (" + readerSaid + ")")
-                  << "; drawn without it" << std::endl;
+        std::cerr << unreadable(path) << std::endl;
     } else if (!readerSaid.empty()) {
         std::cerr << path << ": " << readerSaid << std::endl;
     }
