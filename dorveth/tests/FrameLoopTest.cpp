@@ -118,8 +118,13 @@ TEST_F(FrameLoopTest, EventsReachTheirHandlers) {
     EXPECT_EQ(loop.settings.pitch, -3.0f);
     loop.handle({EventKind::Other, Key::Escape}, w, music);
     EXPECT_FALSE(loop.quit);
+    loop.handle({EventKind::Exposed, Key::Escape}, w, music);
+    EXPECT_FALSE(loop.quit);
     loop.handle({EventKind::Close}, w, music);
     EXPECT_TRUE(loop.quit);
+    FrameLoop ended;
+    ended.handle({EventKind::Terminate}, w, music);
+    EXPECT_TRUE(ended.quit);
 }
 
 TEST_F(FrameLoopTest, TheWinScreenKeepsTheMusicPaused) {
@@ -196,23 +201,42 @@ TEST(FrameLoop, FrameTimeIsWholeMicrosecondsInSeconds) {
     EXPECT_FLOAT_EQ(frameSeconds(2000000000), 2.0f);
 }
 
-TEST(FrameLoop, OnlyAReturnKeyEventEndsTheMenu) {
+TEST(FrameLoop, OnlyAReturnKeyEventStartsTheRunFromTheMenu) {
     struct Case {
         Event event;
-        bool ends;
+        MenuAnswer answer;
     } cases[] = {
-        {{EventKind::KeyDown, Key::Return}, true},
-        {{EventKind::KeyUp, Key::Return}, true},  // a release counts as well
-        {{EventKind::Close}, false},              // the window cannot be closed from the menu
-        {{EventKind::Close, Key::Return}, false},
-        {{EventKind::MouseMotion, Key::Return, 5, 5}, false},
-        {{EventKind::Other, Key::Return}, false},
-        {{EventKind::KeyDown, Key::Escape}, false},
-        {{EventKind::KeyUp, Key::Q}, false},
-        {{EventKind::KeyDown, Key::Space}, false},
-        {{EventKind::KeyDown, Key::Other}, false},
+        {{EventKind::KeyDown, Key::Return}, MenuAnswer::Play},
+        {{EventKind::KeyUp, Key::Return}, MenuAnswer::Play},  // a release counts as well
+        {{EventKind::Close}, MenuAnswer::Stay},               // the window cannot be closed from the menu
+        {{EventKind::Close, Key::Return}, MenuAnswer::Stay},
+        {{EventKind::Terminate}, MenuAnswer::End},  // but the system can end the program
+        {{EventKind::Exposed}, MenuAnswer::Redraw},
+        {{EventKind::Exposed, Key::Return}, MenuAnswer::Redraw},
+        {{EventKind::MouseMotion, Key::Return, 5, 5}, MenuAnswer::Stay},
+        {{EventKind::Other, Key::Return}, MenuAnswer::Stay},
+        {{EventKind::KeyDown, Key::Escape}, MenuAnswer::Stay},
+        {{EventKind::KeyUp, Key::Q}, MenuAnswer::Stay},
+        {{EventKind::KeyDown, Key::Space}, MenuAnswer::Stay},
+        {{EventKind::KeyDown, Key::Other}, MenuAnswer::Stay},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(endsMenu(c.event), c.ends)
+        EXPECT_EQ(menuAnswer(c.event), c.answer)
             << "kind " << static_cast<int>(c.event.kind) << " key " << static_cast<int>(c.event.key);
+}
+
+// Paused or won, nothing on screen changes until an event comes; running, the world moves.
+TEST_F(FrameLoopTest, PausedAndWonFramesAreStill) {
+    EXPECT_FALSE(loop.still(w));
+    press(Key::P);
+    EXPECT_TRUE(loop.still(w));
+    loop.keyUp(Key::P);
+    press(Key::P);
+    EXPECT_FALSE(loop.still(w));
+    w.distance = World::kEndDistance;
+    EXPECT_FALSE(loop.still(w));
+    w.distance = World::kEndDistance + 0.001f;
+    EXPECT_TRUE(loop.still(w));
+    press(Key::R);
+    EXPECT_FALSE(loop.still(w));
 }
