@@ -180,19 +180,19 @@ int main(int, char**) {
         if (world.won()) {
             drawWin();
             swap();
-            loop.holdWon(music);
+            loop.keepMusicPausedOnWin(music);
             continue;
         }
         const int64_t t0 = nowNanoseconds();
         loop.advance(world, music);
         drawWorld(world, painter);
-        loop.settle(world, music);
+        loop.restartIfDead(world, music);
         endLighting();
         drawProgress(world.distance);
         if (loop.paused) drawPausePanel(loop.settings);
         endOverlays();
         swap();
-        world.dt = frameSeconds(nowNanoseconds() - t0);
+        loop.recordFrameTime(world, nowNanoseconds() - t0);
     }
     World::release();
     return 0;

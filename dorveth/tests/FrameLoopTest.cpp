@@ -76,12 +76,12 @@ TEST_F(FrameLoopTest, PauseTogglesTheMusicAndFreezesTheRun) {
     w.dt = 0.05f;
     loop.advance(w, music);
     EXPECT_EQ(music.log, "pause resume resume ");
-    EXPECT_FLOAT_EQ(w.distance, 15.45f * 0.05f);
+    EXPECT_FLOAT_EQ(w.distance, kBaseSpeed * 0.05f);
     EXPECT_GT(w.player->y, y);
 }
 
 TEST_F(FrameLoopTest, SpeedCyclesTwoHalfOne) {
-    const float want[] = {2.0f, 0.5f, 1.0f};
+    const float want[] = {kSpeedTable[2], kSpeedTable[0], kSpeedTable[1]};
     for (float f : want) {
         press(Key::O);
         press(Key::O);
@@ -132,7 +132,7 @@ TEST_F(FrameLoopTest, TheWinScreenKeepsTheMusicPaused) {
     loop.keyUp(Key::P);
     press(Key::P);  // resumed by p on the win screen
     music.log.clear();
-    loop.holdWon(music);
+    loop.keepMusicPausedOnWin(music);
     EXPECT_EQ(music.log, "pause ");
 }
 
@@ -172,12 +172,12 @@ TEST_F(FrameLoopTest, RestartKeepsTheSettings) {
     EXPECT_EQ(music.log, "rewind ");
     EXPECT_EQ(w.distance, 0.0f);
     EXPECT_EQ(w.dt, 0.0f);
-    EXPECT_EQ(w.player->y, 1.0f);
+    EXPECT_EQ(w.player->y, 0.5f * kPlayerSize);
     EXPECT_EQ(w.player->angle, 0.0f);
     EXPECT_FALSE(w.player->spinning);
-    EXPECT_FLOAT_EQ(w.player->jumpSpeed, 26.666666f);
-    EXPECT_EQ(w.player->speedFactor, 2.0f);
-    EXPECT_EQ(w.speedFactor, 2.0f);
+    EXPECT_EQ(w.player->jumpSpeed, kJumpSpeed);
+    EXPECT_EQ(w.player->speedFactor, kSpeedTable[2]);
+    EXPECT_EQ(w.speedFactor, kSpeedTable[2]);
     EXPECT_EQ(loop.settings.cameraMode, CameraMode::Behind);
     EXPECT_TRUE(loop.paused);
     EXPECT_EQ(w.bucket(93).size(), 4u);
@@ -189,7 +189,7 @@ TEST_F(FrameLoopTest, DeathRestartsAfterTheFrame) {
     loop.advance(w, music);
     EXPECT_TRUE(w.dead);
     music.log.clear();
-    loop.settle(w, music);
+    loop.restartIfDead(w, music);
     EXPECT_FALSE(w.dead);
     EXPECT_EQ(w.distance, 0.0f);
     EXPECT_EQ(music.log, "rewind ");
@@ -199,6 +199,9 @@ TEST(FrameLoop, FrameTimeIsWholeMicrosecondsInSeconds) {
     EXPECT_FLOAT_EQ(frameSeconds(16666999), 0.016666f);
     EXPECT_EQ(frameSeconds(999), 0.0f);
     EXPECT_FLOAT_EQ(frameSeconds(2000000000), 2.0f);
+    World w;
+    FrameLoop().recordFrameTime(w, 16666999);
+    EXPECT_EQ(w.dt, frameSeconds(16666999));
 }
 
 TEST(FrameLoop, OnlyAReturnKeyEventStartsTheRunFromTheMenu) {

@@ -106,10 +106,12 @@ void FrameLoop::advance(World& world, MusicControl& music) {
     world.player->update(world);
 }
 
-void FrameLoop::settle(World& world, MusicControl& music) {
+void FrameLoop::restartIfDead(World& world, MusicControl& music) {
     if (world.dead) restartRun(world, music);
 }
 
-void FrameLoop::holdWon(MusicControl& music) { music.pause(); }
+void FrameLoop::keepMusicPausedOnWin(MusicControl& music) { music.pause(); }
 
 bool FrameLoop::still(const World& world) const { return paused || world.won(); }
+
+void FrameLoop::recordFrameTime(World& world, int64_t nanoseconds) const { world.dt = frameSeconds(nanoseconds); }

@@ -54,12 +54,14 @@ public:
     // One running or paused frame of the run: the music, the distance, the player.
     void advance(World& world, MusicControl& music);
     // After the frame is drawn: a death restarts the run.
-    void settle(World& world, MusicControl& music);
+    void restartIfDead(World& world, MusicControl& music);
     // A frame of the win screen: the music stays paused, even after p.
-    void holdWon(MusicControl& music);
+    void keepMusicPausedOnWin(MusicControl& music);
     // True when the next frame would draw the very picture of the last one until an event
     // arrives: paused, or won.
     bool still(const World& world) const;
+    // After the swap: the drawing part of this frame, the run's step for the next one.
+    void recordFrameTime(World& world, int64_t nanoseconds) const;
 
     bool paused = false;
     bool quit = false;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "OverlayLayout.h"
 #include "drive.h"
 #include "e2e.h"
 
@@ -26,10 +27,20 @@ const Rgb kYes{48, 192, 80};
 const Rgb kNo{208, 48, 48};
 const Rgb kTitle{240, 208, 48};
 
-// Where the panel shows the textures and wireframe settings (window pixels, y down).
-const Rect kTexturesIndicator{195, 410, 26, 26};
-const Rect kWireframeIndicator{195, 448, 26, 26};
-const Rect kTitleArea{230, 135, 180, 50};
+// A rectangle of the game's layout (y up) in window pixels (y down).
+Rect windowRect(const PixelRect& r) {
+    return {static_cast<int>(r.x0), static_cast<int>(kWholeWindow.y1 - r.y1), static_cast<int>(r.width()),
+            static_cast<int>(r.height())};
+}
+
+// Where the panel shows the textures and wireframe settings, and the middle of its title,
+// where the letters are.
+const Rect kTexturesIndicator = windowRect(slot(Indicator::Textures));
+const Rect kWireframeIndicator = windowRect(slot(Indicator::Wireframe));
+const Rect kTitleArea = [] {
+    const Rect title = windowRect(kPauseTitle);
+    return Rect{title.x + title.w / 5, title.y + title.h / 9, title.w * 3 / 5, title.h * 7 / 9};
+}();
 
 double share(const Grab& g, Rgb c, const Rect& r, int tolerance = 40) { return g.shareNear(c, tolerance, r); }
 
