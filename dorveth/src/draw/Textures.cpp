@@ -41,16 +41,15 @@ FIBITMAP* readImage(const std::string& path, bool alpha, std::string& problem) {
         problem = cannotLoad(path, "formato desconocido");
         return nullptr;
     }
-    const bool headerFirst = FreeImage_FIFSupportsNoPixels(format);
-    if (headerFirst) {
+    if (FreeImage_FIFSupportsNoPixels(format)) {
         FIBITMAP* header = FreeImage_Load(format, path.c_str(), FIF_LOAD_NOPIXELS);
         if (!header) {
             problem = cannotLoad(path, "no se puede leer");
             return nullptr;
         }
-        const bool no = refused(path, header, alpha, problem);
+        const bool refusedByHeader = refused(path, header, alpha, problem);
         FreeImage_Unload(header);
-        if (no) return nullptr;
+        if (refusedByHeader) return nullptr;
     }
     FIBITMAP* loaded = FreeImage_Load(format, path.c_str(), 0);
     if (!loaded) {
