@@ -101,10 +101,10 @@ bool pollEvent(Event& event) {
 }
 
 // On a still screen: until an event is queued or the system asks to end, without taking the
-// event. After five seconds it gives up all the same (false), so that a lost expose cannot
+// event. After ten seconds it gives up all the same (false), so that a lost expose cannot
 // leave the window stale for longer.
 bool waitForEvent() {
-    constexpr int kPollMs = 10, kGiveUpMs = 5000;
+    constexpr int kPollMs = 10, kGiveUpMs = 10000;
     for (int waited = 0; waited < kGiveUpMs; waited += kPollMs) {
         SDL_PumpEvents();
         SDL_Event e;
