@@ -211,13 +211,10 @@ TEST(Uninstall, LeavesNothingTheInstallMadeAndEveryFolderThatWasThere) {
         ASSERT_EQ(runShell("'" HEXABOUND_CMAKE "' --install '" HEXABOUND_BUILD_DIR "' --prefix '" + prefix + "'", &out),
                   0)
             << out;
-        EXPECT_EQ(runShell("xargs -d '\\n' rm -f < '" + kManifest +
-                               "' && xargs -d '\\n' -I{} find {} -depth -type d "
-                               "-empty -delete < '" +
-                               kMadeDirectories + "'",
-                           &out),
-                  0)
-            << out;
+        const std::string files = "xargs -d '\\n' rm -f < '" + kManifest + "'";
+        const std::string folders =
+            "xargs -d '\\n' -I{} find {} -depth -type d -empty -delete < '" + kMadeDirectories + "'";
+        EXPECT_EQ(runShell(files + " && " + folders, &out), 0) << out;
     }
     std::set<std::string> left;
     for (const auto& e : fs::recursive_directory_iterator(scratch))
