@@ -6,10 +6,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "Assets.h"
 #include "Course.h"
+#include "FileReport.h"
 #include "GlMenuPainter.h"
 #include "GlScenePainter.h"
 #include "GlView.h"
@@ -69,20 +69,6 @@ void preferWindowedVideo() {
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     // Override: SDL would otherwise take an empty SDL_VIDEODRIVER over the hint.
     if (!chosen || !*chosen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_OVERRIDE);
-}
-
-// The asset paths are relative, written for the directory the executable stands in; started
-// from anywhere else the game finds none of them, so it says where to start it.
-void reportWrongDirectory() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (fs::exists(assets::kTreeModel, ec)) return;
-    const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
-    const fs::path workingDirectory = fs::current_path(ec);
-    std::fprintf(stderr,
-                 "brenmoor: cannot find its files from %s: run it from %s, as \"./hexabound play brenmoor\" or the "
-                 "installed command \"brenmoor\" does\n",
-                 workingDirectory.c_str(), executable.parent_path().c_str());
 }
 
 void toggleFullscreen(SDL_Window* window) {
@@ -191,7 +177,7 @@ void playingFrame(Game& g) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    reportWrongDirectory();
+    reportStartDirectory();
     // SDL first: without a display it reports its own failure, before GLUT would stop
     // the program with a message of its own.
     preferWindowedVideo();

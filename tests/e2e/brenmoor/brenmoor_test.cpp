@@ -1,6 +1,7 @@
 // brenmoor started from its play tree under a private X server and driven with keys.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include <set>
 #include <string>
 
+#include "Assets.h"
+#include "drive.h"
 #include "e2e.h"
 
 using namespace e2e;
@@ -179,6 +182,13 @@ TEST(Brenmoor, MissingTexturesAndDamagedModelsStillPlay) {
     EXPECT_TRUE(whiteLogo(app.waitForGrab(whiteLogo)));
     playThenQuit(app, whiteLogo, "brenmoor_course_untextured");
     EXPECT_NE(app.out().find("connot open the material file"), std::string::npos) << app.out();
+    // Each missing picture is named once, also the stone loaded by three obstacles.
+    for (const char* f : assets::kAllFiles) {
+        const std::string file = f;
+        if (file.find("/texturas/") == std::string::npos) continue;
+        EXPECT_EQ(linesWith(app.err(), file + " does not exist").size(), 1u) << file << " in:\n" << app.err();
+    }
+    EXPECT_EQ(linesWith(app.err(), "rock.mtl does not exist").size(), 1u) << app.err();
 }
 
 TEST(Brenmoor, ImagesClaimingHugeSizesAreRefusedAndTheGamePlays) {
@@ -224,7 +234,7 @@ TEST(Brenmoor, FilesTooLargeAreRefusedUnreadAndTheGamePlays) {
     for (const std::string& f : huge) {
         const std::vector<std::string> lines = linesWith(app.err(), f);
         ASSERT_EQ(lines.size(), 1u) << f << " in: " << app.err();
-        EXPECT_NE(lines[0].find("../" + f + ": the file is 4294967296 bytes"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("../" + f + " is 4294967296 bytes, more than "), std::string::npos) << lines[0];
     }
 }
 
@@ -253,4 +263,81 @@ TEST(Brenmoor, FromTheWrongDirectoryItSaysWhereToRunIt) {
                              ", as \"./hexabound play brenmoor\" or the installed command \"brenmoor\" does";
     EXPECT_EQ(linesWith(app.err(), "cannot find its files"), std::vector<std::string>{line}) << app.err();
     EXPECT_EQ(app.out(), "Nor oepened\nNor oepened\n") << "both models, as before";
+}
+
+// Started in its own directory with the first file it reads missing, it names that file.
+TEST(Brenmoor, WithItsFirstFileMissingItNamesIt) {
+    TempTree tree("brenmoor");
+    tree.remove("objects/arbolito.obj");
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, gameLaunch("brenmoor", tree.root()));
+    ASSERT_TRUE(app.waitForWindow()) << app.err();
+    app.waitForGrab(mainMenuWithPlaySelected);
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
+    const std::vector<std::string> lines = linesWith(app.err(), "arbolito.obj");
+    ASSERT_EQ(lines.size(), 1u) << app.err();
+    EXPECT_EQ(lines[0].rfind("brenmoor: ../objects/arbolito.obj is missing from ", 0), 0u) << lines[0];
+}
+
+// SIGTERM and SIGINT end the game at once with status 0, whichever screen it shows.
+TEST(Brenmoor, SignalsEndItFromEveryScreen) {
+    struct {
+        const char* screen;
+        std::vector<std::string> keys;
+        int signal;
+    } cases[] = {
+        {"main menu", {}, SIGTERM},
+        {"settings", {"s"}, SIGINT},
+        {"play", {"Return"}, SIGINT},
+        {"pause", {"Return", "p"}, SIGTERM},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.screen);
+        Xvfb x;
+        ASSERT_TRUE(x.ok());
+        App app(&x, gameLaunch("brenmoor"));
+        ASSERT_TRUE(app.waitForWindow()) << app.err();
+        app.waitForGrab(mainMenuWithPlaySelected);
+        for (const std::string& key : k.keys) app.tap(key);
+        sleepFor(Ms(300));
+        app.signal(k.signal);
+        EXPECT_EQ(app.waitExit(Ms(10000)), 0) << app.err();
+    }
+}
+
+namespace {
+
+// The files of the play tree, relative to its root, whose names end with one of the endings.
+std::vector<std::string> treeFiles(const std::vector<std::string>& endings) {
+    std::vector<std::string> files;
+    for (const char* f : assets::kAllFiles) {
+        const std::string path = std::string(f).substr(3);  // the run directory is bin/: "../" is the root
+        for (const std::string& e : endings)
+            if (path.size() > e.size() && path.compare(path.size() - e.size(), e.size(), e) == 0) files.push_back(path);
+    }
+    return files;
+}
+
+}  // namespace
+
+// Every file of the tree damaged each way a copy goes wrong: named on standard error, once, and
+// the game plays on. A model cut in half still reads as a model where the cut leaves faces whole,
+// and a material file cut in half as one with fewer settings: half of those is no row.
+TEST(Brenmoor, EveryDamagedFileIsNamedAndTheGamePlays) {
+    if (!sanitizedBuild()) GTEST_SKIP() << "a minute of starts: run in the sanitized tree";
+    const std::vector<std::string> pictures = treeFiles({".png", ".jpg"});
+    const std::vector<std::string> models = treeFiles({".obj"}), materials = treeFiles({".mtl"});
+    ASSERT_EQ(pictures.size() + models.size() + materials.size(), std::size(assets::kAllFiles));
+    std::vector<DamageRow> rows;
+    for (Damage d : {Damage::Pipe, Damage::Directory, Damage::Unreadable, Damage::Empty, Damage::Half,
+                     Damage::RandomBytes, Damage::HugePicture})
+        rows.push_back({pictures, d});
+    for (Damage d :
+         {Damage::Pipe, Damage::Directory, Damage::Unreadable, Damage::Empty, Damage::Half, Damage::RandomBytes})
+        rows.push_back({models, d});
+    for (Damage d : {Damage::Pipe, Damage::Directory, Damage::Unreadable, Damage::Empty, Damage::RandomBytes})
+        rows.push_back({materials, d});
+    checkDamage("brenmoor", rows);
 }
