@@ -18,6 +18,7 @@
 #include "MainMenu.h"
 #include "ObjLoader.h"
 #include "Runner.h"
+#include "ScreenLayout.h"
 #include "Scenery.h"
 #include "SettingsMenu.h"
 #include "Texture.h"
@@ -80,7 +81,7 @@ void toggleFullscreen(SDL_Window* window) {
 void setProjection() {
     glMatrixMode(GL_PROJECTION);
     glClearColor(0, 0, 0, 1);
-    gluPerspective(45, 640.0f / 480.0f, 0.1, 100);
+    gluPerspective(45, static_cast<float>(layout::kWindowWidth) / layout::kWindowHeight, 0.1, 100);
     glEnable(GL_DEPTH_TEST);
     glMatrixMode(GL_MODELVIEW);
 }
@@ -189,8 +190,9 @@ int main(int argc, char** argv) {
     SDL_ShowCursor(SDL_DISABLE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* window = SDL_CreateWindow("HBZE - Hexabound ZELK Edition", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, 640, 480, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    SDL_Window* window =
+        SDL_CreateWindow("HBZE - Hexabound ZELK Edition", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         layout::kWindowWidth, layout::kWindowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         // With no window or context the loop could neither show nor quit.

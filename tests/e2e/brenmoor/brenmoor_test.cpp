@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Assets.h"
+#include "ScreenLayout.h"
 #include "drive.h"
 #include "e2e.h"
 
@@ -22,12 +23,17 @@ const Rgb kSky{102, 153, 217};        // the playing screen's clear colour
 const Rgb kActiveFill{255, 196, 40};  // a highlighted menu picture
 const Rgb kPauseGreen{0, 255, 0};
 
-// Pixel rectangles of the 640 x 480 window (row 0 at the top).
-const Rect kPlayButton{224, 216, 192, 48};
-const Rect kSettingsButton{224, 288, 192, 48};
-const Rect kSpeedValue{416, 96, 32, 24};
-const Rect kSpeedLabel{224, 96, 96, 24};
-const Rect kPauseText{270, 180, 100, 40};
+Rect rectOf(const MenuArea& a) {
+    const layout::PixelRect r = layout::pixelsOf(a);
+    return {r.x, r.y, r.w, r.h};
+}
+
+const Rect kPlayButton = rectOf(layout::kMainButtons[0]);
+const Rect kSettingsButton = rectOf(layout::kMainButtons[1]);
+const Rect kSpeedValue = rectOf(layout::kSettingsValues[0]);
+const Rect kSpeedLabel = rectOf(layout::kSettingsLabels[0]);
+// Around "PAUSE": its baseline is kPauseText.y above the window's bottom.
+const Rect kPauseText{layout::kPauseText.x - 10, layout::kWindowHeight - layout::kPauseText.y - 30, 100, 40};
 
 double share(const Grab& g, Rgb c, const Rect& r, int tolerance = 40) { return g.shareNear(c, tolerance, r); }
 
