@@ -21,7 +21,9 @@
 #include "ScreenLayout.h"
 #include "Scenery.h"
 #include "SettingsMenu.h"
+#include "StillPicture.h"
 #include "Texture.h"
+#include "WindowFit.h"
 
 namespace {
 
@@ -72,6 +74,36 @@ void preferWindowedVideo() {
     if (!chosen || !*chosen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_OVERRIDE);
 }
 
+// Where the pointer is over the picture, in the picture's own pixels.
+void pointerInPicture(SDL_Window* window, float& x, float& y) {
+    int mx = 0, my = 0, w = 0, h = 0;
+    SDL_GetMouseState(&mx, &my);
+    SDL_GetWindowSize(window, &w, &h);
+    toPicture(fitPicture(w, h), h, mx, my, x, y);
+}
+
+// The picture fills as much of the window as its shape allows, centred; the bars beside it are
+// cleared black each pass and kept out of the pass's own clears.
+void fitPictureToWindow(SDL_Window* window) {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window, &w, &h);
+    const Viewport v = fitPicture(w, h);
+    glViewport(v.x, v.y, v.w, v.h);
+    glDisable(GL_SCISSOR_TEST);
+    if (v.fills(w, h)) return;
+    GLfloat clear[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    glScissor(v.x, v.y, v.w, v.h);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+// A still picture waits here for the next event; now and then it is drawn again all the same,
+// so that a clock that only moves when frames are swapped (the frame shooter's) moves on.
+void waitForEvent() { SDL_WaitEventTimeout(nullptr, 100); }
+
 void toggleFullscreen(SDL_Window* window) {
     bool fs = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(window, fs ? 0 : SDL_WINDOW_FULLSCREEN);
@@ -114,9 +146,9 @@ void handlePlayingEvents(Game& g) {
         } else if (e.type == SDL_KEYUP) {
             playingKeyUp(g.s, keyOf(e.key.keysym.sym));
         } else if (e.type == SDL_MOUSEMOTION) {
-            int mx = 0, my = 0;
-            SDL_GetMouseState(&mx, &my);
-            mouseMoved(g.s, static_cast<float>(mx), static_cast<float>(my));
+            float x = 0, y = 0;
+            pointerInPicture(g.window, x, y);
+            mouseMoved(g.s, x, y);
         }
     }
 }
@@ -201,6 +233,7 @@ int main(int argc, char** argv) {
         SDL_Quit();
         return 1;
     }
+    SDL_GL_SetSwapInterval(1);  // paced by the display where the driver allows it; unpaced otherwise
     setProjection();
 
     ObjLoader models;
@@ -208,9 +241,12 @@ int main(int argc, char** argv) {
     const int rockList = models.load(assets::kRockModel);
     {
         Game g(window, models.model(treeList), models.model(rockList));
+        Rgba clear{0, 0, 0, 1};  // as the projection's set-up left it
         while (!g.s.quit) {
-            const Screen screen = g.s.screen;
-            switch (screen) {
+            const Picture drawn = pictureOf(g.s, g.mainMenu, g.settingsMenu, g.runner, clear);
+            clear = clearColourLeftBy(g.s);
+            fitPictureToWindow(window);
+            switch (g.s.screen) {
             case Screen::MainMenu:
                 g.mainMenu.draw(g.menuPainter);
                 handleMainMenuEvents(g);
@@ -222,6 +258,8 @@ int main(int argc, char** argv) {
             case Screen::Playing: playingFrame(g); break;
             }
             SDL_GL_SwapWindow(window);
+            if (!g.s.quit && stillAfter(drawn, pictureOf(g.s, g.mainMenu, g.settingsMenu, g.runner, clear), g.s))
+                waitForEvent();
         }
     }
 

@@ -1,6 +1,7 @@
 // brenmoor started from its play tree under a private X server and driven with keys.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -346,4 +347,101 @@ TEST(Brenmoor, EveryDamagedFileIsNamedAndTheGamePlays) {
     for (Damage d : {Damage::Pipe, Damage::Directory, Damage::Unreadable, Damage::Empty, Damage::RandomBytes})
         rows.push_back({materials, d});
     checkDamage("brenmoor", rows);
+}
+
+// The still screens wait for events: after a while on the menu a key is answered at once, and
+// the pause screen after a long wait is the one it was; the run then goes on.
+TEST(Brenmoor, StillScreensAnswerAtOnceAndStayRight) {
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, gameLaunch("brenmoor"));
+    ASSERT_TRUE(app.waitForWindow()) << app.err();
+    app.waitForGrab(mainMenuWithPlaySelected);
+    sleepFor(Ms(1500));
+    const auto pressed = std::chrono::steady_clock::now();
+    app.tap("Down");
+    auto settingsSelected = [](const Grab& g) { return share(g, kActiveFill, kSettingsButton) > 0.2; };
+    EXPECT_TRUE(settingsSelected(app.waitForGrab(settingsSelected, Ms(5000))));
+    EXPECT_LT(std::chrono::steady_clock::now() - pressed, Ms(2000)) << "the waiting menu answered late";
+    app.tap("Up");
+    app.waitForGrab(mainMenuWithPlaySelected);
+
+    app.tap("Return");
+    app.waitForGrab(playing);
+    app.tap("p");
+    auto pausedText = [](const Grab& g) { return share(g, kPauseGreen, kPauseText) > 0.03; };
+    app.waitForGrab(pausedText);
+    sleepFor(Ms(300));
+    const Grab paused = app.grab();
+    sleepFor(Ms(3000));
+    const Grab later = app.grab();
+    EXPECT_TRUE(pausedText(later));
+    EXPECT_EQ(later.differenceFrom(paused, 0), 0) << "the pause screen changed while it waited";
+
+    // Another window over it, on its menu, and gone again: the pause screen is drawn anew.
+    {
+        App cover(&x, gameLaunch("brenmoor"));
+        ASSERT_TRUE(cover.waitForWindow()) << cover.err();
+        EXPECT_FALSE(pausedText(app.waitForGrab([&](const Grab& g) { return !pausedText(g); }))) << "covered";
+    }
+    const auto gone = std::chrono::steady_clock::now();
+    const Grab uncovered = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(paused, 0) == 0; });
+    EXPECT_EQ(uncovered.differenceFrom(paused, 0), 0) << "not drawn again once uncovered";
+    EXPECT_LT(std::chrono::steady_clock::now() - gone, Ms(2000));
+    app.tap("p");
+    EXPECT_FALSE(pausedText(app.waitForGrab([&](const Grab& g) { return !pausedText(g); }))) << "no resume";
+    app.tap("Escape");
+    app.waitForGrab(mainMenuWithPlaySelected);
+    app.tap("Escape");
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
+}
+
+// On a screen that cannot show 640 x 480, full screen gets the screen's size (here given by the
+// test, as a window manager gives it): the still pause screen is drawn again, scaled to the
+// height and centred with black beside it; windowed again, it is as it was.
+TEST(Brenmoor, FullScreenFillsAScreenOfAnotherSize) {
+    Xvfb x(1920, 1080);
+    ASSERT_TRUE(x.ok());
+    App app(&x, gameLaunch("brenmoor"));
+    ASSERT_TRUE(app.waitForWindow()) << app.err();
+    app.waitForGrab(mainMenuWithPlaySelected);
+    app.tap("Return");
+    app.waitForGrab(playing);
+    app.tap("p");
+    auto pausedText = [](const Grab& g) { return share(g, kPauseGreen, kPauseText) > 0.03; };
+    app.waitForGrab(pausedText);
+    sleepFor(Ms(300));
+    const Grab windowed = app.grab();
+    ASSERT_TRUE(pausedText(windowed));
+
+    app.tap("F11");
+    app.resizeWindow(1920, 1080);
+    // 1440 x 1080 of picture between two bars of 240; "PAUSE" at its place scaled by 2.25.
+    auto filled = [](const Grab& g) {
+        return g.width() == 1920 && g.height() == 1080 && g.shareNear(kSky, 30, 340, 0, 1240, 250) > 0.4 &&
+               g.shareNear({0, 0, 0}, 4, 0, 0, 238, 1080) > 0.99 &&
+               g.shareNear({0, 0, 0}, 4, 1682, 0, 238, 1080) > 0.99 &&
+               g.shareNear(kPauseGreen, 40, 240 + 270 * 9 / 4, 180 * 9 / 4, 100 * 9 / 4, 40 * 9 / 4) > 0.03;
+    };
+    const Grab full = app.waitForGrab(filled, Ms(10000));
+    saveShot(full, "brenmoor_fullscreen_paused");
+    EXPECT_TRUE(filled(full)) << full.width() << " x " << full.height() << ", top "
+                              << toString(full.mean(340, 0, 1240, 250)) << ", bars "
+                              << toString(full.mean(0, 0, 238, 1080)) << " " << toString(full.mean(1682, 0, 238, 1080));
+
+    app.tap("F11");
+    app.resizeWindow(640, 480);
+    // The pointer's place in the window moved with it, and with it the camera: the texts and the
+    // sky in the corner show the picture fills the window again.
+    auto windowedAgain = [&](const Grab& g) {
+        return g.width() == 640 && pausedText(g) && g.shareNear(kSky, 30, 0, 40, 100, 80) > 0.9 &&
+               changedPixels(g, windowed, kPauseText, 0) == 0;
+    };
+    const Grab back = app.waitForGrab(windowedAgain);
+    saveShot(back, "brenmoor_windowed_again");
+    EXPECT_TRUE(windowedAgain(back));
+    app.tap("q");
+    app.waitForGrab(mainMenuWithPlaySelected);
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
 }
