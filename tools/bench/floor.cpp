@@ -10,13 +10,16 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Pictures.h"
+
 namespace {
 
-constexpr int kMaxImageSide = 8192;
+constexpr int kMaxSide = static_cast<int>(hexabound::kMaxImageSide);
 
 struct Bucket {
     int w = 0, h = 0, format = 0, minFilter = 0, magFilter = 0, depth = 0;
@@ -43,7 +46,7 @@ std::string readFrame(const std::string& path, Frame& frame) {
         const std::string where = path + ":" + std::to_string(number) + ": ";
         if (word == "window") {
             if (!(fields >> frame.width >> frame.height) || frame.width < 1 || frame.height < 1 ||
-                frame.width > kMaxImageSide || frame.height > kMaxImageSide)
+                frame.width > kMaxSide || frame.height > kMaxSide)
                 return where + "not a window size";
         } else if (word == "clear") {
             unsigned mask = 0;
@@ -54,7 +57,7 @@ std::string readFrame(const std::string& path, Frame& frame) {
         } else if (word == "bucket") {
             Bucket b;
             if (!(fields >> b.w >> b.h >> b.format >> b.minFilter >> b.magFilter >> b.depth >> b.pixels) || b.w < 0 ||
-                b.h < 0 || b.w > kMaxImageSide || b.h > kMaxImageSide || (b.w == 0) != (b.h == 0) || b.pixels < 0)
+                b.h < 0 || b.w > kMaxSide || b.h > kMaxSide || (b.w == 0) != (b.h == 0) || b.pixels < 0)
                 return where + "not a bucket";
             total += b.pixels;
             if (frame.buckets.size() >= 2000) return where + "more than 2000 buckets";
@@ -91,44 +94,80 @@ void makeTexture(Bucket& b) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, b.magFilter);
 }
 
-// A rectangle of whole pixels, texels one to one.
-void band(int x0, int y0, int x1, int y1, const Bucket& b) {
-    const float sw = b.w ? 1.0f / b.w : 0, sh = b.h ? 1.0f / b.h : 0;
-    glTexCoord2f(x0 * sw, y0 * sh);
-    glVertex2i(x0, y0);
-    glTexCoord2f(x1 * sw, y0 * sh);
-    glVertex2i(x1, y0);
-    glTexCoord2f(x1 * sw, y1 * sh);
-    glVertex2i(x1, y1);
-    glTexCoord2f(x0 * sw, y1 * sh);
-    glVertex2i(x0, y1);
-}
+// The bands of one texture state, drawn by one call.
+struct Batch {
+    GLuint texture = 0;
+    bool depth = false;
+    GLint first = 0;
+    GLsizei count = 0;
+};
 
-void drawFrame(const Frame& frame) {
-    for (GLbitfield mask : frame.clears) glClear(mask);
-    long long row = 0;  // pixels of the window already drawn, from the bottom row up
-    int shade = 0;
+// Every band's corners, made once: a game's draws are the cost the floor stands for, so the
+// floor's own are as few as its texture states allow.
+struct Bands {
+    std::vector<GLint> corners;
+    std::vector<GLfloat> texels, tints;
+    std::vector<Batch> batches;
+
+    // A rectangle of whole pixels, texels one to one, in the band's tint.
+    void add(int x0, int y0, int x1, int y1, const Bucket& b, const GLfloat tint[3]) {
+        const float sw = b.w ? 1.0f / b.w : 0, sh = b.h ? 1.0f / b.h : 0;
+        const int xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+        for (int i = 0; i < 4; ++i) {
+            corners.insert(corners.end(), {xs[i], ys[i]});
+            texels.insert(texels.end(), {xs[i] * sw, ys[i] * sh});
+            tints.insert(tints.end(), tint, tint + 3);
+        }
+    }
+};
+
+// Every band starts on a fresh row, so that it is one or two rectangles; bands that share a
+// texture state (the untextured ones, by depth test) stand in one batch.
+Bands layBands(const Frame& frame) {
+    // In the order the frame first uses each state, as the coverage counter lists them.
+    std::vector<std::pair<std::pair<GLuint, bool>, std::vector<const Bucket*>>> states;
+    std::map<std::pair<GLuint, bool>, std::size_t> index;
     for (const Bucket& b : frame.buckets) {
         if (b.pixels == 0) continue;
-        // A tint per band, for a person looking at the floor's picture to tell them apart.
-        ++shade;
-        glColor3f(shade % 2 ? 1.0f : 0.6f, shade % 3 ? 1.0f : 0.6f, shade % 5 ? 1.0f : 0.6f);
-        if (b.texture) {
+        const std::pair<GLuint, bool> state{b.texture, b.depth != 0};
+        const auto [at, fresh] = index.emplace(state, states.size());
+        if (fresh) states.push_back({state, {}});
+        states[at->second].second.push_back(&b);
+    }
+    Bands bands;
+    long long row = 0;  // pixels of the window already given out, from the bottom row up
+    int shade = 0;
+    for (const auto& [state, buckets] : states) {
+        Batch batch{state.first, state.second, static_cast<GLint>(bands.corners.size() / 2), 0};
+        for (const Bucket* b : buckets) {
+            // A tint per band, for a person looking at the floor's picture to tell them apart.
+            ++shade;
+            const GLfloat tint[3] = {shade % 2 ? 1.0f : 0.6f, shade % 3 ? 1.0f : 0.6f, shade % 5 ? 1.0f : 0.6f};
+            const int y = static_cast<int>(row / frame.width);
+            const int rows = static_cast<int>(b->pixels / frame.width),
+                      rest = static_cast<int>(b->pixels % frame.width);
+            if (rows > 0) bands.add(0, y, frame.width, y + rows, *b, tint);
+            if (rest > 0) bands.add(0, y + rows, rest, y + rows + 1, *b, tint);
+            row += (long long)(rows + (rest > 0)) * frame.width;
+        }
+        batch.count = static_cast<GLsizei>(bands.corners.size() / 2) - batch.first;
+        bands.batches.push_back(batch);
+    }
+    return bands;
+}
+
+void drawFrame(const Frame& frame, const Bands& bands) {
+    for (GLbitfield mask : frame.clears) glClear(mask);
+    for (const Batch& batch : bands.batches) {
+        if (batch.texture) {
             glEnable(GL_TEXTURE_2D);
-            glBindTexture(GL_TEXTURE_2D, b.texture);
+            glBindTexture(GL_TEXTURE_2D, batch.texture);
         } else {
             glDisable(GL_TEXTURE_2D);
         }
-        if (b.depth) glEnable(GL_DEPTH_TEST);
+        if (batch.depth) glEnable(GL_DEPTH_TEST);
         else glDisable(GL_DEPTH_TEST);
-        // Every band starts on a fresh row, so that it is one or two rectangles.
-        const int y = static_cast<int>(row / frame.width);
-        const int rows = static_cast<int>(b.pixels / frame.width), rest = static_cast<int>(b.pixels % frame.width);
-        glBegin(GL_QUADS);
-        if (rows > 0) band(0, y, frame.width, y + rows, b);
-        if (rest > 0) band(0, y + rows, rest, y + rows + 1, b);
-        glEnd();
-        row += (long long)(rows + (rest > 0)) * frame.width;
+        glDrawArrays(GL_QUADS, batch.first, batch.count);
     }
 }
 
@@ -170,11 +209,18 @@ int main(int argc, char** argv) {
     glLoadIdentity();
     glClearColor(0.2f, 0.2f, 0.25f, 1);
     glDepthFunc(GL_LEQUAL);  // every band passes, whether or not the frame clears depth
+    const Bands bands = layBands(frame);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(2, GL_INT, 0, bands.corners.data());
+    glTexCoordPointer(2, GL_FLOAT, 0, bands.texels.data());
+    glColorPointer(3, GL_FLOAT, 0, bands.tints.data());
     for (bool quit = false; !quit;) {
         SDL_Event e;
         while (SDL_PollEvent(&e))
             if (e.type == SDL_QUIT || (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE)) quit = true;
-        drawFrame(frame);
+        drawFrame(frame, bands);
         SDL_GL_SwapWindow(window);
     }
     for (const Bucket& b : frame.buckets)

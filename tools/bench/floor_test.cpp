@@ -49,18 +49,21 @@ long long total(const std::string& text, const std::string& word) {
 struct Case {
     const char* name;
     const char* frame;  // the floor's file, written as the counter writes it
+    int draws;          // one a texture state: the floor's own draws cost as little as they can
 };
 
 // 0x4100 = colour and depth; 6407 GL_RGB, 6408 GL_RGBA, 32856 GL_RGBA8; 9728 nearest,
 // 9729 linear, 9987 linear mipmap linear.
 const Case kCases[] = {
-    {"untextured_rows_and_a_partial_row", "window 320 240\nclear 16640\nbucket 0 0 0 0 0 1 1000\nunmatched 0\n"},
+    {"untextured_rows_and_a_partial_row", "window 320 240\nclear 16640\nbucket 0 0 0 0 0 1 1000\nunmatched 0\n", 1},
     {"textures_of_every_filter_and_a_partial_row_each",
      "window 640 480\nclear 16640\nbucket 64 64 6407 9729 9729 1 50000\nbucket 0 0 0 0 0 1 20000\n"
-     "bucket 256 128 6408 9987 9729 0 123457\nbucket 16 16 32856 9728 9728 0 641\nunmatched 0\n"},
+     "bucket 256 128 6408 9987 9729 0 123457\nbucket 16 16 32856 9728 9728 0 641\nunmatched 0\n",
+     4},
     {"the_whole_window_in_one_texture_two_clears",
      "window 200 100\nclear 16384\nclear 256\n"
-     "bucket 32 32 6408 9729 9729 0 20000\nunmatched 0\n"},
+     "bucket 32 32 6408 9729 9729 0 20000\nunmatched 0\n",
+     1},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -95,6 +98,7 @@ TEST_P(Floor, draws_exactly_the_asked_pixels_per_bucket) {
     // Each pixel once: as many fragments were drawn, and reached the frame, as it has pixels drawn.
     EXPECT_EQ(total(result, "fragments"), total(GetParam().frame, "bucket"));
     EXPECT_EQ(total(result, "rasterized"), total(GetParam().frame, "bucket"));
+    EXPECT_EQ(total(result, "draws"), GetParam().draws);
     std::remove(asked.c_str());
     std::remove(counted.c_str());
     rmdir(dir);
