@@ -11,12 +11,7 @@
 
 namespace {
 
-struct Game {
-    Course course{noTextures()};
-    Runner runner{noTextures()};
-    MainMenu mainMenu{noTextures()};
-    SettingsMenu settingsMenu{noTextures()};
-    LoopState s;
+struct Game : GameFixture {
     Rgba clear{0, 0, 0, 1};
     uint32_t tick = 10000;
 

@@ -58,6 +58,18 @@ Grab playThenQuit(App& app, const std::function<bool(const Grab&)>& menu, const 
     return course;
 }
 
+bool pausedText(const Grab& g) { return share(g, kPauseGreen, kPauseText) > 0.03; }
+
+// From the main menu into the course and its pause screen, as it stays once drawn.
+Grab playThenPause(App& app) {
+    app.tap("Return");
+    app.waitForGrab(playing);
+    app.tap("p");
+    app.waitForGrab(pausedText);
+    sleepFor(Ms(300));
+    return app.grab();
+}
+
 // Untextured, the logo shows as a white quad.
 bool whiteLogo(const Grab& g) { return g.shareNear({255, 255, 255}, 10, 0, 0, 640, 200) > 0.9; }
 
@@ -106,7 +118,6 @@ TEST(Brenmoor, MenusPlayPauseAndQuit) {
     EXPECT_LT(course.shareNear(kSky, 30), 0.9);
 
     app.tap("p");
-    auto pausedText = [](const Grab& g) { return share(g, kPauseGreen, kPauseText) > 0.03; };
     Grab paused = app.waitForGrab(pausedText);
     saveShot(paused, "brenmoor_paused");
     EXPECT_TRUE(pausedText(paused));
@@ -366,13 +377,7 @@ TEST(Brenmoor, StillScreensAnswerAtOnceAndStayRight) {
     app.tap("Up");
     app.waitForGrab(mainMenuWithPlaySelected);
 
-    app.tap("Return");
-    app.waitForGrab(playing);
-    app.tap("p");
-    auto pausedText = [](const Grab& g) { return share(g, kPauseGreen, kPauseText) > 0.03; };
-    app.waitForGrab(pausedText);
-    sleepFor(Ms(300));
-    const Grab paused = app.grab();
+    const Grab paused = playThenPause(app);
     sleepFor(Ms(3000));
     const Grab later = app.grab();
     EXPECT_TRUE(pausedText(later));
@@ -405,13 +410,7 @@ TEST(Brenmoor, FullScreenFillsAScreenOfAnotherSize) {
     App app(&x, gameLaunch("brenmoor"));
     ASSERT_TRUE(app.waitForWindow()) << app.err();
     app.waitForGrab(mainMenuWithPlaySelected);
-    app.tap("Return");
-    app.waitForGrab(playing);
-    app.tap("p");
-    auto pausedText = [](const Grab& g) { return share(g, kPauseGreen, kPauseText) > 0.03; };
-    app.waitForGrab(pausedText);
-    sleepFor(Ms(300));
-    const Grab windowed = app.grab();
+    const Grab windowed = playThenPause(app);
     ASSERT_TRUE(pausedText(windowed));
 
     app.tap("F11");
