@@ -6,10 +6,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "Assets.h"
 #include "Course.h"
+#include "FileReport.h"
 #include "GlMenuPainter.h"
 #include "GlScenePainter.h"
 #include "GlView.h"
@@ -18,9 +18,12 @@
 #include "MainMenu.h"
 #include "ObjLoader.h"
 #include "Runner.h"
+#include "ScreenLayout.h"
 #include "Scenery.h"
 #include "SettingsMenu.h"
+#include "StillPicture.h"
 #include "Texture.h"
+#include "WindowFit.h"
 
 namespace {
 
@@ -71,19 +74,35 @@ void preferWindowedVideo() {
     if (!chosen || !*chosen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_OVERRIDE);
 }
 
-// The asset paths are relative, written for the directory the executable stands in; started
-// from anywhere else the game finds none of them, so it says where to start it.
-void reportWrongDirectory() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (fs::exists(assets::kTreeModel, ec)) return;
-    const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
-    const fs::path workingDirectory = fs::current_path(ec);
-    std::fprintf(stderr,
-                 "brenmoor: cannot find its files from %s: run it from %s, as \"./hexabound play brenmoor\" or the "
-                 "installed command \"brenmoor\" does\n",
-                 workingDirectory.c_str(), executable.parent_path().c_str());
+// Where the pointer is over the picture, in the picture's own pixels.
+void pointerInPicture(SDL_Window* window, float& x, float& y) {
+    int mx = 0, my = 0, w = 0, h = 0;
+    SDL_GetMouseState(&mx, &my);
+    SDL_GetWindowSize(window, &w, &h);
+    toPicture(fitPicture(w, h), h, mx, my, x, y);
 }
+
+// The picture fills as much of the window as its shape allows, centred; the bars beside it are
+// cleared black each pass and kept out of the pass's own clears.
+void fitPictureToWindow(SDL_Window* window) {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window, &w, &h);
+    const Viewport v = fitPicture(w, h);
+    glViewport(v.x, v.y, v.w, v.h);
+    glDisable(GL_SCISSOR_TEST);
+    if (v.fills(w, h)) return;
+    GLfloat clear[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    glScissor(v.x, v.y, v.w, v.h);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+// A still picture waits here for the next event; now and then it is drawn again all the same,
+// so that a clock that only moves when frames are swapped (the frame shooter's) moves on.
+void waitForEvent() { SDL_WaitEventTimeout(nullptr, 100); }
 
 void toggleFullscreen(SDL_Window* window) {
     bool fs = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
@@ -94,7 +113,7 @@ void toggleFullscreen(SDL_Window* window) {
 void setProjection() {
     glMatrixMode(GL_PROJECTION);
     glClearColor(0, 0, 0, 1);
-    gluPerspective(45, 640.0f / 480.0f, 0.1, 100);
+    gluPerspective(45, static_cast<float>(layout::kWindowWidth) / layout::kWindowHeight, 0.1, 100);
     glEnable(GL_DEPTH_TEST);
     glMatrixMode(GL_MODELVIEW);
 }
@@ -127,9 +146,9 @@ void handlePlayingEvents(Game& g) {
         } else if (e.type == SDL_KEYUP) {
             playingKeyUp(g.s, keyOf(e.key.keysym.sym));
         } else if (e.type == SDL_MOUSEMOTION) {
-            int mx = 0, my = 0;
-            SDL_GetMouseState(&mx, &my);
-            mouseMoved(g.s, static_cast<float>(mx), static_cast<float>(my));
+            float x = 0, y = 0;
+            pointerInPicture(g.window, x, y);
+            mouseMoved(g.s, x, y);
         }
     }
 }
@@ -191,7 +210,7 @@ void playingFrame(Game& g) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    reportWrongDirectory();
+    reportStartDirectory();
     // SDL first: without a display it reports its own failure, before GLUT would stop
     // the program with a message of its own.
     preferWindowedVideo();
@@ -203,8 +222,9 @@ int main(int argc, char** argv) {
     SDL_ShowCursor(SDL_DISABLE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* window = SDL_CreateWindow("HBZE - Hexabound ZELK Edition", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, 640, 480, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    SDL_Window* window =
+        SDL_CreateWindow("HBZE - Hexabound ZELK Edition", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         layout::kWindowWidth, layout::kWindowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         // With no window or context the loop could neither show nor quit.
@@ -213,6 +233,7 @@ int main(int argc, char** argv) {
         SDL_Quit();
         return 1;
     }
+    SDL_GL_SetSwapInterval(1);  // paced by the display where the driver allows it; unpaced otherwise
     setProjection();
 
     ObjLoader models;
@@ -220,9 +241,12 @@ int main(int argc, char** argv) {
     const int rockList = models.load(assets::kRockModel);
     {
         Game g(window, models.model(treeList), models.model(rockList));
+        Rgba clear{0, 0, 0, 1};  // as the projection's set-up left it
         while (!g.s.quit) {
-            const Screen screen = g.s.screen;
-            switch (screen) {
+            const Picture drawn = pictureOf(g.s, g.mainMenu, g.settingsMenu, g.runner, clear);
+            clear = clearColourLeftBy(g.s);
+            fitPictureToWindow(window);
+            switch (g.s.screen) {
             case Screen::MainMenu:
                 g.mainMenu.draw(g.menuPainter);
                 handleMainMenuEvents(g);
@@ -234,6 +258,8 @@ int main(int argc, char** argv) {
             case Screen::Playing: playingFrame(g); break;
             }
             SDL_GL_SwapWindow(window);
+            if (!g.s.quit && stillAfter(drawn, pictureOf(g.s, g.mainMenu, g.settingsMenu, g.runner, clear), g.s))
+                waitForEvent();
         }
     }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ TEST(Assets, TheListNamesEachFileOnce) {
     for (const char* f : assets::kAllFiles) EXPECT_TRUE(seen.insert(f).second) << f << " listed twice";
     for (const char* label : assets::kSettingsLabels) EXPECT_EQ(seen.count(label), 1u) << label;
     for (const char* label : assets::kSettingsLabelsActive) EXPECT_EQ(seen.count(label), 1u) << label;
-    EXPECT_EQ(seen.size(), 40u);
+    EXPECT_EQ(seen.size(), std::size(assets::kAllFiles));
 }
 
 TEST(Assets, TheModelsReadWithTheirMaterialsAndImages) {

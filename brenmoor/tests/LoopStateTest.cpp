@@ -7,17 +7,7 @@
 #include "SettingsMenu.h"
 #include "TestSupport.h"
 
-namespace {
-
-struct Game {
-    Course course{noTextures()};
-    Runner runner{noTextures()};
-    MainMenu mainMenu{noTextures()};
-    SettingsMenu settingsMenu{noTextures()};
-    LoopState s;
-};
-
-}  // namespace
+using Game = GameFixture;
 
 TEST(LoopState, EachHitCostsALifeUntilNoneIsLeft) {
     struct {

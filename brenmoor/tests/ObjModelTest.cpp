@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "FileReport.h"
 #include "ObjModel.h"
 #include "TempDir.h"
 #include "TestSupport.h"
@@ -156,16 +157,18 @@ long peakResidentKiB() {
 }  // namespace
 
 TEST_F(ObjModelTest, AFileTooLargeIsNamedAndReadAsUnopenableWithoutBeingRead) {
-    std::ofstream(dir + "huge").close();
-    fs::resize_file(dir + "huge", std::uintmax_t(4) << 30);  // sparse: 4 GiB of zeros, no line end
+    for (const char* huge : {"huge.obj", "huge.mtl"}) {
+        std::ofstream(dir + huge).close();
+        fs::resize_file(dir + huge, std::uintmax_t(4) << 30);  // sparse: 4 GiB of zeros, no line end
+    }
     struct {
-        std::string obj, message;
+        std::string obj, message, huge;
     } cases[] = {
-        {"", "Nor oepened\n"},                                                   // the model itself
-        {"v 0 0 0\nmtllib huge\nf 1 1 1\n", "connot open the material file\n"},  // its material file
+        {"", "Nor oepened\n", "huge.obj"},                                                       // the model itself
+        {"v 0 0 0\nmtllib huge.mtl\nf 1 1 1\n", "connot open the material file\n", "huge.mtl"},  // its material file
     };
     for (const auto& k : cases) {
-        const std::string objName = k.obj.empty() ? "huge" : "m.obj";
+        const std::string objName = k.obj.empty() ? k.huge : "m.obj";
         if (!k.obj.empty()) write(objName, k.obj);
         const long peakBefore = peakResidentKiB();
         const auto start = std::chrono::steady_clock::now();
@@ -176,7 +179,8 @@ TEST_F(ObjModelTest, AFileTooLargeIsNamedAndReadAsUnopenableWithoutBeingRead) {
         EXPECT_EQ(testing::internal::GetCapturedStdout(), k.message) << k.obj;
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_FALSE(read) << k.obj;
-        EXPECT_EQ(err, "brenmoor: " + dir + "huge: the file is 4294967296 bytes, more than 8388608; not read\n");
+        EXPECT_EQ(err, "brenmoor: " + dir + k.huge + " is 4294967296 bytes, more than " +
+                           std::to_string(kMaxModelFileBytes) + "\n");
         EXPECT_TRUE(model.lines.empty() && model.vertices.empty() && model.faces.empty()) << k.obj;
         EXPECT_LT(seconds, 10.0) << k.obj;
         EXPECT_LT(peakResidentKiB() - peakBefore, 64 * 1024) << "KiB taken while refusing " << k.obj;

@@ -34,20 +34,17 @@ TEST(Runner, StartsAtTheOriginWithFiveLivesAndItsTexture) {
 }
 
 TEST(Runner, UpdateMovesBySpeedFactorAndRestsOnTheGround) {
-    struct {
-        Speed speed;
-        float factor;
-    } cases[] = {{Speed::Slow, 0.5f}, {Speed::Normal, 1.0f}, {Speed::Fast, 1.5f}};
-    for (const auto& k : cases) {
+    const float dt = 0.1f;
+    for (Speed speed : {Speed::Slow, Speed::Normal, Speed::Fast}) {
+        const float factor = speedFactor(speed);
         World w;
-        w.runner.update(0.1f, runningAt(k.speed), w.course);
-        EXPECT_FLOAT_EQ(w.runner.x, 0.18f * k.factor) << k.factor;
-        EXPECT_EQ(w.runner.y, 0) << k.factor;
-        EXPECT_FLOAT_EQ(w.runner.vy, -0.63f * k.factor) << "resting vy, factor " << k.factor;
-        // The jump test holds between steps, and a jump from rest is close to 7.
+        w.runner.update(dt, runningAt(speed), w.course);
+        EXPECT_FLOAT_EQ(w.runner.x, dt * kRunSpeed * factor) << factor;
+        EXPECT_EQ(w.runner.y, 0) << factor;
+        EXPECT_FLOAT_EQ(w.runner.vy, -dt * kGravity * factor) << "resting vy, factor " << factor;
+        // The jump test holds between steps, and a jump from rest is close to the jump speed.
         jump(w.runner, w.course);
-        EXPECT_NEAR(w.runner.vy, 7, 1.0) << k.factor;
-        EXPECT_GT(w.runner.vy, 6);
+        EXPECT_FLOAT_EQ(w.runner.vy, kJumpSpeed - dt * kGravity * factor) << factor;
     }
 }
 
@@ -66,13 +63,15 @@ TEST(Runner, NothingMovesWhileOverPausedOrWon) {
 
 TEST(Runner, CeilingAtEightTurnsTheRunnerDown) {
     World w;
-    w.runner.y = 7.9f;
+    const float dt = 0.1f;
+    w.runner.y = kCeiling - 0.1f;
     w.runner.vy = 5;
-    w.runner.update(0.1f, kRunning, w.course);
-    EXPECT_FLOAT_EQ(w.runner.y, 8.4f);
-    EXPECT_FLOAT_EQ(w.runner.vy, -0.1f - 0.63f);
-    w.runner.update(0.1f, kRunning, w.course);
-    EXPECT_LT(w.runner.y, 8.4f);
+    w.runner.update(dt, kRunning, w.course);
+    const float top = kCeiling - 0.1f + 5 * dt;
+    EXPECT_FLOAT_EQ(w.runner.y, top);
+    EXPECT_FLOAT_EQ(w.runner.vy, kCeilingSpeed - dt * kGravity);
+    w.runner.update(dt, kRunning, w.course);
+    EXPECT_LT(w.runner.y, top);
 }
 
 TEST(Runner, LandsOnACubeAndFallsOffItsFarSide) {
@@ -82,7 +81,7 @@ TEST(Runner, LandsOnACubeAndFallsOffItsFarSide) {
     w.runner.vy = -2;
     w.runner.update(0.1f, kRunning, w.course);
     EXPECT_EQ(w.runner.y, 1) << "landed on the single cube at cell 20";
-    EXPECT_FLOAT_EQ(w.runner.vy, -0.63f);
+    EXPECT_FLOAT_EQ(w.runner.vy, -0.1f * kGravity);
 
     w.runner.x = 21.0f;  // cells 21 and 22 are empty
     for (int i = 0; i < 20 && w.runner.y > 0; ++i) w.runner.update(0.05f, kRunning, w.course);
@@ -105,7 +104,7 @@ TEST(Runner, SlowSpeedJumpsAsFarInTwiceTheTime) {
     int slowSteps = 0, normalSteps = 0;
     float slow = flight(Speed::Slow, slowSteps), normal = flight(Speed::Normal, normalSteps);
     EXPECT_NEAR(slow, normal, 0.05f);
-    EXPECT_NEAR(normal, 4, 0.1f);
+    EXPECT_NEAR(normal, jumpLength(), 0.1f);
     EXPECT_NEAR(slowSteps, 2 * normalSteps, 3);
 }
 

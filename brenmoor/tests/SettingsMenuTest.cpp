@@ -4,6 +4,23 @@
 #include "SettingsMenu.h"
 #include "TestSupport.h"
 
+namespace {
+
+// Distinct names so that each quad can be told apart: the title 100, labels 10 + row, selected
+// labels 20 + row, back 30 and 31, the values 1, 2, 3, on 4 and off 5.
+void nameEachPicture(SettingsMenu& m) {
+    m.title = 100;
+    for (unsigned i = 0; i < SettingsMenu::settingRows; ++i) {
+        m.labels[i] = 10 + i;
+        m.activeLabels[i] = 20 + i;
+    }
+    m.back = 30;
+    m.backActive = 31;
+    m.one = 1, m.two = 2, m.three = 3, m.on = 4, m.off = 5;
+}
+
+}  // namespace
+
 TEST(SettingsMenu, LoadsItsImagesInOrder) {
     RecordingLoader rec;
     SettingsMenu m(rec.loader());
@@ -21,15 +38,7 @@ TEST(SettingsMenu, LoadsItsImagesInOrder) {
 
 TEST(SettingsMenu, ShowsTheStartSettingsAndTheSelectedLabel) {
     SettingsMenu m(noTextures());
-    // Distinct names so that each quad can be told apart.
-    m.title = 100;
-    for (unsigned i = 0; i < 7; ++i) {
-        m.labels[i] = 10 + i;
-        m.activeLabels[i] = 20 + i;
-    }
-    m.back = 30;
-    m.backActive = 31;
-    m.one = 1, m.two = 2, m.three = 3, m.on = 4, m.off = 5;
+    nameEachPicture(m);
 
     auto q = m.quads(Settings{});
     ASSERT_EQ(q.size(), 1u + 7 * 2 + 1);
@@ -85,14 +94,7 @@ TEST(SettingsMenu, ActivateCyclesEachRow) {
 // Every quad of the screen, every edge, with each row selected in turn.
 TEST(SettingsMenu, LayoutOfEveryQuad) {
     SettingsMenu m(noTextures());
-    m.title = 100;
-    for (unsigned i = 0; i < 7; ++i) {
-        m.labels[i] = 10 + i;
-        m.activeLabels[i] = 20 + i;
-    }
-    m.back = 30;
-    m.backActive = 31;
-    m.one = 1, m.two = 2, m.three = 3, m.on = 4, m.off = 5;
+    nameEachPicture(m);
     const float rowY[8][2] = {{0.5f, 0.6f},  {0.35f, 0.45f},   {0.2f, 0.3f},   {0.05f, 0.15f},
                               {-0.1f, 0.0f}, {-0.25f, -0.15f}, {-0.4f, -0.3f}, {-0.7f, -0.6f}};
     const unsigned startValues[7] = {2, 5, 4, 4, 4, 1, 1};

@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "Course.h"
+#include "LoopState.h"
+#include "MainMenu.h"
+#include "Runner.h"
 #include "Settings.h"
+#include "SettingsMenu.h"
 #include "TextureLoader.h"
 
 struct RecordingLoader {
@@ -42,3 +46,12 @@ inline std::string describe(const Settings& s) {
            (s.textures ? " textures" : "") + (s.smooth ? " smooth" : " flat") + (s.lighting ? " lit" : " unlit") +
            " direction " + std::to_string(int(s.lightDirection)) + " colour " + std::to_string(int(s.lightColour));
 }
+
+// The world, the menus and the loop state as the program holds them, without pictures.
+struct GameFixture {
+    Course course{noTextures()};
+    Runner runner{noTextures()};
+    MainMenu mainMenu{noTextures()};
+    SettingsMenu settingsMenu{noTextures()};
+    LoopState s;
+};

@@ -3,9 +3,12 @@
 #include <GL/freeglut.h>
 #include <GL/gl.h>
 
+#include "ScreenLayout.h"
+
 namespace {
 
-constexpr int kWindowWidth = 640, kWindowHeight = 480;
+using layout::kWindowHeight;
+using layout::kWindowWidth;
 constexpr int kAtlasWidth = 512, kAtlasHeight = 256;  // room for both fonts' glyphs
 constexpr int kFirstCharacter = 1;                    // GLUT draws no character 0
 

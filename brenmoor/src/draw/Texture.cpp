@@ -4,29 +4,56 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
-#include <cstdio>
+#include <algorithm>
 
-#include "ReadLimit.h"
+#include "FileReport.h"
+#include "Pictures.h"
 
 namespace {
 
-// Reads only the header, so that a file claiming a huge picture costs nothing; true when
-// the picture may be decoded. A header that cannot be read is left to the full load.
-bool sizeAllowed(FREE_IMAGE_FORMAT format, const std::string& path) {
-    FIBITMAP* header = FreeImage_Load(format, path.c_str(), FIF_LOAD_NOPIXELS);
-    if (!header) return true;
-    const unsigned w = FreeImage_GetWidth(header), h = FreeImage_GetHeight(header);
-    FreeImage_Unload(header);
-    if (w <= kMaxImageSide && h <= kMaxImageSide) return true;
-    std::fprintf(stderr, "%s: %u x %u pixels, more than %u on a side; not read\n", path.c_str(), w, h, kMaxImageSide);
-    return false;
+// The decoder's first complaint about the picture being read.
+std::string complaint;
+
+void noteComplaint(FREE_IMAGE_FORMAT, const char* message) {
+    if (complaint.empty() && message) complaint = message;
 }
 
+void refuse(const std::string& path, const std::string& what) {
+    reportFile(path, path + " cannot be read as a picture" + (what.empty() ? "" : ": " + what));
+}
+
+// The header first, so that a picture too large for the limits costs nothing; a decoder that
+// complains at all gives no picture, as a half-read one would show garbage.
 FIBITMAP* loadImage(const std::string& path) {
-    FREE_IMAGE_FORMAT format = FreeImage_GetFIFFromFilename(path.c_str());
-    if (format == FIF_UNKNOWN || !withinReadLimit(path, kMaxImageFileBytes) || !sizeAllowed(format, path))
+    static const bool listening = (FreeImage_SetOutputMessage(noteComplaint), true);
+    (void)listening;
+    if (!readableFile(path, kMaxImageFileBytes)) return nullptr;
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFIFFromFilename(path.c_str());
+    if (format == FIF_UNKNOWN) {
+        refuse(path, "not a kind of picture known by its name");
         return nullptr;
-    return FreeImage_Load(format, path.c_str(), 0);
+    }
+    complaint.clear();
+    FIBITMAP* header = FreeImage_Load(format, path.c_str(), FIF_LOAD_NOPIXELS);
+    if (!header || !complaint.empty()) {
+        if (header) FreeImage_Unload(header);
+        refuse(path, complaint);
+        return nullptr;
+    }
+    const unsigned w = FreeImage_GetWidth(header), h = FreeImage_GetHeight(header);
+    const unsigned bytesPerPixel = (std::max(FreeImage_GetBPP(header), 24u) + 7) / 8;
+    FreeImage_Unload(header);
+    if (const auto why = hexabound::refusePicture(path, w, h, bytesPerPixel)) {
+        reportFile(path, *why);
+        return nullptr;
+    }
+    FIBITMAP* image = FreeImage_Load(format, path.c_str(), 0);
+    if (!image || !complaint.empty()) {
+        if (image) FreeImage_Unload(image);
+        refuse(path, complaint);
+        return nullptr;
+    }
+    return image;
 }
 
 }  // namespace

@@ -13,27 +13,29 @@ void HudTimer::update(int s, bool gameOver, bool paused) {
 
 void freezeTimer(HudTimer& timer) { timer.frozen = timer.shownSeconds; }
 
-std::vector<HudText> winTexts() {
-    return {
-        {"YOU WIN!!!", 0, 1, 0, 258, 270, HudFont::Large},
-        {"PRESS SPACE TO RESTART", 1, 1, 1, 230, 240, HudFont::Small},
-    };
-}
+namespace {
+
+HudText textOf(const HudLine& l, const std::string& words) { return {words, l.r, l.g, l.b, l.x, l.y, l.font}; }
+HudText textOf(const HudLine& l) { return textOf(l, l.words); }
+
+}  // namespace
+
+std::vector<HudText> winTexts() { return {textOf(layout::kWinText), textOf(layout::kWinRestartText)}; }
 
 std::vector<HudText> statusTexts(int lives, bool gameOver, bool paused) {
-    std::vector<HudText> t{{"Lifes: " + std::to_string(lives), 1, 1, 0, 10, 460, HudFont::Small}};
+    std::vector<HudText> t{textOf(layout::kLivesText, layout::kLivesText.words + std::to_string(lives))};
     if (gameOver) {
-        t.push_back({"GAME OVER", 1, 0, 0, 258, 270, HudFont::Large});
-        t.push_back({"PRESS SPACE TO RESTART", 1, 1, 1, 235, 240, HudFont::Small});
+        t.push_back(textOf(layout::kGameOverText));
+        t.push_back(textOf(layout::kGameOverRestartText));
     }
     if (paused && !gameOver) {
-        t.push_back({"PAUSE", 0, 1, 0, 280, 270, HudFont::Large});
-        t.push_back({"PRESS P TO CONTINUE", 1, 1, 1, 240, 240, HudFont::Small});
-        t.push_back({"PRESS S FOR SETTINGS", 1, 1, 1, 236, 220, HudFont::Small});
+        t.push_back(textOf(layout::kPauseText));
+        t.push_back(textOf(layout::kPauseContinueText));
+        t.push_back(textOf(layout::kPauseSettingsText));
     }
     return t;
 }
 
 HudText timeText(int shownSeconds) {
-    return {"Time: " + std::to_string(shownSeconds) + "s", 1, 1, 1, 550, 458, HudFont::Small};
+    return textOf(layout::kTimeText, layout::kTimeText.words + std::to_string(shownSeconds) + "s");
 }

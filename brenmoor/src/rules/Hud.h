@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-enum class HudFont { Large, Small };  // Times Roman 24 and 9 by 15
+#include "ScreenLayout.h"
 
 struct HudText {
     std::string text;

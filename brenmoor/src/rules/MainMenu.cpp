@@ -1,6 +1,7 @@
 #include "MainMenu.h"
 
 #include "Assets.h"
+#include "ScreenLayout.h"
 
 MainMenu::MainMenu(const TextureLoader& load)
     : logo(load(assets::kLogo)),
@@ -13,10 +14,10 @@ MainMenu::MainMenu(const TextureLoader& load)
 
 std::vector<MenuQuad> MainMenu::quads() const {
     return {
-        {logo, -1, 1, 0.1f, 1},
-        {selection == MainMenuRow::Play ? playActive : play, -0.3f, 0.3f, -0.1f, 0.1f},
-        {selection == MainMenuRow::Settings ? settingsActive : settings, -0.3f, 0.3f, -0.4f, -0.2f},
-        {selection == MainMenuRow::Quit ? quitActive : quit, -0.3f, 0.3f, -0.8f, -0.6f},
+        quadOf(logo, layout::kLogo),
+        quadOf(selection == MainMenuRow::Play ? playActive : play, layout::kMainButtons[0]),
+        quadOf(selection == MainMenuRow::Settings ? settingsActive : settings, layout::kMainButtons[1]),
+        quadOf(selection == MainMenuRow::Quit ? quitActive : quit, layout::kMainButtons[2]),
     };
 }
 

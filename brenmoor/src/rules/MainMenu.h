@@ -1,5 +1,6 @@
 #pragma once
 // The title screen: the logo and the play, settings and quit buttons.
+#include <iterator>
 #include <vector>
 
 #include "MenuQuad.h"
@@ -9,7 +10,7 @@ enum class MainMenuRow { Play, Settings, Quit };
 
 class MainMenu {
 public:
-    static constexpr int rows = 3;
+    static constexpr int rows = static_cast<int>(std::size(layout::kMainButtons));
 
     explicit MainMenu(const TextureLoader& load);
     std::vector<MenuQuad> quads() const;  // what draw shows, in order

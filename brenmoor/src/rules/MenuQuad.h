@@ -3,10 +3,14 @@
 // shows a screen of them.
 #include <vector>
 
+#include "ScreenLayout.h"
+
 struct MenuQuad {
     unsigned texture;
     float left, right, bottom, top;
 };
+
+inline MenuQuad quadOf(unsigned texture, const MenuArea& a) { return {texture, a.left, a.right, a.bottom, a.top}; }
 
 // Implemented by the drawing layer.
 class MenuPainter {

@@ -3,21 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 
-#include "ReadLimit.h"
-
-namespace fs = std::filesystem;
+#include "FileReport.h"
 
 namespace {
 
-// Only a regular file is read: a directory opens but reads as nothing, and a device or a
-// pipe named by a model could be read without end; a file too large is read as none.
 bool openFile(const std::string& path, std::ifstream& in) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec) || !withinReadLimit(path, kMaxModelFileBytes)) return false;
+    if (!readableFile(path, kMaxModelFileBytes)) return false;
     in.open(path, std::ios::binary);
     return in.is_open();
 }
@@ -87,13 +81,51 @@ ObjFace readFace(const std::string& line, FaceScratch& s, int material) {
 
 void clearModel(ObjModel& m) { m = ObjModel(); }
 
+// Whether every corner of the face names a vertex read, and a texture coordinate read where
+// it sends one.
+bool faceFits(const ObjModel& m, const ObjFace& f) {
+    const int vertexCount = static_cast<int>(m.vertices.size());
+    const int texCount = static_cast<int>(m.textureCoordinates.size());
+    const bool materialTextured =
+        f.material >= 0 && f.material < static_cast<int>(m.materials.size()) && m.materials[f.material].texture != -1;
+    const bool sendTex = m.hasTextureCoordinates && materialTextured && f.hasTextureIndices;
+    for (int i = 0; i < (f.four ? 4 : 3); ++i) {
+        if (f.corners[i] < 1 || f.corners[i] > vertexCount) return false;
+        if (sendTex && (f.textureIndices[i] < 1 || f.textureIndices[i] > texCount)) return false;
+    }
+    return true;
+}
+
+// What keeps a model that was read from drawing as its file means, or nothing.
+std::string modelProblem(const ObjModel& m, const std::string& path, const std::string& materialDir) {
+    const auto fitting =
+        std::count_if(m.faces.begin(), m.faces.end(), [&](const ObjFace& f) { return faceFits(m, f); });
+    if (fitting == 0) return path + " holds no face that can be drawn";
+    std::string library;
+    for (const std::string& line : m.lines) {
+        std::string name;
+        if (wordAfter(line, "mtllib", name)) library = materialDir + name;
+        if (!wordAfter(line, "usemtl", name)) continue;
+        if (std::none_of(m.materials.begin(), m.materials.end(), [&](const ObjMaterial& x) { return x.name == name; }))
+            return path + " uses the material " + name + ", which " +
+                   (library.empty() ? "no material file is named to hold" : library + " does not hold");
+    }
+    const auto left = static_cast<long>(m.faces.size()) - fitting;
+    if (left > 0)
+        return path + ": " + std::to_string(left) + " of its " + std::to_string(m.faces.size()) +
+               " faces name a corner it does not hold; they are left out";
+    return {};
+}
+
 }  // namespace
 
 bool readMaterials(const std::string& path, const TextureLoader& load, const std::string& materialDir,
                    std::vector<ObjMaterial>& materials) {
     std::ifstream in;
     if (!openFile(path, in)) return false;
+    const size_t before = materials.size();
     readMaterials(in, load, materialDir, materials);
+    if (materials.size() == before) reportFile(path, path + " holds no material");
     return true;
 }
 
@@ -157,7 +189,10 @@ bool readObjModel(const std::string& path, const TextureLoader& load, ObjModel& 
         std::cout << "Nor oepened" << std::endl;
         return false;
     }
-    return readObjModel(in, load, model, materialDir);
+    if (!readObjModel(in, load, model, materialDir)) return false;
+    const std::string problem = modelProblem(model, path, materialDir);
+    if (!problem.empty()) reportFile(path, problem);
+    return true;
 }
 
 bool readObjModel(std::istream& in, const TextureLoader& load, ObjModel& model, const std::string& materialDir) {
@@ -206,21 +241,14 @@ bool readObjModel(std::istream& in, const TextureLoader& load, ObjModel& model, 
 
 std::vector<ModelCommand> compileModel(const ObjModel& m) {
     std::vector<ModelCommand> out;
-    const int vertexCount = static_cast<int>(m.vertices.size());
-    const int texCount = static_cast<int>(m.textureCoordinates.size());
     const int materialCount = static_cast<int>(m.materials.size());
     int last = -1;
     for (const ObjFace& f : m.faces) {
+        if (!faceFits(m, f)) continue;
         const int corners = f.four ? 4 : 3;
         const bool materialTextured =
             f.material >= 0 && f.material < materialCount && m.materials[f.material].texture != -1;
         const bool sendTex = m.hasTextureCoordinates && materialTextured && f.hasTextureIndices;
-        bool valid = true;
-        for (int i = 0; i < corners; ++i) {
-            if (f.corners[i] < 1 || f.corners[i] > vertexCount) valid = false;
-            if (sendTex && (f.textureIndices[i] < 1 || f.textureIndices[i] > texCount)) valid = false;
-        }
-        if (!valid) continue;
 
         if (f.material != last && m.hasMaterials && f.material >= 0 && f.material < materialCount) {
             ModelCommand use{ModelCommand::UseMaterial};

@@ -45,8 +45,9 @@ struct ObjModel {
 
 // Reads the OBJ file at path (and the MTL file it names, from materialDir) into model.
 // A file that cannot be opened, is not a regular file or holds more than kMaxModelFileBytes
-// gives false, a message on standard output and an empty model. Material images are loaded
-// from materialDir as they are read.
+// gives false, a message on standard output and an empty model; such a file, and one read that
+// cannot draw as it means (no face, a face or material it does not hold), is named on standard
+// error. Material images are loaded from materialDir as they are read.
 bool readObjModel(const std::string& path, const TextureLoader& load, ObjModel& model,
                   const std::string& materialDir = assets::kObjectsDir);
 // The same from a stream holding the OBJ text; false only when its MTL file cannot be opened.

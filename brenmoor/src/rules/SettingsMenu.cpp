@@ -1,21 +1,12 @@
 #include "SettingsMenu.h"
 
 #include "Assets.h"
-
-namespace {
-
-// Bottom and top of each row; the value icons share their row's heights.
-const float kRowY[SettingsMenu::rows][2] = {
-    {0.5f, 0.6f},  {0.35f, 0.45f},   {0.2f, 0.3f},   {0.05f, 0.15f},
-    {-0.1f, 0.0f}, {-0.25f, -0.15f}, {-0.4f, -0.3f}, {-0.7f, -0.6f},
-};
-
-}  // namespace
+#include "ScreenLayout.h"
 
 SettingsMenu::SettingsMenu(const TextureLoader& load) {
     title = load(assets::kSettingsTitle);
-    for (int i = 0; i < 7; ++i) labels[i] = load(assets::kSettingsLabels[i]);
-    for (int i = 0; i < 7; ++i) activeLabels[i] = load(assets::kSettingsLabelsActive[i]);
+    for (int i = 0; i < settingRows; ++i) labels[i] = load(assets::kSettingsLabels[i]);
+    for (int i = 0; i < settingRows; ++i) activeLabels[i] = load(assets::kSettingsLabelsActive[i]);
     back = load(assets::kQuitButton);
     backActive = load(assets::kQuitButtonActive);
     one = load(assets::kValueOne);
@@ -26,7 +17,7 @@ SettingsMenu::SettingsMenu(const TextureLoader& load) {
 }
 
 std::vector<MenuQuad> SettingsMenu::quads(const Settings& s) const {
-    const unsigned values[7] = {
+    const unsigned values[settingRows] = {
         s.speed == Speed::Slow     ? one
         : s.speed == Speed::Normal ? two
                                    : three,
@@ -39,13 +30,13 @@ std::vector<MenuQuad> SettingsMenu::quads(const Settings& s) const {
         : s.lightColour == LightColour::Cyan ? two
                                              : three,
     };
-    std::vector<MenuQuad> q{{title, -1, 1, 0.6f, 1}};
+    std::vector<MenuQuad> q{quadOf(title, layout::kSettingsTitle)};
     for (int row = 0; row < rows; ++row) {
         const SettingsRow r = static_cast<SettingsRow>(row);
         const bool active = selection == r, setting = r != SettingsRow::Back;
         unsigned label = setting ? (active ? activeLabels[row] : labels[row]) : (active ? backActive : back);
-        q.push_back({label, -0.3f, 0, kRowY[row][0], kRowY[row][1]});
-        if (setting) q.push_back({values[row], 0.3f, 0.4f, kRowY[row][0], kRowY[row][1]});
+        q.push_back(quadOf(label, layout::kSettingsLabels[row]));
+        if (setting) q.push_back(quadOf(values[row], layout::kSettingsValues[row]));
     }
     return q;
 }

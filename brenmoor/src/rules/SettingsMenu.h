@@ -1,5 +1,6 @@
 #pragma once
 // The settings screen: seven rows, each a label and its value icon, and a back row.
+#include <iterator>
 #include <vector>
 
 #include "MenuQuad.h"
@@ -11,7 +12,9 @@ enum class SettingsRow { Speed, Wireframe, Textures, Smooth, Lighting, LightDire
 
 class SettingsMenu {
 public:
-    static constexpr int rows = 8;  // the seven settings and back
+    static constexpr int rows = static_cast<int>(std::size(layout::kSettingsLabels));  // the settings and back
+    static constexpr int settingRows = static_cast<int>(std::size(layout::kSettingsValues));
+    static_assert(settingRows == rows - 1, "a value icon for every row but back");
 
     explicit SettingsMenu(const TextureLoader& load);
 
@@ -21,8 +24,8 @@ public:
     void activate(Screen& screen, Settings& settings) const;
 
     unsigned title;
-    unsigned labels[7];
-    unsigned activeLabels[7];
+    unsigned labels[settingRows];
+    unsigned activeLabels[settingRows];
     unsigned back, backActive;
     unsigned one, two, three, on, off;
     SettingsRow selection = SettingsRow::Speed;

@@ -1,6 +1,8 @@
 // brenmoor started from its play tree under a private X server and driven with keys.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +10,9 @@
 #include <set>
 #include <string>
 
+#include "Assets.h"
+#include "ScreenLayout.h"
+#include "drive.h"
 #include "e2e.h"
 
 using namespace e2e;
@@ -19,12 +24,17 @@ const Rgb kSky{102, 153, 217};        // the playing screen's clear colour
 const Rgb kActiveFill{255, 196, 40};  // a highlighted menu picture
 const Rgb kPauseGreen{0, 255, 0};
 
-// Pixel rectangles of the 640 x 480 window (row 0 at the top).
-const Rect kPlayButton{224, 216, 192, 48};
-const Rect kSettingsButton{224, 288, 192, 48};
-const Rect kSpeedValue{416, 96, 32, 24};
-const Rect kSpeedLabel{224, 96, 96, 24};
-const Rect kPauseText{270, 180, 100, 40};
+Rect rectOf(const MenuArea& a) {
+    const layout::PixelRect r = layout::pixelsOf(a);
+    return {r.x, r.y, r.w, r.h};
+}
+
+const Rect kPlayButton = rectOf(layout::kMainButtons[0]);
+const Rect kSettingsButton = rectOf(layout::kMainButtons[1]);
+const Rect kSpeedValue = rectOf(layout::kSettingsValues[0]);
+const Rect kSpeedLabel = rectOf(layout::kSettingsLabels[0]);
+// Around "PAUSE": its baseline is kPauseText.y above the window's bottom.
+const Rect kPauseText{layout::kPauseText.x - 10, layout::kWindowHeight - layout::kPauseText.y - 30, 100, 40};
 
 double share(const Grab& g, Rgb c, const Rect& r, int tolerance = 40) { return g.shareNear(c, tolerance, r); }
 
@@ -46,6 +56,18 @@ Grab playThenQuit(App& app, const std::function<bool(const Grab&)>& menu, const 
     app.tap("q");
     EXPECT_EQ(app.waitExit(), 0) << app.err();
     return course;
+}
+
+bool pausedText(const Grab& g) { return share(g, kPauseGreen, kPauseText) > 0.03; }
+
+// From the main menu into the course and its pause screen, as it stays once drawn.
+Grab playThenPause(App& app) {
+    app.tap("Return");
+    app.waitForGrab(playing);
+    app.tap("p");
+    app.waitForGrab(pausedText);
+    sleepFor(Ms(300));
+    return app.grab();
 }
 
 // Untextured, the logo shows as a white quad.
@@ -96,7 +118,6 @@ TEST(Brenmoor, MenusPlayPauseAndQuit) {
     EXPECT_LT(course.shareNear(kSky, 30), 0.9);
 
     app.tap("p");
-    auto pausedText = [](const Grab& g) { return share(g, kPauseGreen, kPauseText) > 0.03; };
     Grab paused = app.waitForGrab(pausedText);
     saveShot(paused, "brenmoor_paused");
     EXPECT_TRUE(pausedText(paused));
@@ -179,6 +200,13 @@ TEST(Brenmoor, MissingTexturesAndDamagedModelsStillPlay) {
     EXPECT_TRUE(whiteLogo(app.waitForGrab(whiteLogo)));
     playThenQuit(app, whiteLogo, "brenmoor_course_untextured");
     EXPECT_NE(app.out().find("connot open the material file"), std::string::npos) << app.out();
+    // Each missing picture is named once, also the stone loaded by three obstacles.
+    for (const char* f : assets::kAllFiles) {
+        const std::string file = f;
+        if (file.find("/texturas/") == std::string::npos) continue;
+        EXPECT_EQ(linesWith(app.err(), file + " does not exist").size(), 1u) << file << " in:\n" << app.err();
+    }
+    EXPECT_EQ(linesWith(app.err(), "rock.mtl does not exist").size(), 1u) << app.err();
 }
 
 TEST(Brenmoor, ImagesClaimingHugeSizesAreRefusedAndTheGamePlays) {
@@ -224,7 +252,7 @@ TEST(Brenmoor, FilesTooLargeAreRefusedUnreadAndTheGamePlays) {
     for (const std::string& f : huge) {
         const std::vector<std::string> lines = linesWith(app.err(), f);
         ASSERT_EQ(lines.size(), 1u) << f << " in: " << app.err();
-        EXPECT_NE(lines[0].find("../" + f + ": the file is 4294967296 bytes"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("../" + f + " is 4294967296 bytes, more than "), std::string::npos) << lines[0];
     }
 }
 
@@ -253,4 +281,166 @@ TEST(Brenmoor, FromTheWrongDirectoryItSaysWhereToRunIt) {
                              ", as \"./hexabound play brenmoor\" or the installed command \"brenmoor\" does";
     EXPECT_EQ(linesWith(app.err(), "cannot find its files"), std::vector<std::string>{line}) << app.err();
     EXPECT_EQ(app.out(), "Nor oepened\nNor oepened\n") << "both models, as before";
+}
+
+// Started in its own directory with the first file it reads missing, it names that file.
+TEST(Brenmoor, WithItsFirstFileMissingItNamesIt) {
+    TempTree tree("brenmoor");
+    tree.remove("objects/arbolito.obj");
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, gameLaunch("brenmoor", tree.root()));
+    ASSERT_TRUE(app.waitForWindow()) << app.err();
+    app.waitForGrab(mainMenuWithPlaySelected);
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
+    const std::vector<std::string> lines = linesWith(app.err(), "arbolito.obj");
+    ASSERT_EQ(lines.size(), 1u) << app.err();
+    EXPECT_EQ(lines[0].rfind("brenmoor: ../objects/arbolito.obj is missing from ", 0), 0u) << lines[0];
+}
+
+// SIGTERM and SIGINT end the game at once with status 0, whichever screen it shows.
+TEST(Brenmoor, SignalsEndItFromEveryScreen) {
+    struct {
+        const char* screen;
+        std::vector<std::string> keys;
+        int signal;
+    } cases[] = {
+        {"main menu", {}, SIGTERM},
+        {"settings", {"s"}, SIGINT},
+        {"play", {"Return"}, SIGINT},
+        {"pause", {"Return", "p"}, SIGTERM},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.screen);
+        Xvfb x;
+        ASSERT_TRUE(x.ok());
+        App app(&x, gameLaunch("brenmoor"));
+        ASSERT_TRUE(app.waitForWindow()) << app.err();
+        app.waitForGrab(mainMenuWithPlaySelected);
+        for (const std::string& key : k.keys) app.tap(key);
+        sleepFor(Ms(300));
+        app.signal(k.signal);
+        EXPECT_EQ(app.waitExit(Ms(10000)), 0) << app.err();
+    }
+}
+
+namespace {
+
+// The files of the play tree, relative to its root, whose names end with one of the endings.
+std::vector<std::string> treeFiles(const std::vector<std::string>& endings) {
+    std::vector<std::string> files;
+    for (const char* f : assets::kAllFiles) {
+        const std::string path = std::string(f).substr(3);  // the run directory is bin/: "../" is the root
+        for (const std::string& e : endings)
+            if (path.size() > e.size() && path.compare(path.size() - e.size(), e.size(), e) == 0) files.push_back(path);
+    }
+    return files;
+}
+
+}  // namespace
+
+// Every file of the tree damaged each way a copy goes wrong: named on standard error, once, and
+// the game plays on. A model cut in half still reads as a model where the cut leaves faces whole,
+// and a material file cut in half as one with fewer settings: half of those is no row.
+TEST(Brenmoor, EveryDamagedFileIsNamedAndTheGamePlays) {
+    if (!sanitizedBuild()) GTEST_SKIP() << "a minute of starts: run in the sanitized tree";
+    const std::vector<std::string> pictures = treeFiles({".png", ".jpg"});
+    const std::vector<std::string> models = treeFiles({".obj"}), materials = treeFiles({".mtl"});
+    ASSERT_EQ(pictures.size() + models.size() + materials.size(), std::size(assets::kAllFiles));
+    std::vector<DamageRow> rows;
+    for (Damage d : {Damage::Pipe, Damage::Directory, Damage::Unreadable, Damage::Empty, Damage::Half,
+                     Damage::RandomBytes, Damage::HugePicture})
+        rows.push_back({pictures, d});
+    for (Damage d :
+         {Damage::Pipe, Damage::Directory, Damage::Unreadable, Damage::Empty, Damage::Half, Damage::RandomBytes})
+        rows.push_back({models, d});
+    for (Damage d : {Damage::Pipe, Damage::Directory, Damage::Unreadable, Damage::Empty, Damage::RandomBytes})
+        rows.push_back({materials, d});
+    checkDamage("brenmoor", rows);
+}
+
+// The still screens wait for events: after a while on the menu a key is answered at once, and
+// the pause screen after a long wait is the one it was; the run then goes on.
+TEST(Brenmoor, StillScreensAnswerAtOnceAndStayRight) {
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, gameLaunch("brenmoor"));
+    ASSERT_TRUE(app.waitForWindow()) << app.err();
+    app.waitForGrab(mainMenuWithPlaySelected);
+    sleepFor(Ms(1500));
+    const auto pressed = std::chrono::steady_clock::now();
+    app.tap("Down");
+    auto settingsSelected = [](const Grab& g) { return share(g, kActiveFill, kSettingsButton) > 0.2; };
+    EXPECT_TRUE(settingsSelected(app.waitForGrab(settingsSelected, Ms(5000))));
+    EXPECT_LT(std::chrono::steady_clock::now() - pressed, Ms(2000)) << "the waiting menu answered late";
+    app.tap("Up");
+    app.waitForGrab(mainMenuWithPlaySelected);
+
+    const Grab paused = playThenPause(app);
+    sleepFor(Ms(3000));
+    const Grab later = app.grab();
+    EXPECT_TRUE(pausedText(later));
+    EXPECT_EQ(later.differenceFrom(paused, 0), 0) << "the pause screen changed while it waited";
+
+    // Another window over it, on its menu, and gone again: the pause screen is drawn anew.
+    {
+        App cover(&x, gameLaunch("brenmoor"));
+        ASSERT_TRUE(cover.waitForWindow()) << cover.err();
+        EXPECT_FALSE(pausedText(app.waitForGrab([&](const Grab& g) { return !pausedText(g); }))) << "covered";
+    }
+    const auto gone = std::chrono::steady_clock::now();
+    const Grab uncovered = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(paused, 0) == 0; });
+    EXPECT_EQ(uncovered.differenceFrom(paused, 0), 0) << "not drawn again once uncovered";
+    EXPECT_LT(std::chrono::steady_clock::now() - gone, Ms(2000));
+    app.tap("p");
+    EXPECT_FALSE(pausedText(app.waitForGrab([&](const Grab& g) { return !pausedText(g); }))) << "no resume";
+    app.tap("Escape");
+    app.waitForGrab(mainMenuWithPlaySelected);
+    app.tap("Escape");
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
+}
+
+// On a screen that cannot show 640 x 480, full screen gets the screen's size (here given by the
+// test, as a window manager gives it): the still pause screen is drawn again, scaled to the
+// height and centred with black beside it; windowed again, it is as it was.
+TEST(Brenmoor, FullScreenFillsAScreenOfAnotherSize) {
+    Xvfb x(1920, 1080);
+    ASSERT_TRUE(x.ok());
+    App app(&x, gameLaunch("brenmoor"));
+    ASSERT_TRUE(app.waitForWindow()) << app.err();
+    app.waitForGrab(mainMenuWithPlaySelected);
+    const Grab windowed = playThenPause(app);
+    ASSERT_TRUE(pausedText(windowed));
+
+    app.tap("F11");
+    app.resizeWindow(1920, 1080);
+    // 1440 x 1080 of picture between two bars of 240; "PAUSE" at its place scaled by 2.25.
+    auto filled = [](const Grab& g) {
+        return g.width() == 1920 && g.height() == 1080 && g.shareNear(kSky, 30, 340, 0, 1240, 250) > 0.4 &&
+               g.shareNear({0, 0, 0}, 4, 0, 0, 238, 1080) > 0.99 &&
+               g.shareNear({0, 0, 0}, 4, 1682, 0, 238, 1080) > 0.99 &&
+               g.shareNear(kPauseGreen, 40, 240 + 270 * 9 / 4, 180 * 9 / 4, 100 * 9 / 4, 40 * 9 / 4) > 0.03;
+    };
+    const Grab full = app.waitForGrab(filled, Ms(10000));
+    saveShot(full, "brenmoor_fullscreen_paused");
+    EXPECT_TRUE(filled(full)) << full.width() << " x " << full.height() << ", top "
+                              << toString(full.mean(340, 0, 1240, 250)) << ", bars "
+                              << toString(full.mean(0, 0, 238, 1080)) << " " << toString(full.mean(1682, 0, 238, 1080));
+
+    app.tap("F11");
+    app.resizeWindow(640, 480);
+    // The pointer's place in the window moved with it, and with it the camera: the texts and the
+    // sky in the corner show the picture fills the window again.
+    auto windowedAgain = [&](const Grab& g) {
+        return g.width() == 640 && pausedText(g) && g.shareNear(kSky, 30, 0, 40, 100, 80) > 0.9 &&
+               changedPixels(g, windowed, kPauseText, 0) == 0;
+    };
+    const Grab back = app.waitForGrab(windowedAgain);
+    saveShot(back, "brenmoor_windowed_again");
+    EXPECT_TRUE(windowedAgain(back));
+    app.tap("q");
+    app.waitForGrab(mainMenuWithPlaySelected);
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
 }

@@ -658,6 +658,13 @@ void App::tap(const std::string& keysym, Ms hold) {
     sleepFor(Ms(40));
 }
 
+void App::resizeWindow(int w, int h) {
+    Impl& d = *impl_;
+    if (!d.dpy || !d.win) return;
+    XMoveResizeWindow(d.dpy, d.win, 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h));
+    XSync(d.dpy, False);
+}
+
 void App::mouseMove(int x, int y) {
     Impl& d = *impl_;
     if (!d.dpy || !d.win) return;

@@ -143,6 +143,9 @@ public:
     void keyDown(const std::string& keysym);  // X keysym names: "Return", "Escape", "p", "F11"
     void keyUp(const std::string& keysym);
     void tap(const std::string& keysym, Ms hold = Ms(80));
+    // Moves the window to the screen's corner and gives it that size, as a window manager does
+    // (the private X server has none): the program sees it as any resize.
+    void resizeWindow(int w, int h);
     void mouseMove(int x, int y);  // window coordinates
     void mouseDown(int button = 1);
     void mouseUp(int button = 1);

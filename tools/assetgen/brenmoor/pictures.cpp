@@ -2,6 +2,7 @@
 // labels and value icons.
 #include <string>
 
+#include "ScreenLayout.h"
 #include "brenmoor.h"
 #include "image.h"
 #include "noise.h"
@@ -14,8 +15,17 @@ using namespace ag;
 
 const Color kBackground = rgb(0, 0, 0);  // the menus clear to black around the pictures
 
+// A picture of the shape its area has on screen, times texels per window pixel.
+struct Size {
+    int w, h;
+};
+Size pictureFor(const MenuArea& area, int times, int per = 1) {
+    const layout::PixelRect r = layout::pixelsOf(area);
+    return {r.w * times / per, r.h * times / per};
+}
+
 Image logoTexture(const Font& bold, const Font& regular) {
-    const int w = 1280, h = 432;
+    const auto [w, h] = pictureFor(layout::kLogo, 2);
     Image img(w, h, 3, kBackground);
     // A dusk sky with a row of cubes and spikes along a horizon.
     img.verticalGradient(0, 0, w, h, rgb(10, 20, 60), rgb(60, 110, 200));
@@ -52,7 +62,7 @@ Image button(const Font& font, const std::string& label, int w, int h, bool acti
 }
 
 Image titleTexture(const Font& font) {
-    const int w = 1280, h = 192;
+    const auto [w, h] = pictureFor(layout::kSettingsTitle, 2);
     Image img(w, h, 3, kBackground);
     img.verticalGradient(0, 20, w, h - 40, rgb(20, 30, 70), rgb(5, 10, 30));
     img.fillRect(0, 20, w, 4, rgb(255, 200, 40));
@@ -62,7 +72,7 @@ Image titleTexture(const Font& font) {
 }
 
 Image valueIcon(const Font& font, const std::string& text, Color fill) {
-    const int w = 128, h = 96;
+    const auto [w, h] = pictureFor(layout::kSettingsValues[0], 4);
     Image img(w, h, 3, kBackground);
     img.fillRoundedRect(4, 4, w - 8, h - 8, 16, rgb(255, 255, 255));
     img.fillRoundedRect(10, 10, w - 20, h - 20, 12, fill);
@@ -73,9 +83,9 @@ Image valueIcon(const Font& font, const std::string& text, Color fill) {
 
 // A button's two pictures: as shown, and as shown while selected.
 bool writeButton(const std::string& out, const Font& font, const char* path, const char* activePath,
-                 const std::string& label, int w, int h) {
-    bool ok = writePng(brenmoor::treePath(out, path), button(font, label, w, h, false));
-    ok &= writePng(brenmoor::treePath(out, activePath), button(font, label, w, h, true));
+                 const std::string& label, Size size) {
+    bool ok = writePng(brenmoor::treePath(out, path), button(font, label, size.w, size.h, false));
+    ok &= writePng(brenmoor::treePath(out, activePath), button(font, label, size.w, size.h, true));
     return ok;
 }
 
@@ -89,16 +99,19 @@ bool writeMenuPictures(const std::string& out) {
     bool ok = true;
 
     ok &= writePng(treePath(out, assets::kLogo), logoTexture(bold, regular));
-    ok &= writeButton(out, bold, assets::kPlayButton, assets::kPlayButtonActive, "PLAY", 512, 128);
-    ok &= writeButton(out, bold, assets::kSettingsButton, assets::kSettingsButtonActive, "SETTINGS", 512, 128);
-    ok &= writeButton(out, bold, assets::kQuitButton, assets::kQuitButtonActive, "QUIT", 512, 128);
+    const char* buttons[][3] = {{assets::kPlayButton, assets::kPlayButtonActive, "PLAY"},
+                                {assets::kSettingsButton, assets::kSettingsButtonActive, "SETTINGS"},
+                                {assets::kQuitButton, assets::kQuitButtonActive, "QUIT"}};
+    for (int i = 0; i < 3; ++i)
+        ok &= writeButton(out, bold, buttons[i][0], buttons[i][1], buttons[i][2],
+                          pictureFor(layout::kMainButtons[i], 8, 3));
 
     ok &= writePng(treePath(out, assets::kSettingsTitle), titleTexture(bold));
     // In the order of the settings rows.
     const char* rowLabels[] = {"SPEED", "WIREFRAME", "TEXTURES", "SMOOTH", "LIGHTING", "DIRECTION", "COLOR"};
     for (int i = 0; i < 7; ++i)
-        ok &=
-            writeButton(out, bold, assets::kSettingsLabels[i], assets::kSettingsLabelsActive[i], rowLabels[i], 384, 96);
+        ok &= writeButton(out, bold, assets::kSettingsLabels[i], assets::kSettingsLabelsActive[i], rowLabels[i],
+                          pictureFor(layout::kSettingsLabels[i], 4));
     ok &= writePng(treePath(out, assets::kValueOne), valueIcon(bold, "1", rgb(40, 90, 200)));
     ok &= writePng(treePath(out, assets::kValueTwo), valueIcon(bold, "2", rgb(40, 90, 200)));
     ok &= writePng(treePath(out, assets::kValueThree), valueIcon(bold, "3", rgb(40, 90, 200)));
