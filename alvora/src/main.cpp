@@ -99,25 +99,16 @@ void beginFrame(Loop& loop) {
     loop.frameStart = SDL_GetTicks();
 }
 
-// The pending events; q and closing the window end the loop before anything else runs. A
-// menu's wait after a key ends the frame's events: with key repeat on, a held key queues a new
-// repeat within each wait, so taking the events on would never let the menu be drawn again
-// until the key is let go. The rest waits for the next frame, which shows each step.
+// The pending events, until one quits. A menu's wait after a key ends the frame's events: with
+// key repeat on, a held key queues a new repeat within each wait, so taking the events on would
+// never let the menu be drawn again until the key is let go. The rest waits for the next frame,
+// which shows each step.
 void handleEvents(Loop& loop) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (loop.quit) return;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_q) {
-            loop.quit = true;
-            continue;
-        }
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
-            toggleFullscreen(loop.painter);
-        } else if (e.type == SDL_QUIT) {
-            loop.quit = true;
-            continue;
-        }
         const Response r = loop.game.handleEvent(eventOf(e));
+        if (r.toggleFullscreen) toggleFullscreen(loop.painter);
         if (const std::optional<int> status = loop.game.exitRequest()) std::exit(*status);
         loop.quit = r.quit;
         if (r.waitMs) {
