@@ -177,3 +177,22 @@ TEST_F(GameTest, QuitAndFullscreenActOnEveryScreen) {
         EXPECT_EQ(game.state, s.state) << s.name;
     }
 }
+
+// Still: every menu, and a level paused or ended; a level being played, or about to be built, moves.
+TEST_F(GameTest, StillScreensAreTheMenusThePauseAndTheResult) {
+    EXPECT_TRUE(game.showsStillScreen()) << "main menu";
+    press(Key::Return);
+    EXPECT_FALSE(game.showsStillScreen()) << "a level to be built";
+    frame();
+    EXPECT_FALSE(game.showsStillScreen()) << "playing";
+    game.handleEvent(keyUp(Key::P));
+    EXPECT_TRUE(game.showsStillScreen()) << "paused";
+    game.handleEvent(keyUp(Key::P));
+    EXPECT_FALSE(game.showsStillScreen()) << "playing again";
+    game.level->ended = true;
+    EXPECT_TRUE(game.showsStillScreen()) << "the result";
+    for (GameState s : {GameState::Settings, GameState::LightsSettings}) {
+        game.state = s;
+        EXPECT_TRUE(game.showsStillScreen()) << int(s);
+    }
+}

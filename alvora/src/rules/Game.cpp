@@ -105,3 +105,8 @@ void Game::draw(Painter& painter) {
         break;
     }
 }
+
+bool Game::showsStillScreen() const {
+    if (state != GameState::Playing) return true;
+    return level && !rebuild && (level->paused || level->ended);
+}

@@ -26,6 +26,9 @@ public:
     Response handleEvent(const Event& e);
     void update(const Frame& frame);
     void draw(Painter& painter);
+    // Whether the screen shown cannot change until input arrives: the menus, and a level's pause
+    // and result screens.
+    bool showsStillScreen() const;
 
     // Set by "Quit": the process ends at once with this status.
     std::optional<int> exitRequest() const { return exitRequest_; }

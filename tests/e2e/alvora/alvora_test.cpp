@@ -580,6 +580,10 @@ TEST(Alvora, F11SwitchesTo1920By1080BothWaysAndPlayGoesOn) {
         EXPECT_EQ(app.width(), 1920) << "turn " << turn;
         EXPECT_EQ(app.height(), 1080) << "turn " << turn;
     }
+    // The still menu is drawn in the window of the new size without another key (the grab of
+    // the fullscreen window between the two turns shows nothing under this X server, the
+    // game's frames or not).
+    EXPECT_TRUE(showsMainMenu(app.waitForGrab(showsMainMenu, Ms(5000))));
     // Drawn from the window's top left: the layout of 1280 x 720, Down on "Settings".
     app.tap("Down");
     const Row settingsRow = buttonRow(MenuKind::Main, MenuItem::Settings);
@@ -831,4 +835,52 @@ TEST(Alvora, SigtermAndSigintEndTheGameFromEveryScreen) {
         g.app.signal(c.sig);
         EXPECT_EQ(g.app.waitExit(Ms(5000)), 0) << g.app.err();
     }
+}
+
+// The still screens wait for input instead of drawing the same picture again, and that breaks
+// nothing a player sees: a key after a long wait is answered at once, a window uncovered or
+// resized is drawn again without a key, and the pause screen is whole after a long pause, with
+// play going on after it.
+TEST(Alvora, StillScreensAnswerAtOnceAndAreDrawnAgain) {
+    Game g;
+    g.startAtMenu();
+    sleepFor(Ms(2000));
+    const Row settingsRow = buttonRow(MenuKind::Main, MenuItem::Settings);
+    const auto pressed = std::chrono::steady_clock::now();
+    g.app.tap("Down");
+    Grab down = g.app.waitForGrab([&](const Grab& s) { return hasColour(s, kWhite, settingsRow); }, Ms(10000));
+    EXPECT_TRUE(hasColour(down, kWhite, settingsRow));
+    EXPECT_LT(std::chrono::steady_clock::now() - pressed, Ms(1500)) << "Down answered late";
+    sleepFor(Ms(500));
+
+    // Another program's window over the title, then gone: the title is drawn again.
+    LaunchOptions cover;
+    cover.executable = "/usr/bin/glxgears";
+    cover.args = {"-geometry", "1280x300+0+0"};
+    cover.runDir = fs::temp_directory_path().string();
+    {
+        App gears(&g.x, cover);
+        ASSERT_TRUE(gears.waitForWindow(Ms(20000))) << gears.err();
+        Grab covered = g.app.waitForGrab([](const Grab& s) { return !hasColour(s, kYellow, kTitle); }, Ms(10000));
+        ASSERT_FALSE(hasColour(covered, kYellow, kTitle)) << "the title was not covered";
+        gears.kill();
+    }
+    Grab uncovered = g.app.waitForGrab([](const Grab& s) { return hasColour(s, kYellow, kTitle); }, Ms(5000));
+    saveShot(uncovered, "alvora-menu-uncovered");
+    EXPECT_TRUE(hasColour(uncovered, kYellow, kTitle)) << "not drawn again once uncovered";
+    EXPECT_TRUE(hasColour(uncovered, kWhite, settingsRow));
+
+    g.key("Up");
+    g.key("Return");
+    ASSERT_TRUE(showsLevel(g.waitFor(showsLevel, Ms(30000)))) << g.app.err();
+    g.key("p");
+    ASSERT_TRUE(showsPause(g.waitFor(showsPause)));
+    sleepFor(Ms(3000));
+    Grab paused = g.app.grab();
+    saveShot(paused, "alvora-pause-after-a-wait");
+    EXPECT_TRUE(showsPause(paused)) << "the pause screen after 3 s";
+    g.key("p");
+    Grab again = g.waitFor(showsLevel);
+    EXPECT_TRUE(showsLevel(again)) << "play goes on";
+    g.quit();
 }
