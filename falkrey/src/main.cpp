@@ -96,7 +96,7 @@ void playFrame(Game& game, PlayScene& scene) {
     lookAt(placeCamera(game));
     clearPlayFrame(!s.wireframe);
     setLight(s);
-    const SceneTextures t = sceneTextures(texturesThisFrame(s), scene.textures);
+    const SceneTextures t = sceneTextures(clearTexturesInWireframe(s), scene.textures);
     enableLighting(s);
     scene.painter.planSky(!s.wireframe);
     scene.pieces.draw(scene.painter, t.galaxy, t.floor, t.block, s.textures);
@@ -170,7 +170,7 @@ void pace(Uint32 frameStart) {
 }  // namespace
 
 int main() {
-    reportWrongDirectory("falkrey", assets::kObstacleFile);
+    hexabound::reportWrongDirectory("falkrey", assets::kObstacleFile);
     // The music engine comes first; without an audio device the game runs silently.
     std::unique_ptr<SoundEngine> sound = SoundEngine::create();
 

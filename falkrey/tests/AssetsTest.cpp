@@ -22,6 +22,7 @@ TEST(Assets, TheGeneratedFilesAreWithinTheBoundsTheGameReadsThemBy) {
                                      : path == kModelFile  ? kMaxModelBytes
                                      : path == kMusicFile  ? kMaxMusicBytes
                                                            : kMaxPictureBytes;
-        EXPECT_EQ(whyNotRead(support::inRunDir(path), bound), std::nullopt);
+        const hexabound::FileCheck check = hexabound::checkFile(support::inRunDir(path), bound);
+        EXPECT_TRUE(check.readable()) << check.why;
     }
 }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <sstream>
+#include <string>
 
 #include "Game.h"
 #include "PieceSet.h"
@@ -20,7 +25,143 @@ Game playingAt(float x) {
     return g;
 }
 
+// Every field of the game, to compare a whole game with another.
+std::string describe(const Game& g) {
+    const Runner& r = g.runner;
+    const Settings& s = g.settings;
+    std::ostringstream out;
+    out << "state " << int(g.state) << " quit " << g.quit << " camera " << int(g.cameraMode) << " turn " << int(g.turn)
+        << " angle " << g.cameraAngle << " | runner " << r.x << ',' << r.y << " jump " << int(r.jumpState) << " clock "
+        << r.jumpClock << " spin " << r.spin << " ground " << r.groundLevel << " | smooth " << s.smooth << " lighting "
+        << s.lighting << " textures " << s.textures << " fast " << s.fast << " wireframe " << s.wireframe << " light "
+        << int(s.lightColour);
+    return out.str();
+}
+
+const Screen kScreens[] = {Screen::MainMenu, Screen::Settings, Screen::Pause, Screen::Playing, Screen::Win};
+
 }  // namespace
+
+// Each row of the input table on each screen, from a run in the orbit view: where the row's
+// condition holds, exactly its action; elsewhere a release only stops the turning and any
+// other input changes nothing.
+TEST(Game, TheInputTableOnEveryScreen) {
+    using Kind = Input::Kind;
+    const std::initializer_list<Screen> all{Screen::MainMenu, Screen::Settings, Screen::Pause, Screen::Playing,
+                                            Screen::Win};
+    const std::initializer_list<Screen> run{Screen::Playing, Screen::Win};
+    struct Row {
+        const char* what;
+        Input input;
+        std::initializer_list<Screen> actsOn;
+        std::function<void(Game&)> action;
+    };
+    const auto restarted = [](Game& g) {
+        g.runner = Runner{};
+        g.turn = Turn::None;
+    };
+    const Row rows[] = {
+        {"window closed", {Kind::Quit}, all, [](Game& g) { g.quit = true; }},
+        {"Escape pressed", {Kind::KeyDown, Key::Escape}, all, [](Game& g) { g.quit = true; }},
+        {"Space pressed", {Kind::KeyDown, Key::Space}, all, [](Game& g) { g.runner.jumpState = JumpState::Jumping; }},
+        {"Right pressed", {Kind::KeyDown, Key::Right}, run, [](Game& g) { g.turn = Turn::Right; }},
+        {"Left pressed", {Kind::KeyDown, Key::Left}, run, [](Game& g) { g.turn = Turn::Left; }},
+        {"k pressed", {Kind::KeyDown, Key::K}, {}, nullptr},
+        {"l pressed", {Kind::KeyDown, Key::L}, {}, nullptr},
+        {"p pressed", {Kind::KeyDown, Key::P}, {}, nullptr},
+        {"q pressed", {Kind::KeyDown, Key::Q}, {}, nullptr},
+        {"r pressed", {Kind::KeyDown, Key::R}, {}, nullptr},
+        {"v pressed", {Kind::KeyDown, Key::V}, {}, nullptr},
+        {"another key pressed", {Kind::KeyDown, Key::Other}, {}, nullptr},
+        {"k released",
+         {Kind::KeyUp, Key::K},
+         all,
+         [](Game& g) {
+             g.settings.lightColour = LightColour::Red;
+             g.turn = Turn::None;
+         }},
+        {"l released",
+         {Kind::KeyUp, Key::L},
+         all,
+         [](Game& g) {
+             g.settings.lighting = false;
+             g.turn = Turn::None;
+         }},
+        {"p released",
+         {Kind::KeyUp, Key::P},
+         run,
+         [](Game& g) {
+             g.state = Screen::Pause;
+             g.turn = Turn::None;
+         }},
+        {"q released",
+         {Kind::KeyUp, Key::Q},
+         all,
+         [&](Game& g) {
+             g.state = Screen::MainMenu;
+             restarted(g);
+         }},
+        {"r released", {Kind::KeyUp, Key::R}, all, restarted},
+        {"v released",
+         {Kind::KeyUp, Key::V},
+         run,
+         [](Game& g) {
+             g.cameraMode = CameraMode::Side;
+             g.turn = Turn::None;
+         }},
+        {"Space released", {Kind::KeyUp, Key::Space}, {}, nullptr},
+        {"Right released", {Kind::KeyUp, Key::Right}, {}, nullptr},
+        {"Escape released", {Kind::KeyUp, Key::Escape}, {}, nullptr},
+        {"another key released", {Kind::KeyUp, Key::Other}, {}, nullptr},
+        {"button released", {Kind::MouseUp}, {}, nullptr},
+        // Off every menu area, so that only the orbit turning can answer.
+        {"button pressed right of 300",
+         {Kind::MouseDown, Key::Other, 300, 470},
+         run,
+         [](Game& g) { g.turn = Turn::Right; }},
+        {"button pressed left of 300",
+         {Kind::MouseDown, Key::Other, 299, 470},
+         run,
+         [](Game& g) { g.turn = Turn::Left; }},
+    };
+    for (const Row& row : rows) {
+        const bool release = row.input.kind == Kind::KeyUp || row.input.kind == Kind::MouseUp;
+        for (Screen screen : kScreens) {
+            Game g = playingAt(50);
+            g.state = screen;
+            g.cameraMode = CameraMode::Orbit;
+            g.cameraAngle = 0.5f;
+            g.runner.y = 2;
+            g.runner.jumpClock = 0.3f;
+            g.runner.groundLevel = 2;
+            // A release shows that it stops the turning; a press of an arrow, that it starts one.
+            g.turn = release ? Turn::Left : Turn::None;
+            Game expected = g;
+            if (std::find(row.actsOn.begin(), row.actsOn.end(), screen) != row.actsOn.end()) row.action(expected);
+            else if (release) expected.turn = Turn::None;
+            handleEvent(g, row.input);
+            EXPECT_EQ(describe(g), describe(expected)) << row.what << " on screen " << int(screen);
+        }
+    }
+}
+
+TEST(Game, SpaceStartsAJumpOnlyFromTheGround) {
+    const struct {
+        JumpState before, after;
+    } cases[] = {
+        {JumpState::OnGround, JumpState::Jumping},
+        {JumpState::Jumping, JumpState::Jumping},
+        {JumpState::Falling, JumpState::Falling},  // walked off a block: no jump in the air
+    };
+    for (const auto& c : cases) {
+        Game g = playingAt(10);
+        g.runner.jumpState = c.before;
+        g.runner.jumpClock = 0.7f;
+        keyDown(g, Key::Space);
+        EXPECT_EQ(g.runner.jumpState, c.after) << int(c.before);
+        EXPECT_EQ(g.runner.jumpClock, 0.7f) << "the clock goes on";
+    }
+}
 
 TEST(Game, MenusLeadToPlayAndBack) {
     Game g;
@@ -157,7 +298,7 @@ TEST(Game, OrbitTurning) {
 }
 
 TEST(Game, WinDeathAndTextures) {
-    Game g = playingAt(235.01f);
+    Game g = playingAt(std::nextafter(tuning::kWinX, 1000.0f));
     checkWin(g);
     EXPECT_EQ(g.state, Screen::Win);
     winFrame(g);
@@ -170,15 +311,15 @@ TEST(Game, WinDeathAndTextures) {
     set.probeX = 10.8f;
     playStep(d, set);
     EXPECT_EQ(d.runner.x, 0);  // touched the spike: back to the start
-    EXPECT_NEAR(set.probeX, 10.91f, 1e-5f);
+    EXPECT_NEAR(set.probeX, 10.8 + tuning::kFastAdvance, 1e-5);
 
     Settings s;
-    EXPECT_TRUE(texturesThisFrame(s));
+    EXPECT_TRUE(clearTexturesInWireframe(s));
     s.wireframe = true;
-    EXPECT_FALSE(texturesThisFrame(s));
+    EXPECT_FALSE(clearTexturesInWireframe(s));
     EXPECT_FALSE(s.textures);  // the settings screen now shows textures off
     s.wireframe = false;
-    EXPECT_FALSE(texturesThisFrame(s));
+    EXPECT_FALSE(clearTexturesInWireframe(s));
 }
 
 TEST(Game, Cameras) {
@@ -202,11 +343,11 @@ TEST(Game, Cameras) {
     g.turn = Turn::Right;
     turnCamera(g);
     Camera orbit = placeCamera(g);
-    EXPECT_NEAR(g.cameraAngle, 0.05f, 1e-6f);
-    EXPECT_NEAR(orbit.eye[0], 10 + 5 * std::sin(0.05), 1e-5);
-    EXPECT_NEAR(orbit.eye[2], 5 * std::cos(0.05), 1e-5);
+    EXPECT_NEAR(g.cameraAngle, tuning::kOrbitStep, 1e-6);
+    EXPECT_NEAR(orbit.eye[0], 10 + 5 * std::sin(tuning::kOrbitStep), 1e-5);
+    EXPECT_NEAR(orbit.eye[2], 5 * std::cos(tuning::kOrbitStep), 1e-5);
     g.turn = Turn::Left;
     turnCamera(g);
     turnCamera(g);
-    EXPECT_NEAR(g.cameraAngle, -0.05f, 1e-6f);
+    EXPECT_NEAR(g.cameraAngle, -tuning::kOrbitStep, 1e-6);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <sstream>
@@ -144,15 +145,28 @@ TEST(PieceSet, SidesTopsAndNothing) {
         int expected;
     };
     const Case cases[] = {
-        {10, 0, 0},                          // open track
-        {18.8f, 0, 0},                       // just out of reach of the spike
-        {19.0f, 0, -1},                      // spike's front slope
-        {19.8f, 0.3f, -1}, {38.95f, 0, -1},  // a block's lower front, from about X - 1.1
-        {38.85f, 0, 0},    {40, 3.3f, 3},    // top of the highest block of the column
-        {40.2f, 2.8f, 3},  {40, 2.0f, -1},   // beside the front of level 2 and near the top of level 1: side first
-        {59.3f, 1.2f, 0},                    // a triple has no deadly front: the runner passes through
-        {69.3f, 0, 0},     {70, 0.3f, 0},   {60, 2.4f, 2},  // a triple's top
-        {70, 1.3f, 1},     {60, 0, 0},                      // under a floating triple
+        {10, 0, 0},      // open track
+        {18.8f, 0, 0},   // just out of reach of the spike
+        {19.0f, 0, -1},  // spike's front slope
+        {19.8f, 0.3f, -1},
+        {38.95f, 0, -1},  // a block's lower front, from about X - 1.1
+        // The spike's deadly edge runs from (X - 0.5, Y) up to (X, Y + 0.4), and no further.
+        {18.91f, 0, -1},
+        {18.89f, 0, 0},
+        {20, 0.99f, -1},
+        {20, 1.01f, 0},
+        {20.59f, 0.4f, -1},
+        {20.61f, 0.4f, 0},
+        {38.85f, 0, 0},
+        {40, 3.3f, 3},  // top of the highest block of the column
+        {40.2f, 2.8f, 3},
+        {40, 2.0f, -1},    // beside the front of level 2 and near the top of level 1: side first
+        {59.3f, 1.2f, 0},  // a triple has no deadly front: the runner passes through
+        {69.3f, 0, 0},
+        {70, 0.3f, 0},
+        {60, 2.4f, 2},  // a triple's top
+        {70, 1.3f, 1},
+        {60, 0, 0},  // under a floating triple
     };
     for (const Case& c : cases) {
         set.probeX = c.x;

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PieceSet.h"
 #include "Runner.h"
 #include "TempCourse.h"
+#include "Tuning.h"
 
 namespace {
 
 // One playing frame's physics, with the probe moved afterwards as the game does.
 void frame(Runner& r, PieceSet& set, bool fast) {
-    stepRunner(r, fast, set);
+    stepRunner(r, tuning::speedOf(fast), set);
     set.probeX = r.x;
     set.probeY = r.y;
 }
@@ -38,24 +41,26 @@ Flight jump(bool fast) {
 
 }  // namespace
 
-TEST(Runner, AJumpRisesTwoAndCovers4Point4) {
-    Flight slow = jump(false), fast = jump(true);
-    EXPECT_NEAR(slow.frames, 80, 1);
-    EXPECT_NEAR(fast.frames, 40, 1);
-    EXPECT_NEAR(slow.top, 2.0f, 0.01f);
-    EXPECT_NEAR(fast.top, 2.0f, 0.01f);
-    EXPECT_NEAR(slow.distance, 4.4f, 0.06f);
-    EXPECT_NEAR(fast.distance, 4.4f, 0.11f);
+TEST(Runner, AJumpRisesAndCoversWhatTheTuningSays) {
+    using namespace tuning;
+    for (bool fast : {false, true}) {
+        const Speed& speed = speedOf(fast);
+        const Flight f = jump(fast);
+        EXPECT_NEAR(f.frames, jumpFrames(speed), 1) << "fast " << fast;
+        EXPECT_NEAR(f.top, kJumpHeight, 0.01) << "fast " << fast;
+        EXPECT_NEAR(f.distance, jumpLength(speed), speed.advance) << "fast " << fast;
+    }
 }
 
 TEST(Runner, StandingStillOnTheGroundStaysThere) {
     TempCourse file("");
     PieceSet set(file.path());
     Runner r;
-    for (int i = 0; i < 10; ++i) frame(r, set, true);
+    const int frames = 10;
+    for (int i = 0; i < frames; ++i) frame(r, set, true);
     EXPECT_EQ(r.y, 0);
     EXPECT_EQ(r.jumpState, JumpState::OnGround);
-    EXPECT_NEAR(r.x, 1.1f, 1e-4f);
+    EXPECT_NEAR(r.x, frames * tuning::kFastAdvance, 1e-4);
 }
 
 TEST(Runner, WalkingOffATallColumnFallsToTheGround) {
@@ -75,6 +80,7 @@ TEST(Runner, WalkingOffATallColumnFallsToTheGround) {
     }
     EXPECT_GT(r.x, 10.5f);  // past the edge
     EXPECT_EQ(r.groundLevel, 3);
+    EXPECT_EQ(r.jumpClock, tuning::kEdgeFallClock);
     while (r.jumpState == JumpState::Falling && falling < 100) {
         frame(r, set, true);
         ++falling;
@@ -82,8 +88,8 @@ TEST(Runner, WalkingOffATallColumnFallsToTheGround) {
     EXPECT_EQ(r.jumpState, JumpState::OnGround);
     EXPECT_EQ(r.y, 0);
     EXPECT_EQ(r.groundLevel, 0);
-    // 3 - 0.5 c^2 reaches 0 at c = 2.45, 25 frames of 0.1.
-    EXPECT_NEAR(falling, 24, 1);
+    // The frames the clock takes from the edge's value to the clock of a fall of 3.
+    EXPECT_EQ(falling, std::ceil((tuning::fallClock(3) - tuning::kEdgeFallClock) / tuning::kFastClockStep));
 }
 
 TEST(Runner, ALandingOnABlockTopStaysThere) {
@@ -100,9 +106,13 @@ TEST(Runner, ALandingOnABlockTopStaysThere) {
     EXPECT_EQ(r.groundLevel, 1);
     EXPECT_GT(r.x, 9.5f);
     EXPECT_LT(r.x, 10.5f);
-    frame(r, set, true);  // pulled onto the top by the next frame at the latest
+    // Caught above the top: the landed clock, and the next frame sinks by it and is pulled up.
+    ASSERT_GT(r.y, 1);
+    EXPECT_EQ(r.jumpClock, tuning::kLandedClock);
+    frame(r, set, true);
     EXPECT_EQ(r.y, 1);
     EXPECT_EQ(r.jumpState, JumpState::OnGround);
+    EXPECT_EQ(r.jumpClock, 0);
 }
 
 TEST(Runner, RestartPutsEverythingBack) {
@@ -117,35 +127,37 @@ TEST(Runner, RestartPutsEverythingBack) {
 }
 
 TEST(Runner, RollsInTheAirAndSquaresUpOnTheGround) {
+    using tuning::kFast, tuning::kSlow, tuning::kQuarterTurn;
     struct Case {
         int spin;
         JumpState jumpState;
-        bool fast;
+        const tuning::Speed& speed;
         int expected;
     };
     const JumpState ground = JumpState::OnGround;
     const Case cases[] = {
-        {0, JumpState::Jumping, true, -4},
-        {0, JumpState::Falling, false, -2},  // forward roll in the air
-        {0, ground, true, 0},
-        {-90, ground, true, -90},  // square: stays
-        {-30, ground, true, -32},
-        {-30, ground, false, -31},  // rolls on to -90
-        {30, ground, false, 29},
-        {50, ground, true, 52},  // positive: the nearer side of 45
-        {-89, ground, true, -90},
-        {89, ground, true, 90},
-        {1, ground, true, 0},  // stops exactly square
+        {0, JumpState::Jumping, kFast, -kFast.airRoll},
+        {0, JumpState::Falling, kSlow, -kSlow.airRoll},  // forward roll in the air
+        {0, ground, kFast, 0},
+        {-kQuarterTurn, ground, kFast, -kQuarterTurn},  // square: stays
+        {-30, ground, kFast, -30 - kFast.groundRoll},
+        {-30, ground, kSlow, -30 - kSlow.groundRoll},  // rolls on to the next square below
+        {30, ground, kSlow, 30 - kSlow.groundRoll},
+        {50, ground, kFast, 50 + kFast.groundRoll},  // positive: the nearer side of the half turn
+        {1 - kQuarterTurn, ground, kFast, -kQuarterTurn},
+        {kQuarterTurn - 1, ground, kFast, kQuarterTurn},
+        {1, ground, kFast, 0},  // stops exactly square
     };
     for (const Case& c : cases) {
         int spin = c.spin;
-        advanceSpin(spin, c.jumpState, c.fast);
-        EXPECT_EQ(spin, c.expected) << c.spin << " state " << static_cast<int>(c.jumpState) << " fast " << c.fast;
+        advanceSpin(spin, c.jumpState, c.speed);
+        EXPECT_EQ(spin, c.expected) << c.spin << " state " << static_cast<int>(c.jumpState) << " air roll "
+                                    << c.speed.airRoll;
     }
 }
 
 TEST(Runner, AnOddAngleComesToRestWhenFast) {
     int spin = -101;  // left by the slow roll, then the speed changed
-    for (int i = 0; i < 100; ++i) advanceSpin(spin, JumpState::OnGround, true);
-    EXPECT_EQ(spin, -180);
+    for (int i = 0; i < 100; ++i) advanceSpin(spin, JumpState::OnGround, tuning::kFast);
+    EXPECT_EQ(spin, -2 * tuning::kQuarterTurn);
 }

@@ -33,6 +33,21 @@ TEST(Tuning, DerivedQuantities) {
         {"death distance before a block", kDeathDistance, 1.1},
         {"rise halfway up a jump", jumpRise(1), 1.5},
         {"drop after a clock of 3", fallBy(3), 4.5},
+        {"frame, milliseconds", kFrameMillis, 16},
+        {"fast advance per frame", kFastAdvance, 0.11},
+        {"fast clock step per frame", kFastClockStep, 0.1},
+        {"clock after landing on a top", kLandedClock, 0.1f},
+        {"clock after walking off an edge", kEdgeFallClock, 0.1f},
+        {"contact reach", kContactReach, 0.6},
+        {"height of a block's deadly front and a spike's edge", kDeadlyEdgeHeight, 0.4},
+        {"height of a block", kPieceHeight, 1},
+        {"the finish", kWinX, 235},
+        {"fast roll in the air, degrees", kFastAirRoll, 4},
+        {"fast roll squaring up, degrees", kFastGroundRoll, 2},
+        {"slow roll in the air, degrees", kSlowAirRoll, 2},
+        {"slow roll squaring up, degrees", kSlowGroundRoll, 1},
+        {"square angle, degrees", kQuarterTurn, 90},
+        {"orbit turn per frame, radians", kOrbitStep, 0.05},
     };
     for (const auto& c : cases) EXPECT_NEAR(c.value, c.expected, 1e-9) << c.what;
 }

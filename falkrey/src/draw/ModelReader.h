@@ -1,7 +1,6 @@
 #pragma once
 // The decorative model read through Assimp into plain meshes, with no GL: the game compiles
 // them into a display list.
-#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -15,11 +14,14 @@ struct ModelMesh {
     std::vector<unsigned> indices;  // one per face corner, faces in order; each names a vertex
 };
 
-// The meshes of the model file, depth first, each node's meshes before its children's. A file
-// that is not to be read (see whyNotRead) gives one line on standard error; so does each other
-// file the import would open, a material library, which is then left out. A model refused or
-// not imported gives "ERROR::ASSIMP:: " and why on out, and no meshes.
+// The meshes of the model file, depth first, each node's meshes before its children's. The
+// import runs in a child process, since Assimp can crash or hang on a file. A model that is not
+// to be read (see hexabound::checkFile), or whose import crashes, hangs or fails, gives one line
+// on standard error naming it, "ERROR::ASSIMP:: " and why on out, and no meshes. Each other file
+// the import would open, a material library, is checked like the model and left out, with one
+// line on standard error, when it is refused.
 std::vector<ModelMesh> readModel(const std::string& path, std::ostream& out);
 
-// The same import of bytes in memory, which Assimp takes as a file named "*.obj".
-std::vector<ModelMesh> readModelBytes(const void* data, std::size_t size, std::ostream& out);
+// The import itself, in this process, as the child runs it: true with the meshes, or false with
+// the importer's error. Refused material libraries are said on log.
+bool importModel(const std::string& path, std::vector<ModelMesh>& meshes, std::string& error, std::ostream& log);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "Colour.h"
 #include "Game.h"
 #include "Settings.h"
 
@@ -18,6 +19,7 @@ struct Face {
     float normal[3];
     int corners[4][3];  // 0 = low, 1 = high end of each axis
 };
+// In the order of colours::kTripleFaces.
 const Face kBoxFaces[6] = {
     {{0, 0, 1}, {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}}},   // +z, the front
     {{0, 0, -1}, {{1, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 1, 0}}},  // -z
@@ -47,7 +49,6 @@ const SkyFace kSky[5] = {
 const SkyFace& kEndWall = kSky[4];
 
 const float kLightPosition[4] = {0, 2, 1, 1};
-const float kAmbientShare = 0.5f;
 
 void boxFace(const Face& f, const float lo[3], const float hi[3], bool withNormal) {
     glBegin(GL_QUADS);
@@ -202,7 +203,7 @@ void GlPainter::block(float x, float y, float z, unsigned texture) {
     glPushMatrix();
     glTranslatef(x, y, z);
     texturing(true);
-    glColor3f(1, 1, 1);
+    setColour(colours::kWhite);
     for (const Face& f : kBoxFaces) {
         glBindTexture(GL_TEXTURE_2D, texture);
         boxFace(f, lo, hi, true);
@@ -220,14 +221,12 @@ void GlPainter::texturing(bool on) {
 void GlPainter::endPieces() { texturing(false); }
 
 void GlPainter::triple(float x, float y, float z) {
-    static const float colours[6][3] = {{1, 1, 1}, {1, 1, 0}, {0, 1, 0},
-                                        {1, 0, 0}, {0, 1, 1}, {0, 0, 1}};  // face order above
     const float lo[3] = {-0.5f, 0, -1.5f}, hi[3] = {0.5f, 1, 1.5f};
     texturing(false);
     glPushMatrix();
     glTranslatef(x, y, z);
     for (int i = 0; i < 6; ++i) {
-        glColor3fv(colours[i]);
+        setColour(colours::kTripleFaces[i]);
         boxFace(kBoxFaces[i], lo, hi, false);
     }
     glPopMatrix();
@@ -237,7 +236,7 @@ void GlPainter::spike(float x, float y, float z) {
     texturing(false);
     glPushMatrix();
     glTranslatef(x, y, z);
-    glColor3f(0.2f, 0.2f, 0.7f);
+    setColour(colours::kSpike);
     glBegin(GL_TRIANGLES);
     glNormal3f(0, 1, 1);
     glVertex3f(0, 1, 0);
@@ -261,8 +260,7 @@ void GlPainter::spike(float x, float y, float z) {
 
 void GlPainter::course(unsigned galaxy, unsigned floor, bool texturesOn) {
     texturing(false);
-    const float grass[3] = {0, 0.5f, 0.1f};
-    glColor3fv(grass);
+    setColour(colours::kGround);
     glBegin(GL_QUADS);
     glNormal3f(0, 0, 1);
     glVertex3f(-20, 0, 5);
@@ -271,8 +269,7 @@ void GlPainter::course(unsigned galaxy, unsigned floor, bool texturesOn) {
     glVertex3f(240, 0, 5);
     glEnd();
 
-    if (texturesOn) glColor3f(1, 1, 1);
-    else glColor3f(0, 0.8f, 0.8f);
+    setColour(colours::floor(texturesOn));
     {
         const float n[3] = {0, 1, 0};
         const float t[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -280,7 +277,7 @@ void GlPainter::course(unsigned galaxy, unsigned floor, bool texturesOn) {
         texturedQuad(floor, n, t, v);
     }
 
-    glColor3fv(grass);
+    setColour(colours::kGround);
     glBegin(GL_QUADS);
     glNormal3f(0, 0, -1);
     glVertex3f(240, 0, -5);
@@ -298,8 +295,7 @@ void GlPainter::course(unsigned galaxy, unsigned floor, bool texturesOn) {
 void GlPainter::drawSky() {
     if (!sky_.pending) return;
     sky_.pending = false;
-    if (sky_.texturesOn) glColor3f(1, 1, 1);
-    else glColor3f(0.8f, 0.8f, 0);
+    setColour(colours::sky(sky_.texturesOn));
     if (rowsUnderFloor_ > 0) {
         GLint v[4];
         glGetIntegerv(GL_VIEWPORT, v);
@@ -319,8 +315,7 @@ void drawRunner(int spin, bool texturesOn, unsigned front, unsigned side, float 
     glTranslatef(x, y + 0.5f, 0);
     glRotatef(static_cast<float>(spin), 0, 0, 1);
     glEnable(GL_TEXTURE_2D);
-    if (texturesOn) glColor3f(1, 1, 1);
-    else glColor3f(0.8f, 0, 0.8f);
+    setColour(colours::runner(texturesOn));
     for (int i = 0; i < 6; ++i) {
         glBindTexture(GL_TEXTURE_2D, i == 0 ? front : side);
         boxFace(kBoxFaces[i], lo, hi, true);
@@ -342,12 +337,7 @@ void setLight(const Settings& settings) {
     if (!settings.lighting) return;
     glEnable(GL_LIGHT0);
     glLightfv(GL_LIGHT0, GL_POSITION, kLightPosition);
-    const float* colour = lightDiffuse(settings.lightColour);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, colour);
-    // The light stands near the start; a share of its colour everywhere keeps the far
-    // end of the course readable, in the light's colour.
-    const float ambient[4] = {colour[0] * kAmbientShare, colour[1] * kAmbientShare, colour[2] * kAmbientShare, 1};
-    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, lightDiffuse(settings.lightColour));
     glEnable(GL_COLOR_MATERIAL);
 }
 

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "Colour.h"
 #include "Menu.h"
 
 namespace {
@@ -45,7 +46,7 @@ void picture(unsigned texture, float left, float top, float right, float bottom)
 
 void drawImageScreen(unsigned texture) {
     in2D([&] {
-        glColor3f(1, 1, 1);
+        setColour(colours::kWhite);
         picture(texture, 0, 0, 1, 1);
     });
 }
@@ -54,7 +55,7 @@ void drawSettingsScreen(unsigned speed, unsigned wireframe, unsigned textures, u
     const unsigned strips[4] = {speed, wireframe, textures, shading};
     for (int i = 0; i < 4; ++i) {
         in2D([&] {
-            glColor3f(1, 1, 1);
+            setColour(colours::kWhite);
             picture(strips[i], 0, kStripEdges[i], 1, kStripEdges[i + 1]);
         });
     }
@@ -64,12 +65,13 @@ void drawProgressBar(unsigned bar, unsigned marker, float runnerX) {
     MarkerSpan m = progressMarker(runnerX);
     // The marker first: the bar at the same depth then stays behind it.
     in2D([&] {
-        glColor3f(1, 1, 1);
-        picture(marker, m.left, 0.02f, m.right, 0.1f);
+        setColour(colours::kWhite);
+        picture(marker, m.left, kMarkerTop, m.right, kMarkerBottom);
     });
     in2D([&] {
-        glColor4f(1, 0.9f, 1, 0);
-        picture(bar, 0.2f, 0.05f, 0.8f, 0.07f);
+        setColour(colours::kBar);
+        const Rect& b = kProgressBar;
+        picture(bar, b.left, b.top, b.right, b.bottom);
     });
 }
 

@@ -4,7 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <iostream>
-#include <optional>
 
 #include "Assets.h"
 #include "FileCheck.h"
@@ -38,8 +37,9 @@ void SoundEngine::playLooped(const std::string& path) {
         if (music_) Mix_FreeMusic(music_);
         music_ = nullptr;
         musicPath_ = path;
-        if (const std::optional<std::string> refused = whyNotRead(path, assets::kMaxMusicBytes)) {
-            std::cerr << "Music could not be loaded: " << *refused << std::endl;
+        const hexabound::FileCheck check = hexabound::checkFile(path, assets::kMaxMusicBytes);
+        if (!check.readable()) {
+            std::cerr << "Music could not be loaded: " << check.why << std::endl;
             return;
         }
         music_ = Mix_LoadMUS(path.c_str());

@@ -1,9 +1,9 @@
 #pragma once
 // Background music on SDL2_mixer: one track played in a loop, and stopping everything.
+#include <SDL_mixer.h>
+
 #include <memory>
 #include <string>
-
-struct _Mix_Music;
 
 class SoundEngine {
 public:
@@ -14,12 +14,12 @@ public:
     SoundEngine& operator=(const SoundEngine&) = delete;
 
     // Plays the file from its start, looping; a track already playing is replaced. A file
-    // that is not to be read (see whyNotRead, at most assets::kMaxMusicBytes) is not played.
+    // that is not to be read (see hexabound::checkFile, at most assets::kMaxMusicBytes) is not played.
     void playLooped(const std::string& path);
     void stopAll();
 
 private:
     SoundEngine() = default;
-    _Mix_Music* music_ = nullptr;
+    Mix_Music* music_ = nullptr;
     std::string musicPath_;
 };

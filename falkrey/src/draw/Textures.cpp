@@ -3,19 +3,23 @@
 #include <FreeImage.h>
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 
 #include "Assets.h"
 #include "FileCheck.h"
+#include "Pictures.h"
 
 namespace {
 
 // The image as 24-bit rows, bottom first; null, with one line on standard error, when the
-// file is not to be read (see whyNotRead), cannot be decoded or holds too large a picture.
+// file is not to be read (see hexabound::checkFile), cannot be decoded or holds too large a
+// picture (see hexabound::refusePicture).
 FIBITMAP* readImage(const std::string& path) {
-    if (const std::optional<std::string> refused = whyNotRead(path, assets::kMaxPictureBytes)) {
-        std::cerr << "Texture could not be loaded: " << *refused << std::endl;
+    const hexabound::FileCheck check = hexabound::checkFile(path, assets::kMaxPictureBytes);
+    if (!check.readable()) {
+        std::cerr << "Texture could not be loaded: " << check.why << std::endl;
         return nullptr;
     }
     FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.c_str(), 0);
@@ -30,10 +34,11 @@ FIBITMAP* readImage(const std::string& path) {
         return nullptr;
     }
     const unsigned width = FreeImage_GetWidth(header), height = FreeImage_GetHeight(header);
+    // Decoded as it is stored, then converted to 24 bits: the larger of the two is held.
+    const unsigned bytesPerPixel = std::max(3u, (FreeImage_GetBPP(header) + 7) / 8);
     FreeImage_Unload(header);
-    if (width > kMaxImageSide || height > kMaxImageSide) {
-        std::cerr << path << ": " << width << " x " << height << " pixels, more than " << kMaxImageSide
-                  << " on a side; not read" << std::endl;
+    if (const std::optional<std::string> refused = hexabound::refusePicture(path, width, height, bytesPerPixel)) {
+        std::cerr << *refused << std::endl;
         return nullptr;
     }
     FIBITMAP* image = FreeImage_Load(format, path.c_str(), 0);

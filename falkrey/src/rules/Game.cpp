@@ -102,17 +102,19 @@ void playStep(Game& game, PieceSet& pieces) {
     // the old one, and a block top there would lift the runner off the start.
     pieces.probeX = game.runner.x;
     pieces.probeY = game.runner.y;
-    stepRunner(game.runner, game.settings.fast, pieces);
+    stepRunner(game.runner, tuning::speedOf(game.settings.fast), pieces);
     pieces.probeX = game.runner.x;
     pieces.probeY = game.runner.y;
     if (pieces.contact() == -1) restartRun(game.runner);
 }
 
-void rollRunner(Game& game) { advanceSpin(game.runner.spin, game.runner.jumpState, game.settings.fast); }
+void rollRunner(Game& game) {
+    advanceSpin(game.runner.spin, game.runner.jumpState, tuning::speedOf(game.settings.fast));
+}
 
 void winFrame(Game& game) { restartRun(game.runner); }
 
-bool texturesThisFrame(Settings& settings) {
+bool clearTexturesInWireframe(Settings& settings) {
     if (settings.textures && !settings.wireframe) return true;
     settings.textures = false;
     return false;

@@ -42,8 +42,9 @@ void rollRunner(Game& game);
 // The win screen's frame: the runner waits at the start.
 void winFrame(Game& game);
 
-// Whether this playing frame draws textures. Wireframe switches the textures setting off.
-bool texturesThisFrame(Settings& settings);
+// Wireframe switches the textures setting off, for good; whether this playing frame then
+// draws textures.
+bool clearTexturesInWireframe(Settings& settings);
 
 // The orbit view turns by one frame's step while a turn is held.
 void turnCamera(Game& game);

@@ -40,11 +40,20 @@ constexpr Row kWireframe{{575, 150, 615, 183}, {400, 150, 435, 183}};
 constexpr Row kTextures{{575, 208, 615, 240}, {400, 208, 435, 240}};
 constexpr Row kShading{{575, 262, 615, 290}, {130, 262, 165, 290}};
 constexpr Rect kBack{245, 360, 395, 405};
+// Where the settings pictures paint a row's value: between its arrows, this far from each.
+constexpr float kValueGap = 7;
+constexpr Rect valueArea(const Row& row) {
+    return {row.left.right + kValueGap, row.right.top, row.right.left - kValueGap, row.right.bottom};
+}
 }  // namespace areas
 
 // The four strips of the settings screen, as fractions of the window height from the
 // top: speed, wireframe, textures, shading.
 constexpr float kStripEdges[5] = {0.0f, 0.294f, 0.4159f, 0.5372f, 1.0f};
+
+// The progress bar and its marker's top and bottom, as fractions of the window, y downwards.
+constexpr Rect kProgressBar{0.2f, 0.05f, 0.8f, 0.07f};
+constexpr float kMarkerTop = 0.02f, kMarkerBottom = 0.1f;
 
 // The progress marker's left and right edge as fractions of the window width.
 struct MarkerSpan {

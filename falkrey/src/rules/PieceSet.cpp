@@ -4,7 +4,6 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
-#include <optional>
 
 #include "Assets.h"
 #include "FileCheck.h"
@@ -21,8 +20,8 @@ const char* const kCannotOpen = "Error: file could not be opened";
 
 PieceSet::PieceSet(const std::string& path) {
     std::ifstream in;
-    if (const std::optional<std::string> refused = whyNotRead(path, assets::kMaxObstacleFileBytes))
-        std::cerr << "Obstacle file could not be loaded: " << *refused << std::endl;
+    const hexabound::FileCheck check = hexabound::checkFile(path, assets::kMaxObstacleFileBytes);
+    if (!check.readable()) std::cerr << "Obstacle file could not be loaded: " << check.why << std::endl;
     else in.open(path);
     if (in.is_open()) read(in, path, std::cerr);
     if (!in.is_open() || in.bad()) {

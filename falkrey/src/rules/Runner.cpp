@@ -9,8 +9,7 @@ using namespace tuning;
 
 void restartRun(Runner& r) { r = Runner{}; }
 
-void stepRunner(Runner& r, bool fast, const PieceSet& pieces) {
-    const Speed& speed = fast ? kFast : kSlow;
+void stepRunner(Runner& r, const Speed& speed, const PieceSet& pieces) {
     r.x = static_cast<float>(r.x + speed.advance);
     r.jumpClock = static_cast<float>(r.jumpClock + speed.clockStep);
     double c = r.jumpClock;
@@ -49,12 +48,12 @@ void stepRunner(Runner& r, bool fast, const PieceSet& pieces) {
     }
 }
 
-void advanceSpin(int& spin, JumpState jumpState, bool fast) {
+void advanceSpin(int& spin, JumpState jumpState, const Speed& speed) {
     if (jumpState != JumpState::OnGround) {
-        spin -= fast ? kFastAirRoll : kSlowAirRoll;
+        spin -= speed.airRoll;
         return;
     }
-    int step = fast ? kFastGroundRoll : kSlowGroundRoll;
+    const int step = speed.groundRoll;
     int r = spin % kQuarterTurn;  // truncating: negative for a negative spin
     // Each move stops at the next square position, so the cube always comes to rest.
     if (r > kQuarterTurn / 2) spin += std::min(step, kQuarterTurn - r);

@@ -1,5 +1,7 @@
 #pragma once
 // The rolling cube: its variables and its fixed step per frame.
+#include "Tuning.h"
+
 class PieceSet;
 
 enum class JumpState { OnGround, Jumping, Falling };
@@ -17,7 +19,7 @@ void restartRun(Runner& r);
 
 // One frame of advance, jump arc, fall and landing. pieces' probe still holds the
 // previous frame's position.
-void stepRunner(Runner& r, bool fast, const PieceSet& pieces);
+void stepRunner(Runner& r, const tuning::Speed& speed, const PieceSet& pieces);
 
 // The roll of one frame: forward in the air, on the ground on until the cube is square.
-void advanceSpin(int& spin, JumpState jumpState, bool fast);
+void advanceSpin(int& spin, JumpState jumpState, const tuning::Speed& speed);

@@ -61,12 +61,15 @@ constexpr double kJumpApexClock = kJumpSpeed / kGravity;
 constexpr double kJumpHeight = jumpRise(kJumpApexClock);
 constexpr double kJumpClock = 2 * kJumpApexClock;
 
+// Every step of a frame at one game speed.
 struct Speed {
     double advance, clockStep;
-    int airRoll;
+    int airRoll, groundRoll;
 };
-constexpr Speed kFast{kFastAdvance, kFastClockStep, kFastAirRoll};
-constexpr Speed kSlow{kSlowAdvance, kSlowClockStep, kSlowAirRoll};
+constexpr Speed kFast{kFastAdvance, kFastClockStep, kFastAirRoll, kFastGroundRoll};
+constexpr Speed kSlow{kSlowAdvance, kSlowClockStep, kSlowAirRoll, kSlowGroundRoll};
+// The speed the fast setting stands for.
+constexpr const Speed& speedOf(bool fast) { return fast ? kFast : kSlow; }
 
 // Frames from take-off to landing on the take-off height.
 constexpr double jumpFrames(const Speed& s) { return kJumpClock / s.clockStep; }

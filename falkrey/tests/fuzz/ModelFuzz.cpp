@@ -1,16 +1,51 @@
-// The model import on arbitrary bytes, then what the game reads of the meshes it gives. Assimp
-// picks the OBJ importer by the ".obj" name alone, so whatever the model file holds reaches it.
+// The model import as the game's child process runs it, on arbitrary bytes, then what the game
+// reads of the meshes it gives. The input is the model file, and after a line "#mtl", if there
+// is one, the material library "beside.mtl" that the model may name: both are files on disk,
+// opened through the game's own checks. The child process itself is left out, so that a crash
+// inside the importer shows here.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "ModelReader.h"
 
+namespace {
+
+const std::string& directory() {
+    static const std::string dir = [] {
+        char name[] = "/tmp/falkrey-model-fuzz-XXXXXX";
+        if (!mkdtemp(name)) std::abort();
+        return std::string(name);
+    }();
+    return dir;
+}
+
+void write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::ostringstream out;  // the import's error line, which the game prints
-    const std::vector<ModelMesh> meshes = readModelBytes(data, size, out);
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const std::string mark = "\n#mtl\n";
+    const size_t split = input.find(mark);
+    const std::string model = directory() + "/HEXABOUND VX.obj", library = directory() + "/beside.mtl";
+    write(model, input.substr(0, split));
+    if (split == std::string::npos) std::remove(library.c_str());
+    else write(library, input.substr(split + mark.size()));
+
+    std::vector<ModelMesh> meshes;
+    std::string error;
+    std::ostringstream log;  // the refusals the game prints
+    if (!importModel(model, meshes, error, log)) return 0;
     // The display list takes each index's vertex: every one must be there.
     volatile float sum = 0;
     for (const ModelMesh& mesh : meshes)

@@ -1,15 +1,23 @@
 // falkrey started from its play tree, driven with real clicks and keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include "Assets.h"
+#include "Menu.h"
+#include "drive.h"
 #include "e2e.h"
 
 using namespace e2e;
@@ -18,8 +26,32 @@ namespace {
 
 const Ms kLong(30000);
 
-// The strips of the settings screen, in window rows.
-const int kStrip1Bottom = 141;
+const int kWidth = 640, kHeight = 480;
+
+// The bottom of the settings screen's first strip, in window rows.
+const int kStrip1Bottom = static_cast<int>(std::lround(kStripEdges[1] * kHeight));
+
+// Floor just below the horizon of the side view, clear of the progress bar and the runner.
+const e2e::Rect kFarFloor{0, 345, kWidth, 20};
+
+// A click area in window pixels, shrunk by inset on every side.
+e2e::Rect pixels(const ::Rect& r, int inset = 0) {
+    const int left = static_cast<int>(r.left), top = static_cast<int>(r.top);
+    return {left + inset, top + inset, static_cast<int>(r.right) - left - 2 * inset,
+            static_cast<int>(r.bottom) - top - 2 * inset};
+}
+
+// A click in the middle of an area.
+void clickOn(App& app, const ::Rect& r) {
+    const e2e::Rect p = pixels(r);
+    app.click(p.x + p.w / 2, p.y + p.h / 2);
+}
+
+// The left end of the speed row's yellow value pill, clear of its rounded end and its text.
+e2e::Rect speedPill() {
+    const e2e::Rect value = pixels(areas::valueArea(areas::kSpeed));
+    return {value.x + 6, value.y + 10, 20, 16};
+}
 
 // The file grown in place (made, if missing) to 4 GiB: its own bytes first, then a hole that
 // reads as zeros.
@@ -30,7 +62,7 @@ void growToFourGiB(const std::string& path) {
 
 bool settingsShown(const Grab& g) {
     // The left end of the speed row's yellow value pill, clear of its text.
-    return g.mean(378, 102, 20, 16).near({232, 187, 59}, 40);
+    return g.mean(speedPill()).near({232, 187, 59}, 40);
 }
 
 }  // namespace
@@ -41,31 +73,39 @@ TEST(Falkrey, MenusRunPauseAndSettings) {
     App app(&x, gameLaunch("falkrey"));
     ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
     EXPECT_EQ(app.title(), "Hexabound 3D");
-    EXPECT_EQ(app.width(), 640);
-    EXPECT_EQ(app.height(), 480);
+    EXPECT_EQ(app.width(), kWidth);
+    EXPECT_EQ(app.height(), kHeight);
 
     // The main menu: the play button is painted over its click area.
     Grab menu = app.waitForGrab([](const Grab& g) { return g.distinctColours() > 20; }, kLong);
     saveShot(menu, "falkrey_main_menu");
-    EXPECT_GT(menu.shareNear({255, 196, 40}, 40, 232, 177, 176, 41), 0.4);
+    EXPECT_GT(menu.shareNear({255, 196, 40}, 40, pixels(areas::kMainPlay, 2)), 0.4);
 
     // Settings from the main menu, and back.
-    app.click(320, 290);
+    clickOn(app, areas::kMainSettings);
     Grab settings = app.waitForGrab(settingsShown, kLong);
-    ASSERT_TRUE(settingsShown(settings)) << toString(settings.mean(378, 102, 20, 16));
+    ASSERT_TRUE(settingsShown(settings)) << toString(settings.mean(speedPill()));
     saveShot(settings, "falkrey_settings");
-    app.click(320, 380);
+    clickOn(app, areas::kBack);
     Grab again = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) < 0.02; }, kLong);
     ASSERT_LT(again.differenceFrom(menu), 0.02) << "back on the main menu";
 
     // Play.
-    app.click(320, 200);
+    clickOn(app, areas::kMainPlay);
     Grab run = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) > 0.3; }, kLong);
     ASSERT_GT(run.differenceFrom(menu), 0.3);
     sleepFor(Ms(1000));
     Grab later = app.waitForGrab([&](const Grab& g) { return g.differs(run, 0.02); }, kLong);
     saveShot(later, "falkrey_playing");
     EXPECT_TRUE(later.differs(run, 0.02)) << "the run moves on";
+
+    // Released k turns the light red. It reaches the floor near the start only, as a diffuse
+    // light does: the far floor stays grey.
+    app.tap("k");
+    Grab red = app.waitForGrab([&](const Grab& g) { return g.differs(later, 0.02); }, kLong);
+    saveShot(red, "falkrey_red_light");
+    const Rgb farFloor = red.mean(kFarFloor);
+    EXPECT_LT(farFloor.r - std::max(farFloor.g, farFloor.b), 25) << toString(farFloor);
 
     // Releasing p shows the settings strips.
     app.tap("p");
@@ -81,15 +121,15 @@ TEST(Falkrey, MenusRunPauseAndSettings) {
         return Grab(g.width(), y1 - y0, px);
     };
     const Grab pauseTop = region(pause, 0, kStrip1Bottom);
-    app.click(600, 110);
+    clickOn(app, areas::kSpeed.right);
     Grab slow = app.waitForGrab(
         [&](const Grab& g) { return region(g, 0, kStrip1Bottom).differenceFrom(pauseTop) > 0.003; }, kLong);
     saveShot(slow, "falkrey_pause_slow");
     EXPECT_GT(region(slow, 0, kStrip1Bottom).differenceFrom(pauseTop), 0.003);
-    EXPECT_LT(region(slow, kStrip1Bottom, 480).differenceFrom(region(pause, kStrip1Bottom, 480)), 0.001);
+    EXPECT_LT(region(slow, kStrip1Bottom, kHeight).differenceFrom(region(pause, kStrip1Bottom, kHeight)), 0.001);
 
     // The back area returns to the run.
-    app.click(320, 380);
+    clickOn(app, areas::kBack);
     Grab back = app.waitForGrab([](const Grab& g) { return !settingsShown(g); }, kLong);
     EXPECT_FALSE(settingsShown(back));
     EXPECT_GT(back.differenceFrom(slow), 0.5);
@@ -129,6 +169,7 @@ TEST(Falkrey, MissingUnreadableOrOversizedObstacleFileEndsTheGame) {
 
 TEST(Falkrey, AFileOverTheBoundOfItsKindIsRefusedUnreadAndTheGameRuns) {
     const char* const kModel = "HEXABOUND VX.obj";
+    const char* const kCrashingLibrary = "crash.mtl";
     // Standard output afterwards holds out, if given, and not notOut, if given.
     const struct {
         const char* file;
@@ -142,6 +183,10 @@ TEST(Falkrey, AFileOverTheBoundOfItsKindIsRefusedUnreadAndTheGameRuns) {
         {"huge.mtl", "Model file could not be opened: ../huge.mtl is 4294967296 bytes, more than 8388608\n", nullptr,
          "ERROR::ASSIMP::"},
         {"pipe.mtl", "Model file could not be opened: ../pipe.mtl is not a regular file\n", nullptr, "ERROR::ASSIMP::"},
+        // Eight bytes on which the importer itself writes out of bounds and crashes: the game
+        // plays on without the model.
+        {kCrashingLibrary, "Model could not be loaded: ../HEXABOUND VX.obj: the import crashed (signal 11)\n",
+         "ERROR::ASSIMP:: ../HEXABOUND VX.obj: the import crashed", nullptr},
         {"audio/audio_partida.mp3",
          "Music could not be loaded: ../audio/audio_partida.mp3 is 4294967296 bytes, more than 33554432\n", nullptr,
          nullptr},
@@ -159,8 +204,11 @@ TEST(Falkrey, AFileOverTheBoundOfItsKindIsRefusedUnreadAndTheGameRuns) {
             tree.replace(kModel, std::string("mtllib ") + c.file + "\n" + model);
         }
         const std::string path = tree.root() + "/" + c.file;
+        const bool crashing = std::string(c.file) == kCrashingLibrary;
         if (std::string(c.file) == "pipe.mtl") {
             ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);  // opened for reading, it waits for a writer
+        } else if (crashing) {
+            tree.replace(c.file, std::string("X\000a56>\324$", 8));
         } else {
             growToFourGiB(path);
         }
@@ -168,7 +216,7 @@ TEST(Falkrey, AFileOverTheBoundOfItsKindIsRefusedUnreadAndTheGameRuns) {
         ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
         Grab menu = app.waitForGrab([](const Grab& g) { return g.distinctColours() > 20; }, kLong);
         ASSERT_GT(menu.distinctColours(), 20) << "the main menu shows: " << app.err();
-        app.click(320, 200);  // play, which starts the music
+        clickOn(app, areas::kMainPlay);  // play, which starts the music
         Grab run = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) > 0.3; }, kLong);
         ASSERT_GT(run.differenceFrom(menu), 0.3) << "the run starts";
         Grab later = app.waitForGrab([&](const Grab& g) { return g.differs(run, 0.02); }, kLong);
@@ -177,6 +225,9 @@ TEST(Falkrey, AFileOverTheBoundOfItsKindIsRefusedUnreadAndTheGameRuns) {
         app.tap("Escape");
         EXPECT_EQ(app.waitExit(kLong), 0);
         const std::string err = app.err();
+        // The sanitizers' allocator leaves room around each block, where the importer's stray
+        // write may land without a crash.
+        if (crashing && sanitizedBuild() && err.find("crashed") == std::string::npos) continue;
         const size_t at = err.find(c.line);
         EXPECT_NE(at, std::string::npos) << err;
         EXPECT_EQ(err.find(c.line, at + 1), std::string::npos) << "said once: " << err;
@@ -211,12 +262,16 @@ TEST(Falkrey, StartedFromAnotherDirectoryItSaysWhereToRunFrom) {
     EXPECT_NE(err.find("Error: file could not be opened\n"), std::string::npos) << err;
     std::filesystem::remove_all(name);
 
-    // From its own directory a missing file is only missing.
+    // From its own directory a missing file is only missing, and named.
     TempTree tree("falkrey");
     tree.remove("posicion_obstaculos.txt");
-    App home(&x, gameLaunch("falkrey", tree.root()));
+    LaunchOptions own = gameLaunch("falkrey", tree.root());
+    App home(&x, own);
     EXPECT_EQ(home.waitExit(kLong), 1);
     EXPECT_EQ(home.err().find("cannot find its files"), std::string::npos) << home.err();
+    const std::string missing = "falkrey: ../posicion_obstaculos.txt is missing from " +
+                                std::filesystem::canonical(own.runDir).string() + "; its files are incomplete\n";
+    EXPECT_NE(home.err().find(missing), std::string::npos) << home.err();
 }
 
 TEST(Falkrey, WithoutADisplaySdlCannotStart) {
@@ -248,7 +303,7 @@ TEST(Falkrey, MissingModelIsReportedAndTheGameRuns) {
     App app(&x, gameLaunch("falkrey", tree.root()));
     ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
     Grab menu = app.waitForGrab([](const Grab& g) { return g.distinctColours() > 20; }, kLong);
-    app.click(320, 200);
+    clickOn(app, areas::kMainPlay);
     Grab run = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) > 0.3; }, kLong);
     ASSERT_GT(run.differenceFrom(menu), 0.3) << "the run starts";
     Grab later = app.waitForGrab([&](const Grab& g) { return g.differs(run, 0.02); }, kLong);
@@ -271,7 +326,7 @@ TEST(Falkrey, AnImageClaimingAHugeSizeIsRefusedBeforeDecoding) {
     // The menu picture is left empty, so the menu is a plain white window that still works.
     Grab menu = app.waitForGrab([](const Grab& g) { return g.shareNear({255, 255, 255}, 8) > 0.99; }, kLong);
     EXPECT_GT(menu.shareNear({255, 255, 255}, 8), 0.99);
-    app.click(320, 200);
+    clickOn(app, areas::kMainPlay);
     Grab run = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) > 0.3; }, kLong);
     EXPECT_GT(run.differenceFrom(menu), 0.3) << "the run starts";
     app.tap("Escape");
@@ -280,4 +335,68 @@ TEST(Falkrey, AnImageClaimingAHugeSizeIsRefusedBeforeDecoding) {
     EXPECT_NE(err.find("../texturas/menuPrincipal.png: 60000 x 60000 pixels, more than 8192 on a side; not read\n"),
               std::string::npos)
         << err;
+}
+
+// Each file of the tree damaged each way that matters, many files of a kind in one run: the
+// game names each, and starts, plays and quits (or, for the course, ends with status 1).
+TEST(Falkrey, EveryFileOfTheTreeDamaged) {
+    if (!sanitizedBuild()) GTEST_SKIP() << "run in the sanitized tree, where it also proves no sanitizer report";
+    std::vector<std::string> pictures, others;
+    for (const std::string path : assets::kAll) {
+        const std::string file = path.substr(3);  // the game's paths start from bin/
+        if (path == assets::kObstacleFile) continue;
+        (file.rfind("texturas/", 0) == 0 ? pictures : others).push_back(file);
+    }
+    std::vector<std::string> everyOther = pictures;
+    everyOther.insert(everyOther.end(), others.begin(), others.end());
+    const std::string course = std::string(assets::kObstacleFile).substr(3);
+    std::vector<DamageRow> rows;
+    for (Damage kind : {Damage::Pipe, Damage::Directory, Damage::Unreadable, Damage::Empty})
+        rows.push_back({everyOther, kind});
+    rows.push_back({pictures, Damage::HugePicture});
+    for (Damage kind : {Damage::Pipe, Damage::Directory, Damage::Unreadable}) rows.push_back({{course}, kind, 1});
+    rows.push_back({everyOther, Damage::RandomBytes});
+    rows.push_back({{course}, Damage::RandomBytes});
+    // Cut in half, a JPEG still decodes (grey below the cut), an MP3 still plays and a course
+    // cut between records is a shorter course: only the rest are refused.
+    std::vector<std::string> refusedWhenCut;
+    for (const std::string& file : everyOther) {
+        const std::string type = std::filesystem::path(file).extension();
+        if (type != ".jpg" && type != ".mp3") refusedWhenCut.push_back(file);
+    }
+    rows.push_back({refusedWhenCut, Damage::Half});
+    checkDamage("falkrey", rows);
+}
+
+// SDL turns both signals into a quit event, which every screen takes.
+TEST(Falkrey, SigtermAndSigintEndItWithStatus0FromEveryScreen) {
+    const struct {
+        const char* screen;
+        std::function<void(App&)> reach;
+        int sig;
+    } cases[] = {
+        {"main menu", [](App&) {}, SIGTERM},
+        {"settings", [](App& app) { clickOn(app, areas::kMainSettings); }, SIGINT},
+        {"playing", [](App& app) { clickOn(app, areas::kMainPlay); }, SIGTERM},
+        {"pause",
+         [](App& app) {
+             clickOn(app, areas::kMainPlay);
+             sleepFor(Ms(300));
+             app.tap("p");
+         },
+         SIGINT},
+    };
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + ", signal " + std::to_string(c.sig));
+        App app(&x, gameLaunch("falkrey"));
+        ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
+        app.waitForGrab([](const Grab& g) { return g.distinctColours() > 20; }, kLong);
+        c.reach(app);
+        sleepFor(Ms(500));
+        ASSERT_TRUE(app.running());
+        app.signal(c.sig);
+        EXPECT_EQ(app.waitExit(Ms(5000)), 0) << app.err();
+    }
 }

@@ -69,7 +69,8 @@ void settingsRow(Image& img, const Font& font, const std::string& name, const st
     font.draw(img, name, 28, top + (h - lh) / 2.0f + lh * 0.05f, lh, kLabel);
     arrowButton(img, row.left, false);
     arrowButton(img, row.right, true);
-    int vx = px(row.left.right) + 7, vw = px(row.right.left) - 7 - vx;
+    const Rect pill = areas::valueArea(row);
+    int vx = px(pill.left), vw = px(pill.right) - vx;
     img.fillRoundedRect(vx, top, vw, h, h / 2, rgb(255, 206, 60, 230));
     float vh = font.fitHeight(value, vw - 16, h * 0.62f);
     font.drawCentered(img, value, vx, top, vw, h, vh, kInk);
