@@ -749,31 +749,25 @@ TEST(Alvora, StartedFromAnotherDirectoryItSaysWhereToRunIt) {
 
 namespace {
 
-// Every file of the tree but the models, which end the program when they cannot be read.
-std::vector<std::string> filesThatPlayOn() {
+// The files of the tree under a directory of it, or outside it.
+std::vector<std::string> filesOfTheTree(const std::string& dir, bool under) {
     std::vector<std::string> files;
     for (const std::string& p : assets::allPaths())
-        if (p.rfind(assets::kObjectDir, 0) != 0) files.push_back(p);
-    return files;
-}
-
-std::vector<std::string> textures() {
-    std::vector<std::string> files;
-    for (const std::string& p : assets::allPaths())
-        if (p.rfind(assets::kTextureDir, 0) == 0) files.push_back(p);
+        if ((p.rfind(dir, 0) == 0) == under) files.push_back(p);
     return files;
 }
 
 }  // namespace
 
-// Each way a copy of the tree goes wrong, in every file the game opens but the models at once:
-// each file is named on standard error, and the game starts, plays without it and quits.
+// Each way a copy of the tree goes wrong, in every file the game opens but the models (which end
+// the program when they cannot be read) at once: each file is named on standard error, and the
+// game starts, plays without it and quits.
 TEST(Alvora, EachDamagedFileIsSaidAndTheGamePlaysOn) {
     std::vector<DamageRow> rows;
     for (Damage kind :
          {Damage::Pipe, Damage::Directory, Damage::Unreadable, Damage::Empty, Damage::Half, Damage::RandomBytes})
-        rows.push_back({filesThatPlayOn(), kind});
-    rows.push_back({textures(), Damage::HugePicture});
+        rows.push_back({filesOfTheTree(assets::kObjectDir, false), kind});
+    rows.push_back({filesOfTheTree(assets::kTextureDir, true), Damage::HugePicture});
     checkDamage("alvora", rows);
 }
 
