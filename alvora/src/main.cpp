@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <SDL.h>
+#include <poll.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -85,13 +86,37 @@ void toggleFullscreen(GlPainter& painter) {
 }
 
 struct Loop {
+    Loop(Game& g, GlPainter& p, const Settings& s) : game(g), painter(p), settings(s) {}
     Game& game;
     GlPainter& painter;
     const Settings& settings;
     Uint32 frameStart = 0;
     Uint32 frameTime = 0;
     bool quit = false;
+    bool handledEvents = false;
+    StillScreenWait stillScreen;
 };
+
+// How often a waiting loop looks for input, and how long it waits at most before it draws the
+// screen again anyway (a picture lost without an event is mended within that).
+constexpr int kInputPollMs = 10;
+constexpr Uint32 kLongestWaitMs = 100;
+
+bool inputPending() {
+    SDL_PumpEvents();
+    SDL_Event e;
+    return SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0;
+}
+
+// A still screen that has settled is not drawn again until an event comes (a key, the mouse, an
+// expose, a return from minimised), which the next frame then takes. The wait sleeps in poll(),
+// outside the frame and its SDL_Delay: it is no time of the game's, and the next frame steps as
+// the idle frame before it did.
+void waitForInputOnStillScreen(const Loop& loop) {
+    if (!loop.stillScreen.mayWait()) return;
+    for (Uint32 waited = 0; waited < kLongestWaitMs && !inputPending(); waited += kInputPollMs)
+        poll(nullptr, 0, kInputPollMs);
+}
 
 void beginFrame(Loop& loop) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -99,25 +124,18 @@ void beginFrame(Loop& loop) {
     loop.frameStart = SDL_GetTicks();
 }
 
-// The pending events; q and closing the window end the loop before anything else runs. A
-// menu's wait after a key ends the frame's events: with key repeat on, a held key queues a new
-// repeat within each wait, so taking the events on would never let the menu be drawn again
-// until the key is let go. The rest waits for the next frame, which shows each step.
+// The pending events, until one quits. A menu's wait after a key ends the frame's events: with
+// key repeat on, a held key queues a new repeat within each wait, so taking the events on would
+// never let the menu be drawn again until the key is let go. The rest waits for the next frame,
+// which shows each step.
 void handleEvents(Loop& loop) {
     SDL_Event e;
+    loop.handledEvents = false;
     while (SDL_PollEvent(&e)) {
         if (loop.quit) return;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_q) {
-            loop.quit = true;
-            continue;
-        }
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
-            toggleFullscreen(loop.painter);
-        } else if (e.type == SDL_QUIT) {
-            loop.quit = true;
-            continue;
-        }
+        loop.handledEvents = true;
         const Response r = loop.game.handleEvent(eventOf(e));
+        if (r.toggleFullscreen) toggleFullscreen(loop.painter);
         if (const std::optional<int> status = loop.game.exitRequest()) std::exit(*status);
         loop.quit = r.quit;
         if (r.waitMs) {
@@ -143,6 +161,7 @@ void finishFrame(Loop& loop) {
     if (t.delayMs) SDL_Delay(t.delayMs);
     SDL_GL_SwapBuffers();
     loop.frameTime = t.frameTime;
+    loop.stillScreen.noteFrameDrawn(loop.game.showsStillScreen(), loop.handledEvents);
 }
 
 // sdl12-compat (SDL 1.2 on SDL2, which calls itself 1.2.50 or later) centres a window that SDL 1.2
@@ -170,8 +189,9 @@ int main(int, char**) {
     SdlClock clock;
     GlPainter painter(settings);
     Game game(settings, painter.viewport(), clock, painter);
-    Loop loop{game, painter, settings};
+    Loop loop(game, painter, settings);
     for (;;) {
+        waitForInputOnStillScreen(loop);
         beginFrame(loop);
         handleEvents(loop);
         if (loop.quit) return 0;

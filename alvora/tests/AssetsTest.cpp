@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "Assets.h"
 #include "PlayTree.h"
@@ -8,7 +9,10 @@
 // The generator writes every file the game opens, at the path the game opens it by.
 TEST(Assets, EveryPathExistsInThePlayTree) {
     const auto paths = assets::allPaths();
-    EXPECT_EQ(paths.size(), 12u);  // two fonts, the level, five models, four textures
+    std::set<std::string> textures;
+    for (ObjectKind k : assets::kAllObjectKinds) textures.insert(assets::textureName(k));
+    EXPECT_EQ(paths.size(), 2 + 1 + std::size(assets::kAllObjectKinds) + textures.size())
+        << "two fonts, the level, a model of each kind, each texture once";
     for (const std::string& p : paths) EXPECT_TRUE(std::filesystem::is_regular_file(support::inRunDir(p))) << p;
 }
 

@@ -65,4 +65,15 @@ TEST(Collisions, PlatformSidesAndLanding) {
     }
     // Under a platform two up, the cube passes below without touching it.
     EXPECT_FALSE(platformSideHits({10.2f, 0, 0}, {10, 0, -2}));
+    // Each pair of the side test alone, against a platform two up (top 2, bottom 1.8).
+    struct Pair {
+        const char* what;
+        Vec3 player;
+    } pairs[] = {
+        {"left side across the bottom", {10.3f, 0, -1}},
+        {"left side across the top", {10.3f, 0, -1.9f}},
+        {"right side across the bottom", {9.5f, 0, -1}},
+        {"right side across the top", {9.5f, 0, -1.9f}},
+    };
+    for (const Pair& p : pairs) EXPECT_TRUE(platformSideHits(p.player, {10, 0, -2})) << p.what;
 }

@@ -4,12 +4,13 @@
 
 #include "Cube.h"
 #include "TestSupport.h"
+#include "Tuning.h"
 
 namespace {
 
 struct CubeTest : ::testing::Test {
     CountingLoader loader;
-    Cube cube{{4, 0, 0}, {0, 0, 0}, loader};
+    Cube cube{{kForwardSpeed, 0, 0}, {0, 0, 0}, loader};
 };
 
 }  // namespace
@@ -22,14 +23,14 @@ TEST_F(CubeTest, OnTheGroundGravityIsUndoneEveryStep) {
         EXPECT_EQ(cube.velocity.z, 0.0f);
         EXPECT_FALSE(cube.airborne);
     }
-    EXPECT_NEAR(cube.position.x, 0.64f, 1e-5f) << "4 units a second";
+    EXPECT_NEAR(cube.position.x, 10 * stepLength(16), 1e-5f) << "at its forward speed";
     EXPECT_EQ(loader.built[ObjectKind::Cube], 1);
 }
 
 TEST_F(CubeTest, AJumpRisesAboutTwoAndAHalfAndLandsAfterAboutASecond) {
     cube.step(16);
     ASSERT_TRUE(cube.jump());
-    EXPECT_EQ(cube.velocity.z, -9.0f);
+    EXPECT_EQ(cube.velocity.z, -kJumpSpeed);
     EXPECT_FALSE(cube.jump()) << "no second jump in the air";
     float peak = 0;
     int steps = 0;
@@ -38,9 +39,9 @@ TEST_F(CubeTest, AJumpRisesAboutTwoAndAHalfAndLandsAfterAboutASecond) {
         peak = std::max(peak, -cube.position.z);
         ++steps;
     }
-    EXPECT_LT(peak, 81.0f / 32);
-    EXPECT_GT(peak, 2.45f);
-    EXPECT_NEAR(steps * 0.016, 1.125, 0.05);
+    EXPECT_LT(peak, jumpHeight());
+    EXPECT_GT(peak, jumpHeight() - 0.1f);
+    EXPECT_NEAR(steps * 0.016, jumpAirTime(), 0.05);
     EXPECT_EQ(cube.position.z, 0.0f);
     EXPECT_TRUE(cube.jump()) << "landed: it can jump again";
 }
@@ -55,7 +56,7 @@ TEST_F(CubeTest, StandsOnItsFloorAndFallsWhenTheFloorGoes) {
     cube.step(16);
     EXPECT_TRUE(cube.airborne);
     EXPECT_GT(cube.velocity.z, 0.0f) << "falls from rest";
-    EXPECT_NEAR(cube.velocity.z, 0.256f, 1e-6f);
+    EXPECT_NEAR(cube.velocity.z, 16 * kGravity / kMsPerSecond, 1e-6f) << "one step of gravity";
 }
 
 TEST_F(CubeTest, StretchFollowsTheVerticalSpeed) {
@@ -63,7 +64,11 @@ TEST_F(CubeTest, StretchFollowsTheVerticalSpeed) {
         bool airborne;
         float vz, stretch;
     } cases[] = {
-        {false, 0, 1}, {true, -9, 1}, {true, 0, 1.09f}, {true, 5, 1.06f}, {true, 16, float(1 - 0.03 * std::sqrt(7.0))},
+        {false, 0, 1},
+        {true, -kJumpSpeed, 1},
+        {true, 0, float(1 + kStretchPerSqrtSpeed * std::sqrt(kJumpSpeed))},
+        {true, kJumpSpeed - 4, float(1 + kStretchPerSqrtSpeed * 2)},
+        {true, kJumpSpeed + 7, float(1 - kStretchPerSqrtSpeed * std::sqrt(7.0))},
     };
     for (const Case& c : cases) {
         cube.airborne = c.airborne;

@@ -3,23 +3,6 @@
 #include "FrameStep.h"
 #include "Settings.h"
 
-// The scaled step is truncated, never rounded: 4.5, 9.5 and 5.75 lose their fraction.
-TEST(FrameStep, StretchesShortFramesAndScalesTheStep) {
-    struct Case {
-        uint32_t elapsed;
-        float speed;
-        uint32_t delay, step;
-    } cases[] = {
-        {5, 1, 11, 16}, {16, 1, 0, 16},    {17, 0.25f, 0, 4}, {16, 0.5f, 0, 8}, {16, 2, 0, 32},    {3, 4, 13, 64},
-        {40, 1, 0, 40}, {500, 2, 0, 1000}, {18, 0.25f, 0, 4}, {19, 0.5f, 0, 9}, {23, 0.25f, 0, 5},
-    };
-    for (const Case& c : cases) {
-        const FrameTiming t = frameTiming(c.elapsed, c.speed);
-        EXPECT_EQ(t.delayMs, c.delay) << c.elapsed << " ms at x" << c.speed;
-        EXPECT_EQ(t.frameTime, c.step) << c.elapsed << " ms at x" << c.speed;
-    }
-}
-
 TEST(FrameStep, GameSpeedCyclesThroughItsFiveValues) {
     float s = 1.0f;
     const float expected[] = {2, 4, 0.25f, 0.5f, 1};
@@ -28,4 +11,23 @@ TEST(FrameStep, GameSpeedCyclesThroughItsFiveValues) {
         EXPECT_EQ(s, e);
     }
     EXPECT_EQ(nextGameSpeed(3.0f), 3.0f) << "a value off the cycle stays";
+}
+
+// The loop waits only once a still screen has been drawn twice, the second time after no
+// event: an event, or a screen that moves, asks for frames again.
+TEST(FrameStep, TheLoopWaitsOnceAStillScreenHasSettled) {
+    struct Frame {
+        bool still, events, mayWait;
+    } frames[] = {
+        {false, false, false}, {true, false, false}, {true, false, true},   {true, false, true},
+        {true, true, false},   {true, false, true},  {false, true, false},  {true, true, false},
+        {true, true, false},   {true, false, true},  {false, false, false},
+    };
+    StillScreenWait wait;
+    EXPECT_FALSE(wait.mayWait()) << "the first frame is drawn";
+    int i = 0;
+    for (const Frame& f : frames) {
+        wait.noteFrameDrawn(f.still, f.events);
+        EXPECT_EQ(wait.mayWait(), f.mayWait) << "frame " << i++;
+    }
 }

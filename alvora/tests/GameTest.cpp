@@ -135,3 +135,64 @@ TEST_F(GameTest, DrawsTheScreenOfItsState) {
     game.draw(painter);
     EXPECT_TRUE(painter.calls.empty()) << "no level yet, nothing drawn";
 }
+
+// The keys of the whole program, on every screen: q pressed and a window close quit before the
+// screen sees them, F11 pressed asks for fullscreen and reaches the screen too.
+TEST_F(GameTest, QuitAndFullscreenActOnEveryScreen) {
+    struct Screen {
+        const char* name;
+        GameState state;
+        bool level;
+        uint32_t keyWait;  // after a key-down
+    } screens[] = {
+        {"main menu", GameState::MainMenu, false, kMenuKeyWaitMs},
+        {"settings", GameState::Settings, false, kMenuKeyWaitMs},
+        {"lights settings", GameState::LightsSettings, false, kMenuKeyWaitMs},
+        {"before the level is built", GameState::Playing, false, 0},
+        {"playing", GameState::Playing, true, 0},
+    };
+    for (const Screen& s : screens) {
+        game.state = s.state;
+        if (s.level) {
+            game.rebuild = true;
+            frame();
+        }
+        struct Case {
+            Event event;
+            bool quit, fullscreen;
+            uint32_t wait;
+        } cases[] = {
+            {keyDown(Key::Q), true, false, 0},
+            {keyUp(Key::Q), false, false, 0},
+            {{EventType::Quit, Key::Other}, true, false, 0},
+            {keyDown(Key::F11), false, true, s.keyWait},
+            {keyUp(Key::F11), false, false, 0},
+        };
+        for (const Case& c : cases) {
+            const Response r = game.handleEvent(c.event);
+            EXPECT_EQ(r.quit, c.quit) << s.name << ", event " << int(c.event.type) << " key " << int(c.event.key);
+            EXPECT_EQ(r.toggleFullscreen, c.fullscreen) << s.name << ", key " << int(c.event.key);
+            EXPECT_EQ(r.waitMs, c.wait) << s.name << ", key " << int(c.event.key);
+        }
+        EXPECT_EQ(game.state, s.state) << s.name;
+    }
+}
+
+// Still: every menu, and a level paused or ended; a level being played, or about to be built, moves.
+TEST_F(GameTest, StillScreensAreTheMenusThePauseAndTheResult) {
+    EXPECT_TRUE(game.showsStillScreen()) << "main menu";
+    press(Key::Return);
+    EXPECT_FALSE(game.showsStillScreen()) << "a level to be built";
+    frame();
+    EXPECT_FALSE(game.showsStillScreen()) << "playing";
+    game.handleEvent(keyUp(Key::P));
+    EXPECT_TRUE(game.showsStillScreen()) << "paused";
+    game.handleEvent(keyUp(Key::P));
+    EXPECT_FALSE(game.showsStillScreen()) << "playing again";
+    game.level->ended = true;
+    EXPECT_TRUE(game.showsStillScreen()) << "the result";
+    for (GameState s : {GameState::Settings, GameState::LightsSettings}) {
+        game.state = s;
+        EXPECT_TRUE(game.showsStillScreen()) << int(s);
+    }
+}

@@ -6,6 +6,7 @@
 #include "Level.h"
 #include "LevelFile.h"
 #include "TestSupport.h"
+#include "Tuning.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ TEST_F(LevelTest, FileGivesObjectsTrackAndEnd) {
     EXPECT_EQ(level->platforms[1]->position.x, 20.0f);
     EXPECT_EQ(level->platforms[2]->position.z, -3.0f);
     EXPECT_EQ(level->ground->length, 130);
-    EXPECT_EQ(level->endX, 177.0f);
+    EXPECT_EQ(level->endX, groundLayout(130).endX);
     EXPECT_EQ(loader.built[ObjectKind::Obstacle], 2);
     EXPECT_EQ(loader.built[ObjectKind::Platform], 3);
     EXPECT_EQ(loader.built[ObjectKind::LevelSection], 2);
@@ -176,12 +177,12 @@ TEST_F(LevelTest, FileGivesObjectsTrackAndEnd) {
 TEST_F(LevelTest, NegativeXCountsAsZeroAndAnAbsurdLengthIsCut) {
     auto small = fromXml("<Level><Obstacles><Obstacle x='-100'/></Obstacles></Level>");
     EXPECT_EQ(small->ground->length, 0);
-    EXPECT_EQ(small->endX, 63.0f);
+    EXPECT_EQ(small->endX, groundLayout(0).endX);
     testing::internal::CaptureStderr();
     auto huge = fromXml("<Level><Obstacles><Obstacle x='99999999999'/></Obstacles></Level>");
     EXPECT_NE(testing::internal::GetCapturedStderr().find("track"), std::string::npos);
     EXPECT_EQ(huge->ground->length, kMaxGroundLength);
-    EXPECT_EQ(huge->ground->sections().size(), 1000u);
+    EXPECT_EQ(huge->ground->sections().size(), static_cast<size_t>(kMaxSections));
 }
 
 TEST_F(LevelTest, TheSpotLightExistsOnlyWhenLightsAreOnAtTheStart) {
@@ -191,8 +192,9 @@ TEST_F(LevelTest, TheSpotLightExistsOnlyWhenLightsAreOnAtTheStart) {
 }
 
 TEST_F(LevelTest, ReachingTheEndCompletesEvenInMidAirWithoutACrashTest) {
-    auto level = fromXml("<Level><Obstacles><Obstacle x='63' y='2'/></Obstacles></Level>");
-    level->player->position = {63, 0, -2};  // inside the spike, at endX
+    auto level = fromXml("<Level><Obstacles><Obstacle x='0' y='2'/></Obstacles></Level>");
+    level->obstacles[0]->position.x = level->endX;
+    level->player->position = {level->endX, 0, -2};  // inside the spike, at endX
     level->player->airborne = true;
     level->update(step(16));
     EXPECT_TRUE(level->ended);
@@ -223,7 +225,7 @@ TEST_F(LevelTest, ReachingTheEndCompletesAlsoWhilePaused) {
 TEST_F(LevelTest, ACrashIsFoundOneFrameAfterTheOverlapBegins) {
     auto level = fromXml("<Level><Obstacles><Obstacle x='10'/></Obstacles></Level>");
     level->player->position.x = 9.05f;  // right edge at 10.05, where the slope is 0.1 high
-    level->player->position.x -= 0.064f;
+    level->player->position.x -= stepLength(16);
     level->update(step(16));
     EXPECT_FALSE(level->ended) << "tested where it stood before the step";
     EXPECT_GT(level->player->position.x, 9.0f);
@@ -253,9 +255,9 @@ TEST_F(LevelTest, EventsDriveJumpPauseCameraAndMenus) {
     auto level = build("/nonexistent");
     level->update(step(16));
     EXPECT_FALSE(level->handleEvent(keyDown(Key::Space)).quit);
-    EXPECT_EQ(level->player->velocity.z, -9.0f);
+    EXPECT_EQ(level->player->velocity.z, -kJumpSpeed);
     level->handleEvent(keyDown(Key::Space));
-    EXPECT_EQ(level->player->velocity.z, -9.0f) << "no jump in the air";
+    EXPECT_EQ(level->player->velocity.z, -kJumpSpeed) << "no jump in the air";
 
     level->handleEvent(keyDown(Key::P));
     EXPECT_FALSE(level->paused) << "p acts on release";
@@ -379,7 +381,7 @@ TEST_F(LevelTest, EveryEventActsOnlyInTheSubStatesItActsIn) {
 
 TEST_F(LevelTest, HudShowsScoreAndSecondsSinceTheStart) {
     auto level = build("/nonexistent");
-    level->player->position.x = 12.37f - 0.064f;
+    level->player->position.x = 12.37f - stepLength(16);
     clock.now += 61900;
     level->update(step(16));
     EXPECT_EQ(level->score, 123);
@@ -395,8 +397,9 @@ TEST_F(LevelTest, DrawsTheSceneThePauseScreenOrTheResult) {
     level->update(step(16));
     RecordingPainter painter;
     level->draw(painter);
-    EXPECT_EQ(painter.calls, (std::vector<std::string>{"scene lit", "spike 10", "platform 20", "start 0", "end 64",
-                                                       "cube", "end scene", "text SCORE 0", "text 0 s"}));
+    EXPECT_EQ(painter.calls, (std::vector<std::string>{"scene lit", "spike 10", "platform 20", "start 0",
+                                                       "end " + std::to_string(kEndPieceBaseX), "cube", "end scene",
+                                                       "text SCORE 0", "text 0 s"}));
     level->paused = true;
     painter.calls.clear();
     level->draw(painter);

@@ -149,7 +149,7 @@ TEST(PlayThrough, TheShippedLevelCanBeFinishedAtEverySpeedAndFrameLength) {
             const Outcome o = replay(frameMs, speed, found.presses);
             EXPECT_TRUE(o.completed) << "the schedule found stopped at x = " << o.x << " with " << frameMs
                                      << " ms frames at x" << speed;
-            EXPECT_GE(o.score, 3480);
+            EXPECT_GE(o.score, static_cast<int32_t>(stage.level.endX * 10)) << "the score of the end";
             EXPECT_GE(found.presses.size(), 30u);
         }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Cube.h"
+#include "FrameStep.h"
+#include "Ground.h"
 #include "TestSupport.h"
 #include "Tuning.h"
 
@@ -49,5 +51,48 @@ TEST(Tuning, TheSteppedJumpApproachesTheDerivedFigures) {
         EXPECT_NEAR(peak, jumpHeight(), c.tolerance) << c.stepMs;
         EXPECT_NEAR(ms / 1000.0, jumpAirTime(), c.tolerance) << c.stepMs;
         EXPECT_NEAR(cube.position.x - takeOffX, jumpLength(), 4 * c.tolerance) << c.stepMs;
+    }
+}
+
+// The track laid for a level reaching x = length, at the designed piece lengths.
+TEST(Tuning, TheTrackIsLaidOutFromTheLevelsLength) {
+    struct Case {
+        int length, sections;
+        std::vector<int> sectionX;
+        int endPiece;
+        float endX;
+    } cases[] = {
+        {0, 0, {}, 64, 63},
+        {64, 0, {}, 64, 63},
+        {65, 1, {32}, 121, 120},
+        {121, 1, {32}, 121, 120},
+        {122, 2, {32, 89}, 178, 177},
+        {-40, 0, {}, 64, 63},
+        {500, 8, {32, 89, 146, 203, 260, 317, 374, 431}, 520, 519},
+    };
+    for (const Case& c : cases) {
+        const GroundLayout g = groundLayout(c.length);
+        EXPECT_EQ(g.sections, c.sections) << c.length;
+        EXPECT_EQ(g.sectionX, c.sectionX) << c.length;
+        EXPECT_EQ(g.endPieceX, c.endPiece) << c.length;
+        EXPECT_EQ(g.endX, c.endX) << c.length;
+    }
+}
+
+// A frame lasts at least 16 ms; the scaled step is truncated, never rounded: 4.5, 9.5 and 5.75
+// lose their fraction.
+TEST(Tuning, ShortFramesAreStretchedAndTheStepScaled) {
+    struct Case {
+        uint32_t elapsed;
+        float speed;
+        uint32_t delay, step;
+    } cases[] = {
+        {5, 1, 11, 16}, {16, 1, 0, 16},    {17, 0.25f, 0, 4}, {16, 0.5f, 0, 8}, {16, 2, 0, 32},    {3, 4, 13, 64},
+        {40, 1, 0, 40}, {500, 2, 0, 1000}, {18, 0.25f, 0, 4}, {19, 0.5f, 0, 9}, {23, 0.25f, 0, 5},
+    };
+    for (const Case& c : cases) {
+        const FrameTiming t = frameTiming(c.elapsed, c.speed);
+        EXPECT_EQ(t.delayMs, c.delay) << c.elapsed << " ms at x" << c.speed;
+        EXPECT_EQ(t.frameTime, c.step) << c.elapsed << " ms at x" << c.speed;
     }
 }

@@ -73,8 +73,8 @@ ObjRead readObjModel(const std::string& path) {
     }
     std::ifstream in(path, std::ios::binary);
     if (in) {
-        // Never past the bound: the file may have grown since it was checked.
-        std::string text(kMaxModelBytes, '\0');
+        // No more than the check saw: the file may have grown since.
+        std::string text(check.bytes, '\0');
         in.read(text.data(), static_cast<std::streamsize>(text.size()));
         text.resize(static_cast<size_t>(in.gcount()));
         return parseObjModel(text);

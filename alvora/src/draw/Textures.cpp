@@ -2,7 +2,9 @@
 
 #include <stb_image.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "Files.h"
 #include "Pictures.h"
@@ -12,7 +14,8 @@ namespace {
 constexpr int kRgb = 3;
 
 RgbImage notDecoded(const std::string& path) {
-    std::fprintf(stderr, "%s cannot be decoded: %s\n", path.c_str(), stbi_failure_reason());
+    const char* why = stbi_failure_reason();
+    std::fprintf(stderr, "%s cannot be decoded: %s\n", path.c_str(), why ? why : "not a picture");
     return {};
 }
 
@@ -21,7 +24,10 @@ RgbImage notDecoded(const std::string& path) {
 RgbImage readTextureImage(const std::string& path) {
     if (!checkFileAndSayWhy(path, kMaxTextureBytes).readable()) return {};
     FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return notDecoded(path);
+    if (!f) {
+        std::fprintf(stderr, "%s cannot be opened: %s\n", path.c_str(), std::strerror(errno));
+        return {};
+    }
     RgbImage img;
     int w = 0, h = 0, n = 0;
     if (!stbi_info_from_file(f, &w, &h, &n)) {

@@ -3,9 +3,10 @@
 #include <utility>
 
 #include "Assets.h"
+#include "Layout.h"
 
 Button::Button(const std::string& text, int x, int y, std::function<void()> act, Colour colour)
-    : label(assets::kTextFont, 25, text, colour), x(x), y(y), action(std::move(act)) {
+    : label(assets::kTextFont, kButtonTextSize, text, colour), x(x), y(y), action(std::move(act)) {
     label.align = Align::Centre;
     label.x = x;
     label.y = y;

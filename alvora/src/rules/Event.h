@@ -13,8 +13,9 @@ struct Event {
 
 // What handling one event asks of the platform.
 struct Response {
-    bool quit = false;    // leave the loop
-    uint32_t waitMs = 0;  // block the loop this long before the next event
+    bool quit = false;              // leave the loop
+    uint32_t waitMs = 0;            // block the loop this long before the next event
+    bool toggleFullscreen = false;  // switch the window into or out of fullscreen
 };
 
 // What one update reads from the platform.

@@ -13,3 +13,9 @@ FrameTiming frameTiming(uint32_t elapsedMs, float gameSpeed) {
     t.frameTime = static_cast<uint32_t>(static_cast<float>(frame) * gameSpeed);
     return t;
 }
+
+void StillScreenWait::noteFrameDrawn(bool still, bool handledEvents) {
+    if (!still) settledFrames_ = 0;
+    else if (handledEvents) settledFrames_ = 1;
+    else ++settledFrames_;
+}

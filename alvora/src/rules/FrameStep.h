@@ -9,3 +9,17 @@ struct FrameTiming {
 
 // elapsedMs: time spent on the frame before the swap.
 FrameTiming frameTiming(uint32_t elapsedMs, float gameSpeed);
+
+// Whether the loop may wait for input instead of drawing the next frame: once a still screen
+// (one that cannot change until input arrives) has been drawn in two frames in a row, the
+// second without an event, the next frame would show the same picture again. The frame that
+// follows a wait steps as the idle frames it spared would have: the last one's step is kept.
+class StillScreenWait {
+public:
+    // After each frame: whether its screen is still, and whether it handled an event.
+    void noteFrameDrawn(bool still, bool handledEvents);
+    bool mayWait() const { return settledFrames_ >= 2; }
+
+private:
+    int settledFrames_ = 0;
+};

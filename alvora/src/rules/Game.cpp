@@ -34,6 +34,19 @@ void Game::go(GameState s, const char* line) {
 }
 
 Response Game::handleEvent(const Event& e) {
+    // q and closing the window end the program before any screen sees the event.
+    if ((e.type == EventType::KeyDown && e.key == Key::Q) || e.type == EventType::Quit) {
+        Response r;
+        r.quit = true;
+        return r;
+    }
+    Response r = screenHandles(e);
+    // F11 goes to the screen as well, which waits after it as after any key.
+    r.toggleFullscreen = e.type == EventType::KeyDown && e.key == Key::F11;
+    return r;
+}
+
+Response Game::screenHandles(const Event& e) {
     switch (state) {
     case GameState::MainMenu: return mainMenu->handleEvent(e);
     case GameState::Playing: return level ? level->handleEvent(e) : Response{};
@@ -91,4 +104,9 @@ void Game::draw(Painter& painter) {
         lightsMenu->draw(painter);
         break;
     }
+}
+
+bool Game::showsStillScreen() const {
+    if (state != GameState::Playing) return true;
+    return level && !rebuild && (level->paused || level->ended);
 }

@@ -21,10 +21,14 @@ public:
     Game(Settings& settings, Viewport viewport, Clock& clock, ObjectLoader& loader,
          std::string levelPath = assets::kLevelPath);
 
-    // Events go to the screen shown; a level that does not exist yet ignores them.
+    // q and a window close quit; everything else goes to the screen shown (a level that does
+    // not exist yet ignores it), F11 asking for fullscreen as well.
     Response handleEvent(const Event& e);
     void update(const Frame& frame);
     void draw(Painter& painter);
+    // Whether the screen shown cannot change until input arrives: the menus, and a level's pause
+    // and result screens.
+    bool showsStillScreen() const;
 
     // Set by "Quit": the process ends at once with this status.
     std::optional<int> exitRequest() const { return exitRequest_; }
@@ -37,6 +41,7 @@ public:
     std::unique_ptr<Menu> lightsMenu;
 
 private:
+    Response screenHandles(const Event& e);
     void go(GameState s, const char* line);
 
     Settings& settings_;

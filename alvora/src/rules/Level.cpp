@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Collisions.h"
+#include "Layout.h"
 #include "LevelFile.h"
 #include "Painter.h"
 #include "Tuning.h"
@@ -18,9 +19,12 @@ Level::Level(const LevelContext& c)
     camera.target = player.get();
     paused = false;
     ended = false;
+    const ScreenPoint score = scoreAt(c.viewport), time = timeAt(c.viewport);
+    scoreText.x = score.x;
+    scoreText.y = score.y;
     timeText.align = Align::Centre;
-    timeText.x = c.viewport.width / 2;
-    timeText.y = 0;
+    timeText.x = time.x;
+    timeText.y = time.y;
     clockStart = clock_.ticks();
     resultMenu = std::make_unique<Menu>("GAME OVER", MenuKind::Result, c.viewport, c.actions, settings_);
     if (settings_.lights) light = std::make_unique<Light>();
@@ -121,9 +125,9 @@ void Level::draw(Painter& painter) const {
     if (ended) {
         painter.fillPolygons();
         resultMenu->draw(painter);
-        const Viewport vp = painter.viewport();
-        totalScore_.x = vp.width / 2;
-        totalScore_.y = vp.height / 2;
+        const ScreenPoint total = totalScoreAt(painter.viewport());
+        totalScore_.x = total.x;
+        totalScore_.y = total.y;
         totalScore_.setText("Total Score: " + std::to_string(score));
         totalScore_.draw(painter);
         return;

@@ -11,49 +11,52 @@ const std::vector<std::string> kOffOn = {"OFF", "ON"};
 }  // namespace
 
 Menu::Menu(const std::string& titleText, MenuKind k, Viewport vp, const MenuActions& actions, Settings& settings)
-    : title(assets::kTitleFont, vp.width / 15, titleText, kYellow), kind(k) {
-    const int u = vp.height / 10, cx = vp.width / 2;
+    : title(assets::kTitleFont, titleSize(vp), titleText, kYellow), kind(k) {
+    const ScreenPoint t = rowAt(vp, kTitleTenths);
     title.align = Align::Centre;
-    title.x = cx;
-    title.y = u;
-    auto add = [&](const std::string& label, int row, std::function<void()> action) {
-        buttons.push_back(std::make_unique<Button>(label, cx, row * u, std::move(action), kYellow));
-    };
-    auto option = [&](const std::string& name, int row, std::vector<std::string> values, int index,
-                      std::function<void()> action) {
-        buttons.push_back(
-            std::make_unique<Button2>(name, cx, row * u, std::move(action), kYellow, std::move(values), index));
-    };
+    title.x = t.x;
+    title.y = t.y;
     Settings* s = &settings;
-    switch (kind) {
-    case MenuKind::Main:
-        add("Play", 4, actions.play);
-        add("Settings", 6, actions.openSettings);
-        add("Quit", 8, actions.quit);
-        break;
-    case MenuKind::Settings:
-        add("Lights Settings", 3, actions.openLights);
-        option("Game Speed", 4, {"x0.25", "x0.5", "x1", "x2", "x4"}, kNormalSpeedIndex,
-               [s] { s->gameSpeed = nextGameSpeed(s->gameSpeed); });
-        option("Wireframe", 5, kOffOn, s->wireframe, [s] { s->wireframe = !s->wireframe; });
-        option("Textures", 6, kOffOn, s->textures, [s] { s->textures = !s->textures; });
-        option("Shade Model", 7, {"FLAT", "SMOOTH"}, s->smoothShading, [s] { s->smoothShading = !s->smoothShading; });
-        add("Back", 8, actions.settingsBack);
-        break;
-    case MenuKind::Lights:
-        option("Lights", 4, kOffOn, s->lights, [s] { s->lights = !s->lights; });
-        option("Lights Enable", 5, kOffOn, s->lightsEnable, [s] { s->lightsEnable = !s->lightsEnable; });
-        option("Light Color", 6, {"WHITE", "RED", "GREEN", "BLUE"}, optionIndex(s->lightColor),
-               [s] { s->lightColor = nextLightColor(s->lightColor); });
-        option("Light Facing", 7, {"BACK", "FRONT"}, s->lightFacing == 1.0f ? 1 : 0,
-               [s] { s->lightFacing = -s->lightFacing; });
-        add("Back", 8, actions.lightsBack);
-        break;
-    case MenuKind::Pause:
-        add("Continue", 4, actions.resume);
-        add("Menu", 6, actions.backToMain);
-        break;
-    case MenuKind::Result: add("Menu", 7, actions.backToMain); break;
+    for (const MenuRow& row : menuRows(kind)) {
+        const ScreenPoint at = rowAt(vp, row.tenths);
+        auto add = [&](std::function<void()> action) {
+            buttons.push_back(std::make_unique<Button>(row.name, at.x, at.y, std::move(action), kYellow));
+        };
+        auto option = [&](std::vector<std::string> values, int index, std::function<void()> action) {
+            buttons.push_back(
+                std::make_unique<Button2>(row.name, at.x, at.y, std::move(action), kYellow, std::move(values), index));
+        };
+        switch (row.item) {
+        case MenuItem::Play: add(actions.play); break;
+        case MenuItem::Settings: add(actions.openSettings); break;
+        case MenuItem::Quit: add(actions.quit); break;
+        case MenuItem::LightsSettings: add(actions.openLights); break;
+        case MenuItem::GameSpeed:
+            option({"x0.25", "x0.5", "x1", "x2", "x4"}, kNormalSpeedIndex,
+                   [s] { s->gameSpeed = nextGameSpeed(s->gameSpeed); });
+            break;
+        case MenuItem::Wireframe: option(kOffOn, s->wireframe, [s] { s->wireframe = !s->wireframe; }); break;
+        case MenuItem::Textures: option(kOffOn, s->textures, [s] { s->textures = !s->textures; }); break;
+        case MenuItem::ShadeModel:
+            option({"FLAT", "SMOOTH"}, s->smoothShading, [s] { s->smoothShading = !s->smoothShading; });
+            break;
+        case MenuItem::SettingsBack: add(actions.settingsBack); break;
+        case MenuItem::Lights: option(kOffOn, s->lights, [s] { s->lights = !s->lights; }); break;
+        case MenuItem::LightsEnable:
+            option(kOffOn, s->lightsEnable, [s] { s->lightsEnable = !s->lightsEnable; });
+            break;
+        case MenuItem::LightColor:
+            option({"WHITE", "RED", "GREEN", "BLUE"}, optionIndex(s->lightColor),
+                   [s] { s->lightColor = nextLightColor(s->lightColor); });
+            break;
+        case MenuItem::LightFacing:
+            option({"BACK", "FRONT"}, s->lightFacing == 1.0f ? 1 : 0, [s] { s->lightFacing = -s->lightFacing; });
+            break;
+        case MenuItem::LightsBack: add(actions.lightsBack); break;
+        case MenuItem::Continue: add(actions.resume); break;
+        case MenuItem::PauseMenu:
+        case MenuItem::ResultMenu: add(actions.backToMain); break;
+        }
     }
     buttons.front()->selected = true;
 }

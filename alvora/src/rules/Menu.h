@@ -8,12 +8,11 @@
 
 #include "Button.h"
 #include "Event.h"
+#include "Layout.h"
 #include "Settings.h"
 #include "Text.h"
 
 class Painter;
-
-enum class MenuKind { Main, Settings, Pause, Lights, Result };
 
 // What the buttons that leave a screen do; the game fills them in.
 struct MenuActions {

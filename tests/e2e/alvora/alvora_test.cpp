@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Assets.h"
+#include "Layout.h"
 #include "drive.h"
 #include "e2e.h"
 
@@ -24,12 +25,25 @@ namespace {
 
 const Rgb kYellow{255, 255, 0}, kWhite{255, 255, 255}, kBlue{0, 0, 255};
 
-// Window rows of the layout at 1280 x 720: the title from y = 72, buttons from y = 72 k.
+const Viewport kWindow{0, 0, 1280, 720};
+
+// The window rows a title or a button's label covers in the layout of the window: from its
+// top, as high as its writing.
 struct Row {
     int y, h;
 };
-constexpr Row kTitle{72, 110};
-Row buttonRow(int k) { return {72 * k, 40}; }
+const Row kTitle{rowAt(kWindow, kTitleTenths).y, 110};
+Row buttonRow(MenuKind kind, MenuItem item) { return {rowAt(kWindow, menuRow(kind, item).tenths).y, 40}; }
+
+// Where the HUD's score line and the result's total are written.
+double scoreLineShare(const Grab& g, Rgb c) {
+    const ScreenPoint p = scoreAt(kWindow);
+    return g.shareNear(c, 60, p.x, p.y, 200, 30);
+}
+double totalScoreShare(const Grab& g) {
+    const ScreenPoint p = totalScoreAt(kWindow);
+    return g.shareNear(kBlue, 60, p.x - 240, p.y, 480, 36);
+}
 
 double share(const Grab& g, Rgb c, Row r, int tolerance = 40) {
     return g.shareNear(c, tolerance, 0, r.y, g.width(), r.h);
@@ -57,24 +71,25 @@ int changedIn(const Grab& a, const Grab& b, Row r) {
 }
 
 bool showsMainMenu(const Grab& g) {
-    return !g.empty() && hasColour(g, kYellow, kTitle) && hasColour(g, kWhite, buttonRow(4)) &&
-           !hasColour(g, kWhite, buttonRow(6)) && hasColour(g, kYellow, buttonRow(6));
+    return !g.empty() && hasColour(g, kYellow, kTitle) &&
+           hasColour(g, kWhite, buttonRow(MenuKind::Main, MenuItem::Play)) &&
+           !hasColour(g, kWhite, buttonRow(MenuKind::Main, MenuItem::Settings)) &&
+           hasColour(g, kYellow, buttonRow(MenuKind::Main, MenuItem::Settings));
 }
 
 // A level: the blue score line at the top left and the lit scene below it.
-bool showsLevel(const Grab& g) {
-    return !g.empty() && g.shareNear(kBlue, 60, 0, 0, 200, 30) > 0.02 && g.distinctColours() > 40;
-}
+bool showsLevel(const Grab& g) { return !g.empty() && scoreLineShare(g, kBlue) > 0.02 && g.distinctColours() > 40; }
 
 bool showsPause(const Grab& g) {
-    return !g.empty() && hasColour(g, kYellow, kTitle) && hasColour(g, kWhite, buttonRow(4)) &&
-           g.shareNear({0, 0, 0}, 8) > 0.9 && g.shareNear(kBlue, 60, 0, 0, 200, 30) < 0.001;
+    return !g.empty() && hasColour(g, kYellow, kTitle) &&
+           hasColour(g, kWhite, buttonRow(MenuKind::Pause, MenuItem::Continue)) && g.shareNear({0, 0, 0}, 8) > 0.9 &&
+           scoreLineShare(g, kBlue) < 0.001;
 }
 
 // The result screen: its yellow title, the white "Menu" and the blue total score mid-window.
 bool showsResult(const Grab& g) {
-    return !g.empty() && hasColour(g, kYellow, kTitle) && hasColour(g, kWhite, buttonRow(7)) &&
-           g.shareNear(kBlue, 60, 400, 360, 480, 36) > 0.01;
+    return !g.empty() && hasColour(g, kYellow, kTitle) &&
+           hasColour(g, kWhite, buttonRow(MenuKind::Result, MenuItem::ResultMenu)) && totalScoreShare(g) > 0.01;
 }
 
 std::string readFile(const std::string& path) {
@@ -186,9 +201,10 @@ TEST(Alvora, MenusRunPauseViewsAndQuit) {
     ASSERT_TRUE(showsMainMenu(menu));
 
     g.key("Down");
-    Grab down = g.app.waitForGrab([](const Grab& s) { return hasColour(s, kWhite, buttonRow(6)); });
-    EXPECT_TRUE(hasColour(down, kWhite, buttonRow(6))) << "Down selects Settings";
-    EXPECT_FALSE(hasColour(down, kWhite, buttonRow(4)));
+    const Row settingsRow = buttonRow(MenuKind::Main, MenuItem::Settings);
+    Grab down = g.app.waitForGrab([&](const Grab& s) { return hasColour(s, kWhite, settingsRow); });
+    EXPECT_TRUE(hasColour(down, kWhite, settingsRow)) << "Down selects Settings";
+    EXPECT_FALSE(hasColour(down, kWhite, buttonRow(MenuKind::Main, MenuItem::Play)));
     g.key("Up");
     ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
 
@@ -235,8 +251,8 @@ TEST(Alvora, HoldingAKeyInTheMenuKeepsTheMenuDrawn) {
     g.start();
     ASSERT_TRUE(showsMainMenu(g.waitFor(showsMainMenu)));
     auto selectedRow = [](const Grab& s) {
-        for (int k : {4, 6, 8})
-            if (hasColour(s, kWhite, buttonRow(k))) return k;
+        for (const MenuRow& r : menuRows(MenuKind::Main))
+            if (hasColour(s, kWhite, buttonRow(MenuKind::Main, r.item))) return r.tenths;
         return 0;
     };
     std::set<int> seen;
@@ -335,32 +351,36 @@ TEST(Alvora, SettingsScreensChangeTheValuesShown) {
     g.startAtMenu();
     g.key("Down");
     g.key("Return");
-    Grab settings = g.app.waitForGrab([](const Grab& s) { return hasColour(s, kWhite, buttonRow(3)); });
+    const Row lightsSettings = buttonRow(MenuKind::Settings, MenuItem::LightsSettings);
+    const Row gameSpeed = buttonRow(MenuKind::Settings, MenuItem::GameSpeed);
+    Grab settings = g.app.waitForGrab([&](const Grab& s) { return hasColour(s, kWhite, lightsSettings); });
     saveShot(settings, "alvora-settings");
-    ASSERT_TRUE(hasColour(settings, kWhite, buttonRow(3))) << "Lights Settings selected";
+    ASSERT_TRUE(hasColour(settings, kWhite, lightsSettings)) << "Lights Settings selected";
     EXPECT_NE(g.app.out().find("sttings\n"), std::string::npos);
 
     g.key("s");  // Game Speed
-    Grab before = g.app.waitForGrab([](const Grab& s) { return hasColour(s, kWhite, buttonRow(4)); });
+    Grab before = g.app.waitForGrab([&](const Grab& s) { return hasColour(s, kWhite, gameSpeed); });
     g.key("Return");
-    Grab after = g.app.waitForGrab([&](const Grab& s) { return changedIn(s, before, buttonRow(4)) > 30; }, Ms(10000));
-    EXPECT_GT(changedIn(after, before, buttonRow(4)), 30) << "Game Speed (x1) became (x2)";
-    EXPECT_EQ(changedIn(after, before, buttonRow(5)), 0);
-    EXPECT_TRUE(hasColour(after, kWhite, buttonRow(4)));
+    Grab after = g.app.waitForGrab([&](const Grab& s) { return changedIn(s, before, gameSpeed) > 30; }, Ms(10000));
+    EXPECT_GT(changedIn(after, before, gameSpeed), 30) << "Game Speed (x1) became (x2)";
+    EXPECT_EQ(changedIn(after, before, buttonRow(MenuKind::Settings, MenuItem::Wireframe)), 0);
+    EXPECT_TRUE(hasColour(after, kWhite, gameSpeed));
     saveShot(after, "alvora-settings-speed-x2");
 
     g.key("w");
     g.key("Return");  // Lights Settings
+    const Row lightsRow = buttonRow(MenuKind::Lights, MenuItem::Lights);
     Grab lights = g.app.waitForGrab(
-        [](const Grab& s) { return hasColour(s, kWhite, buttonRow(4)) && !hasColour(s, kYellow, buttonRow(3)); });
+        [&](const Grab& s) { return hasColour(s, kWhite, lightsRow) && !hasColour(s, kYellow, lightsSettings); });
     saveShot(lights, "alvora-lights-settings");
-    ASSERT_TRUE(hasColour(lights, kWhite, buttonRow(4))) << "Lights selected";
+    ASSERT_TRUE(hasColour(lights, kWhite, lightsRow)) << "Lights selected";
     g.key("Down");
     g.key("Down");  // Light Color
     Grab white = g.app.grab();
     g.key("Return");
-    Grab red = g.app.waitForGrab([&](const Grab& s) { return changedIn(s, white, buttonRow(6)) > 30; }, Ms(10000));
-    EXPECT_GT(changedIn(red, white, buttonRow(6)), 30) << "Light Color (WHITE) became (RED)";
+    const Row colour = buttonRow(MenuKind::Lights, MenuItem::LightColor);
+    Grab red = g.app.waitForGrab([&](const Grab& s) { return changedIn(s, white, colour) > 30; }, Ms(10000));
+    EXPECT_GT(changedIn(red, white, colour), 30) << "Light Color (WHITE) became (RED)";
     g.quit();
 }
 
@@ -438,7 +458,7 @@ TEST(Alvora, MissingTextureOrFontsStillPlay) {
         saveShot(scene, fonts ? "alvora-no-fonts" : "alvora-no-cube-texture");
         EXPECT_GT(scene.distinctColours(), 40) << "the scene is drawn";
         if (fonts) {
-            EXPECT_LT(scene.shareNear(kBlue, 60, 0, 0, 200, 30), 0.001) << "no text without fonts";
+            EXPECT_LT(scoreLineShare(scene, kBlue), 0.001) << "no text without fonts";
         }
         sleepFor(Ms(500));
         ASSERT_TRUE(g.app.running()) << g.app.err();
@@ -502,7 +522,7 @@ TEST(Alvora, SettingsTakeEffectInTheNextLevel) {
     EXPECT_NE(g.app.out().find("sttings\nsttings\nMain\n"), std::string::npos) << g.app.out();
     g.key("Return");
     // An untextured scene has few colours: the level is known by its score line.
-    auto hud = [](const Grab& s) { return !s.empty() && s.shareNear(kBlue, 60, 0, 0, 200, 30) > 0.02; };
+    auto hud = [](const Grab& s) { return !s.empty() && scoreLineShare(s, kBlue) > 0.02; };
     Grab red = g.app.waitForGrab(hud, Ms(30000));
     ASSERT_TRUE(hud(red));
     saveShot(red, "alvora-level-red-light-untextured");
@@ -560,20 +580,26 @@ TEST(Alvora, F11SwitchesTo1920By1080BothWaysAndPlayGoesOn) {
         EXPECT_EQ(app.width(), 1920) << "turn " << turn;
         EXPECT_EQ(app.height(), 1080) << "turn " << turn;
     }
+    // The still menu is drawn in the window of the new size without another key (the grab of
+    // the fullscreen window between the two turns shows nothing under this X server, the
+    // game's frames or not).
+    EXPECT_TRUE(showsMainMenu(app.waitForGrab(showsMainMenu, Ms(5000))));
     // Drawn from the window's top left: the layout of 1280 x 720, Down on "Settings".
     app.tap("Down");
-    Grab down = app.waitForGrab([](const Grab& s) { return hasColour(s, kWhite, buttonRow(6)); }, Ms(10000));
+    const Row settingsRow = buttonRow(MenuKind::Main, MenuItem::Settings);
+    Grab down = app.waitForGrab([&](const Grab& s) { return hasColour(s, kWhite, settingsRow); }, Ms(10000));
     saveShot(down, "alvora-after-f11");
-    EXPECT_TRUE(hasColour(down, kWhite, buttonRow(6))) << "Settings selected";
+    EXPECT_TRUE(hasColour(down, kWhite, settingsRow)) << "Settings selected";
     EXPECT_TRUE(hasColour(down, kYellow, kTitle));
     sleepFor(Ms(250));
     app.tap("Up");
     sleepFor(Ms(250));
     app.tap("Return");
-    Grab run = app.waitForGrab([](const Grab& s) { return s.shareNear(kBlue, 60, 0, 0, 200, 30) > 0.02; }, Ms(30000));
+    Grab run = app.waitForGrab([](const Grab& s) { return scoreLineShare(s, kBlue) > 0.02; }, Ms(30000));
     saveShot(run, "alvora-level-after-f11");
-    EXPECT_GT(run.shareNear(kBlue, 60, 0, 0, 200, 30), 0.02) << "the score line at the top left";
-    EXPECT_GT(run.shareNear(kBlue, 60, 900, 0, 120, 30), 0.005) << "the seconds line at the new centre";
+    EXPECT_GT(scoreLineShare(run, kBlue), 0.02) << "the score line at the top left";
+    const ScreenPoint time = timeAt({0, 0, 1920, 1080});
+    EXPECT_GT(run.shareNear(kBlue, 60, time.x - 60, time.y, 120, 30), 0.005) << "the seconds line at the new centre";
     app.tap("q");
     EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
 }
@@ -723,31 +749,25 @@ TEST(Alvora, StartedFromAnotherDirectoryItSaysWhereToRunIt) {
 
 namespace {
 
-// Every file of the tree but the models, which end the program when they cannot be read.
-std::vector<std::string> filesThatPlayOn() {
+// The files of the tree under a directory of it, or outside it.
+std::vector<std::string> filesOfTheTree(const std::string& dir, bool under) {
     std::vector<std::string> files;
     for (const std::string& p : assets::allPaths())
-        if (p.rfind(assets::kObjectDir, 0) != 0) files.push_back(p);
-    return files;
-}
-
-std::vector<std::string> textures() {
-    std::vector<std::string> files;
-    for (const std::string& p : assets::allPaths())
-        if (p.rfind(assets::kTextureDir, 0) == 0) files.push_back(p);
+        if ((p.rfind(dir, 0) == 0) == under) files.push_back(p);
     return files;
 }
 
 }  // namespace
 
-// Each way a copy of the tree goes wrong, in every file the game opens but the models at once:
-// each file is named on standard error, and the game starts, plays without it and quits.
+// Each way a copy of the tree goes wrong, in every file the game opens but the models (which end
+// the program when they cannot be read) at once: each file is named on standard error, and the
+// game starts, plays without it and quits.
 TEST(Alvora, EachDamagedFileIsSaidAndTheGamePlaysOn) {
     std::vector<DamageRow> rows;
     for (Damage kind :
          {Damage::Pipe, Damage::Directory, Damage::Unreadable, Damage::Empty, Damage::Half, Damage::RandomBytes})
-        rows.push_back({filesThatPlayOn(), kind});
-    rows.push_back({textures(), Damage::HugePicture});
+        rows.push_back({filesOfTheTree(assets::kObjectDir, false), kind});
+    rows.push_back({filesOfTheTree(assets::kTextureDir, true), Damage::HugePicture});
     checkDamage("alvora", rows);
 }
 
@@ -791,7 +811,9 @@ TEST(Alvora, SigtermAndSigintEndTheGameFromEveryScreen) {
             g.key("Down");
             g.key("Return");
             g.key("Return");
-            const auto lights = [](const Grab& s) { return hasColour(s, kWhite, buttonRow(4)); };
+            const auto lights = [](const Grab& s) {
+                return hasColour(s, kWhite, buttonRow(MenuKind::Lights, MenuItem::Lights));
+            };
             ASSERT_TRUE(lights(g.app.waitForGrab(lights)));
         } else if (c.where != Screen::Menu) {
             g.key("Return");
@@ -807,4 +829,52 @@ TEST(Alvora, SigtermAndSigintEndTheGameFromEveryScreen) {
         g.app.signal(c.sig);
         EXPECT_EQ(g.app.waitExit(Ms(5000)), 0) << g.app.err();
     }
+}
+
+// The still screens wait for input instead of drawing the same picture again, and that breaks
+// nothing a player sees: a key after a long wait is answered at once, a window uncovered or
+// resized is drawn again without a key, and the pause screen is whole after a long pause, with
+// play going on after it.
+TEST(Alvora, StillScreensAnswerAtOnceAndAreDrawnAgain) {
+    Game g;
+    g.startAtMenu();
+    sleepFor(Ms(2000));
+    const Row settingsRow = buttonRow(MenuKind::Main, MenuItem::Settings);
+    const auto pressed = std::chrono::steady_clock::now();
+    g.app.tap("Down");
+    Grab down = g.app.waitForGrab([&](const Grab& s) { return hasColour(s, kWhite, settingsRow); }, Ms(10000));
+    EXPECT_TRUE(hasColour(down, kWhite, settingsRow));
+    EXPECT_LT(std::chrono::steady_clock::now() - pressed, Ms(1500)) << "Down answered late";
+    sleepFor(Ms(500));
+
+    // Another program's window over the title, then gone: the title is drawn again.
+    LaunchOptions cover;
+    cover.executable = "/usr/bin/glxgears";
+    cover.args = {"-geometry", "1280x300+0+0"};
+    cover.runDir = fs::temp_directory_path().string();
+    {
+        App gears(&g.x, cover);
+        ASSERT_TRUE(gears.waitForWindow(Ms(20000))) << gears.err();
+        Grab covered = g.app.waitForGrab([](const Grab& s) { return !hasColour(s, kYellow, kTitle); }, Ms(10000));
+        ASSERT_FALSE(hasColour(covered, kYellow, kTitle)) << "the title was not covered";
+        gears.kill();
+    }
+    Grab uncovered = g.app.waitForGrab([](const Grab& s) { return hasColour(s, kYellow, kTitle); }, Ms(5000));
+    saveShot(uncovered, "alvora-menu-uncovered");
+    EXPECT_TRUE(hasColour(uncovered, kYellow, kTitle)) << "not drawn again once uncovered";
+    EXPECT_TRUE(hasColour(uncovered, kWhite, settingsRow));
+
+    g.key("Up");
+    g.key("Return");
+    ASSERT_TRUE(showsLevel(g.waitFor(showsLevel, Ms(30000)))) << g.app.err();
+    g.key("p");
+    ASSERT_TRUE(showsPause(g.waitFor(showsPause)));
+    sleepFor(Ms(3000));
+    Grab paused = g.app.grab();
+    saveShot(paused, "alvora-pause-after-a-wait");
+    EXPECT_TRUE(showsPause(paused)) << "the pause screen after 3 s";
+    g.key("p");
+    Grab again = g.waitFor(showsLevel);
+    EXPECT_TRUE(showsLevel(again)) << "play goes on";
+    g.quit();
 }
