@@ -149,7 +149,7 @@ TEST_F(LevelTest, AnyFailureToReadTheFileGivesTheBuiltInLevelPromptly) {
         chmod(locked.path().c_str(), 0);
         testing::internal::CaptureStderr();
         auto level = build(locked.path());
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be read"), std::string::npos);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be opened"), std::string::npos);
         expectBuiltIn(*level, "not readable");
     }
 }
