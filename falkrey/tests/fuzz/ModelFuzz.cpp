@@ -9,22 +9,29 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "ModelReader.h"
 
 namespace {
 
+// Made at the first input and removed at exit; never destroyed, so that it outlives the removal.
 const std::string& directory() {
-    static const std::string dir = [] {
+    static const std::string* dir = [] {
         char name[] = "/tmp/falkrey-model-fuzz-XXXXXX";
         if (!mkdtemp(name)) std::abort();
-        return std::string(name);
+        std::atexit([] {
+            std::error_code error;
+            std::filesystem::remove_all(*dir, error);
+        });
+        return new std::string(name);
     }();
-    return dir;
+    return *dir;
 }
 
 void write(const std::string& path, const std::string& bytes) {
