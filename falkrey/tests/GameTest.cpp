@@ -351,3 +351,12 @@ TEST(Game, Cameras) {
     turnCamera(g);
     EXPECT_NEAR(g.cameraAngle, -tuning::kOrbitStep, 1e-6);
 }
+
+TEST(Game, OnlyPlayChangesThePictureWithoutInput) {
+    for (Screen screen : kScreens) {
+        Game g;
+        g.state = screen;
+        EXPECT_TRUE(nextFrameMayDiffer(g, true)) << int(screen);
+        EXPECT_EQ(nextFrameMayDiffer(g, false), screen == Screen::Playing) << int(screen);
+    }
+}

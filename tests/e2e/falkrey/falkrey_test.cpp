@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -399,4 +400,61 @@ TEST(Falkrey, SigtermAndSigintEndItWithStatus0FromEveryScreen) {
         app.signal(c.sig);
         EXPECT_EQ(app.waitExit(Ms(5000)), 0) << app.err();
     }
+}
+
+// The menus and the pause screen wait for input instead of drawing the same picture again; a
+// still screen drawing only now and then would miss these limits.
+TEST(Falkrey, StillScreensAnswerAtOnceAndAreDrawnAgainWhenUncovered) {
+    using Clock = std::chrono::steady_clock;
+    const Ms kAtOnce(1500), kIdle(2500);
+    const auto since = [](Clock::time_point t) { return std::chrono::duration_cast<Ms>(Clock::now() - t); };
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, gameLaunch("falkrey"));
+    ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
+    Grab menu = app.waitForGrab([](const Grab& g) { return g.distinctColours() > 20; }, kLong);
+
+    // A click after a long wait on the main menu.
+    sleepFor(kIdle);
+    Clock::time_point asked = Clock::now();
+    clickOn(app, areas::kMainSettings);
+    EXPECT_TRUE(settingsShown(app.waitForGrab(settingsShown, kAtOnce))) << "the settings after the click";
+    EXPECT_LT(since(asked), kAtOnce);
+    clickOn(app, areas::kBack);
+    app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) < 0.02; }, kLong);
+
+    // The pause screen is the same after a long wait.
+    clickOn(app, areas::kMainPlay);
+    sleepFor(Ms(500));
+    app.tap("p");
+    Grab pause = app.waitForGrab(settingsShown, kLong);
+    ASSERT_TRUE(settingsShown(pause));
+    sleepFor(Ms(300));
+    pause = app.grab();
+    sleepFor(kIdle);
+    EXPECT_LT(app.grab().differenceFrom(pause), 0.002) << "the pause screen after a long wait";
+
+    // Covered by a second game's main menu, then uncovered: drawn again.
+    {
+        App other(&x, gameLaunch("falkrey"));
+        const Grab covered = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(pause) > 0.3; }, kLong);
+        ASSERT_GT(covered.differenceFrom(pause), 0.3) << "the second window lies over the first";
+    }
+    asked = Clock::now();
+    Grab uncovered = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(pause) < 0.002; }, kAtOnce);
+    saveShot(uncovered, "falkrey_pause_uncovered");
+    EXPECT_LT(uncovered.differenceFrom(pause), 0.002) << "the pause screen drawn again";
+    EXPECT_LT(since(asked), kAtOnce);
+
+    // A key after a long wait on the pause screen.
+    sleepFor(kIdle);
+    asked = Clock::now();
+    app.tap("q");
+    EXPECT_LT(
+        app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) < 0.02; }, kAtOnce).differenceFrom(menu),
+        0.02)
+        << "released q leads to the main menu";
+    EXPECT_LT(since(asked), kAtOnce);
+    app.tap("Escape");
+    EXPECT_EQ(app.waitExit(kLong), 0);
 }
