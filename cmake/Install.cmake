@@ -31,6 +31,10 @@ if(hexabound_day LESS 10)
 endif()
 set(HEXABOUND_RELEASE_DATE "${hexabound_year}-${hexabound_month}-${hexabound_day}")
 
+# Before any file, the folders the install is about to make go to <build>/install_directories.txt.
+install(CODE "set(HEXABOUND_INSTALL_DIRECTORIES \"${CMAKE_BINARY_DIR}/install_directories.txt\")")
+install(SCRIPT "${CMAKE_SOURCE_DIR}/cmake/InstallDirectories.cmake")
+
 # hexabound_install_game(<game>): the install rules of one staged game.
 function(hexabound_install_game game)
   if(NOT TARGET play_${game})

@@ -3,17 +3,16 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <SDL.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "Assets.h"
 #include "FrameStep.h"
 #include "Game.h"
 #include "GlPainter.h"
 #include "Settings.h"
+#include "StartDirectory.h"
 
 namespace {
 
@@ -33,21 +32,6 @@ int fail(const char* message) {
 void preferWindowedVideo() {
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     if (!chosen || !*chosen) setenv("SDL_VIDEODRIVER", "x11", 1);
-}
-
-// Its files are found from the directory the executable sits in; started from anywhere else
-// the game finds none of them, so it says where to start it (and then goes on as it would).
-void checkRunDirectory() {
-    const std::string firstRead = assets::kFontDir + assets::kTitleFont;
-    if (access(firstRead.c_str(), F_OK) == 0) return;
-    std::error_code ec;
-    const std::filesystem::path here = std::filesystem::current_path(ec);
-    const std::filesystem::path home = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-    if (ec || std::filesystem::equivalent(here, home, ec)) return;
-    std::fprintf(stderr,
-                 "alvora: cannot find its files from %s: run it from %s, as \"./hexabound play alvora\" or the "
-                 "installed command \"alvora\" does\n",
-                 here.c_str(), home.c_str());
 }
 
 void setProjection(double aspect) {
@@ -164,7 +148,7 @@ void finishFrame(Loop& loop) {
 }  // namespace
 
 int main(int, char**) {
-    checkRunDirectory();
+    hexabound::reportWrongDirectory("alvora", assets::kFontDir + assets::kTitleFont);
     preferWindowedVideo();
     if (SDL_Init(SDL_INIT_VIDEO) < 0) return fail("No se pudo iniciar SDL: ");
     std::atexit(SDL_Quit);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "Level.h"
 #include "LevelFile.h"
 #include "TestSupport.h"
@@ -12,8 +15,8 @@ struct LevelTest : ::testing::Test {
     CountingLoader loader;
     MenuActions actions;
 
-    std::unique_ptr<Level> build(const std::string& path) {
-        return std::make_unique<Level>(LevelContext{settings, clock, loader, actions, Viewport{}, path});
+    std::unique_ptr<Level> build(const std::string& path, Viewport vp = {}) {
+        return std::make_unique<Level>(LevelContext{settings, clock, loader, actions, vp, path});
     }
     std::unique_ptr<Level> fromXml(const std::string& xml) {
         TempFile file("level_test.xml", xml);
@@ -48,10 +51,82 @@ void expectBuiltIn(const Level& level, const std::string& what) {
 
 }  // namespace
 
+// Everything a run starts from, in a window whose halves are not whole pixels: the player at
+// the origin, the camera half a unit ahead of it in the side view, the HUD lines at the top,
+// the result's total in the middle.
+TEST_F(LevelTest, ANewLevelStartsWithItsPlayerCameraHudAndScreens) {
+    clock.now = 4321;
+    const Viewport vp{0, 0, 1919, 1079};
+    auto level = build("/nonexistent", vp);
+    const auto expectVec = [](Vec3 v, Vec3 expected, const char* what) {
+        EXPECT_EQ(v.x, expected.x) << what;
+        EXPECT_EQ(v.y, expected.y) << what;
+        EXPECT_EQ(v.z, expected.z) << what;
+    };
+    expectVec(level->player->position, {0, 0, 0}, "player position");
+    expectVec(level->player->velocity, {kForwardSpeed, 0, 0}, "player velocity");
+    expectVec(level->camera.eyeVector, {0.5f, 10, -0.2f}, "eye vector, half a unit ahead of the cube");
+    EXPECT_EQ(level->camera.target, level->player.get());
+    EXPECT_EQ(level->camera.view, 0);
+    EXPECT_EQ(level->camera.zoom, 1.0f);
+    EXPECT_EQ(level->camera.yaw, 0.0f);
+    EXPECT_EQ(level->camera.pitch, 0.0f);
+    EXPECT_FALSE(level->camera.mouseLook);
+    EXPECT_FALSE(level->paused);
+    EXPECT_FALSE(level->ended);
+    EXPECT_EQ(level->score, 0);
+    EXPECT_EQ(level->clockStart, 4321u);
+    EXPECT_EQ(level->pauseMenu->kind, MenuKind::Pause);
+    EXPECT_EQ(level->pauseMenu->title.text(), "PAUSE");
+    EXPECT_EQ(level->resultMenu->kind, MenuKind::Result);
+    EXPECT_EQ(level->resultMenu->title.text(), "GAME OVER");
+
+    level->update(step(0));
+    RecordingPainter painter;
+    painter.vp = vp;
+    level->draw(painter);
+    level->ended = true;
+    level->draw(painter);
+    struct Line {
+        const char* text;
+        Align align;
+        int x, y;
+    } lines[] = {
+        {"SCORE 0", Align::Left, 0, 0},
+        {"0 s", Align::Centre, vp.width / 2, 0},
+        {"Total Score: 0", Align::Centre, vp.width / 2, vp.height / 2},
+    };
+    for (const Line& l : lines) {
+        const auto drawn = std::find_if(painter.texts.begin(), painter.texts.end(),
+                                        [&](const DrawnText& t) { return t.text == l.text; });
+        ASSERT_NE(drawn, painter.texts.end()) << l.text;
+        EXPECT_EQ(drawn->fontName, assets::kTextFont) << l.text;
+        EXPECT_EQ(drawn->size, 20) << l.text;
+        EXPECT_EQ(drawn->colour, kBlue) << l.text;
+        EXPECT_EQ(drawn->align, l.align) << l.text;
+        EXPECT_EQ(drawn->x, l.x) << l.text;
+        EXPECT_EQ(drawn->y, l.y) << l.text;
+    }
+}
+
+// A missing or broken file is said in one line, and the built-in level is played.
 TEST_F(LevelTest, WithoutAReadableFileTheBuiltInLevelIsPlayed) {
-    for (const std::string& content : {std::string(), std::string("<Level><Obstacles>")}) {
-        auto level = content.empty() ? build("/nonexistent/level_1.xml") : fromXml(content);
-        expectBuiltIn(*level, content.empty() ? "missing" : "not well-formed");
+    struct Case {
+        const char* what;
+        std::string content;
+        const char* said;
+    } cases[] = {
+        {"missing", "", "/nonexistent/level_1.xml does not exist\n"},
+        {"not well-formed", "<Level><Obstacles>", " is not well-formed XML: Start-end tags mismatch at byte 17\n"},
+        {"empty", " ", " is not well-formed XML: No document element found at byte 1\n"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        auto level = c.content.empty() ? build("/nonexistent/level_1.xml") : fromXml(c.content);
+        const std::string err = testing::internal::GetCapturedStderr();
+        expectBuiltIn(*level, c.what);
+        EXPECT_NE(err.find(c.said), std::string::npos) << c.what << ": " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.what << ": " << err;
     }
 }
 
@@ -63,7 +138,7 @@ TEST_F(LevelTest, AnyFailureToReadTheFileGivesTheBuiltInLevelPromptly) {
         auto level = build(bad.path);
         const std::string err = testing::internal::GetCapturedStderr();
         expectBuiltIn(*level, bad.what);
-        EXPECT_NE(err.find(bad.path + ": "), std::string::npos) << bad.what << ": " << err;
+        EXPECT_EQ(err.rfind(bad.path + " ", 0), 0u) << bad.what << ": " << err;
         EXPECT_NE(err.find(bad.said), std::string::npos) << bad.what << ": " << err;
         EXPECT_LT(peakKiB() - before, 64 * 1024) << bad.what << ": nothing is read";
     }
@@ -206,6 +281,100 @@ TEST_F(LevelTest, EventsDriveJumpPauseCameraAndMenus) {
     level->ended = true;
     level->handleEvent(keyUp(Key::P));
     EXPECT_FALSE(level->paused) << "p does nothing once the run has ended";
+}
+
+namespace {
+
+enum class SubState { Playing, Looking, Paused, Ended, EndedPaused };
+
+// What a level shows of the input it has been given.
+struct Seen {
+    float vz, zoom;
+    int view;
+    bool look, paused;
+    int pauseSelected, resultSelected;
+};
+
+Seen seen(const Level& l) {
+    return {l.player->velocity.z,  l.camera.zoom,         l.camera.view, l.camera.mouseLook, l.paused,
+            l.pauseMenu->selected, l.resultMenu->selected};
+}
+
+// The changes between two looks at a level, and the response, in words.
+std::string changes(const Seen& a, const Seen& b, const Response& r, std::vector<std::string>& ran) {
+    std::vector<std::string> words;
+    if (r.quit) words.push_back("quit");
+    if (r.waitMs == kMenuKeyWaitMs) words.push_back("wait");
+    else if (r.waitMs) words.push_back("wait " + std::to_string(r.waitMs));
+    if (b.vz != a.vz) words.push_back("jump");
+    if (b.zoom != a.zoom) words.push_back(b.zoom < a.zoom ? "zoom in" : "zoom out");
+    if (b.view != a.view) words.push_back("view");
+    if (b.look != a.look) words.push_back(b.look ? "look on" : "look off");
+    if (b.paused != a.paused) words.push_back(b.paused ? "pause" : "resume");
+    if (b.pauseSelected != a.pauseSelected) words.push_back("pause menu " + std::to_string(b.pauseSelected));
+    if (b.resultSelected != a.resultSelected) words.push_back("result menu " + std::to_string(b.resultSelected));
+    for (const std::string& action : ran) words.push_back(action);
+    ran.clear();
+    std::string out;
+    for (const std::string& w : words) out += (out.empty() ? "" : ", ") + w;
+    return out;
+}
+
+}  // namespace
+
+// The level's whole key table: every event in every sub-state, and what it does there; an
+// event not listed does nothing.
+TEST_F(LevelTest, EveryEventActsOnlyInTheSubStatesItActsIn) {
+    std::vector<std::string> ran;
+    actions.resume = [&] { ran.push_back("continue"); };
+    actions.backToMain = [&] { ran.push_back("menu"); };
+    std::vector<Event> events;
+    for (EventType type : {EventType::KeyDown, EventType::KeyUp})
+        for (int k = 0; k <= static_cast<int>(Key::Other); ++k) events.push_back({type, static_cast<Key>(k)});
+    for (EventType type : {EventType::MouseButtonDown, EventType::MouseButtonUp, EventType::MouseMotion,
+                           EventType::Quit, EventType::Other})
+        events.push_back({type, Key::Other});
+    const auto key = [](EventType type, Key k) { return static_cast<int>(type) * 100 + static_cast<int>(k); };
+    const auto other = [&](EventType type) { return key(type, Key::Other); };
+
+    std::map<SubState, std::map<int, std::string>> table;
+    for (SubState s : {SubState::Playing, SubState::Looking}) {
+        table[s] = {{key(EventType::KeyDown, Key::Space), "jump"},
+                    {key(EventType::KeyDown, Key::PageUp), "zoom in"},
+                    {key(EventType::KeyDown, Key::PageDown), "zoom out"},
+                    {key(EventType::KeyUp, Key::V), "view"},
+                    {key(EventType::KeyUp, Key::P), "pause"},
+                    {other(EventType::Quit), "quit"}};
+    }
+    table[SubState::Playing][other(EventType::MouseButtonDown)] = "look on";
+    table[SubState::Looking][other(EventType::MouseButtonUp)] = "look off";
+    for (SubState s : {SubState::Paused, SubState::Ended, SubState::EndedPaused}) {
+        for (int k = 0; k <= static_cast<int>(Key::Other); ++k) table[s][key(EventType::KeyDown, Key(k))] = "wait";
+        table[s][other(EventType::Quit)] = "quit";
+    }
+    for (Key k : {Key::Down, Key::S, Key::Up, Key::W})
+        table[SubState::Paused][key(EventType::KeyDown, k)] = "wait, pause menu 1";
+    table[SubState::Paused][key(EventType::KeyUp, Key::Return)] = "continue";
+    table[SubState::Paused][key(EventType::KeyUp, Key::P)] = "resume";
+    table[SubState::Ended][key(EventType::KeyUp, Key::Return)] = "menu";
+    table[SubState::EndedPaused][key(EventType::KeyUp, Key::Return)] = "menu";
+
+    const char* names[] = {"playing", "looking", "paused", "ended", "ended while paused"};
+    for (const auto& [state, effects] : table) {
+        for (const Event& e : events) {
+            auto level = build("/nonexistent");
+            level->update(step(16));  // on the ground: it can jump
+            level->camera.setMouseLook(state == SubState::Looking);
+            level->paused = state == SubState::Paused || state == SubState::EndedPaused;
+            level->ended = state == SubState::Ended || state == SubState::EndedPaused;
+            const Seen before = seen(*level);
+            const Response r = level->handleEvent(e);
+            const auto it = effects.find(key(e.type, e.key));
+            EXPECT_EQ(changes(before, seen(*level), r, ran), it == effects.end() ? "" : it->second)
+                << names[static_cast<int>(state)] << ", event " << static_cast<int>(e.type) << " key "
+                << static_cast<int>(e.key);
+        }
+    }
 }
 
 TEST_F(LevelTest, HudShowsScoreAndSecondsSinceTheStart) {

@@ -29,3 +29,17 @@ TEST(Light, FacesAndFollowsThePlayer) {
     light.updatePosition({20, 0, -2});
     EXPECT_EQ(light.position, (std::array<float, 4>{17, 0, 10, 1}));
 }
+
+TEST(Light, StartsWhiteBehindTheStartAndShinesForwardAndUp) {
+    const Light light;
+    EXPECT_EQ(light.ambient, (std::array<float, 4>{0.4f, 0.4f, 0.4f, 1}));
+    EXPECT_EQ(light.diffuse, (std::array<float, 4>{1, 1, 1, 1}));
+    EXPECT_EQ(light.specular, (std::array<float, 4>{1, 1, 1, 1}));
+    EXPECT_EQ(light.position, (std::array<float, 4>{-2, 0, 10, 1})) << "positional";
+    EXPECT_EQ(light.spotDirection, (std::array<float, 3>{1, 0, -0.5f}));
+    EXPECT_EQ(kSpot.cutoff, 90.0f);
+    EXPECT_EQ(kSpot.exponent, 1.0f);
+    EXPECT_EQ(kSpot.constantAttenuation, 1.0f);
+    EXPECT_EQ(kSpot.linearAttenuation, 0.0f);
+    EXPECT_EQ(kSpot.quadraticAttenuation, 0.001f);
+}

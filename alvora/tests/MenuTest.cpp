@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Assets.h"
 #include "Menu.h"
 #include "TestSupport.h"
 
@@ -90,7 +91,8 @@ TEST_F(MenuTest, RefreshRecoloursOnlyTheLabelsThatChange) {
               (std::vector<std::string>{"text HEXABOUND 3D", "text Play", "text Settings", "text Quit"}));
 }
 
-// Every screen at two window sizes: the title a tenth down, the buttons in tenths below it.
+// Every screen at two window sizes: the title a tenth down, the buttons in tenths below it,
+// all centred, in their fonts and colours.
 TEST_F(MenuTest, EveryScreenHasItsButtonsOnItsRows) {
     struct Row {
         const char* label;
@@ -128,6 +130,9 @@ TEST_F(MenuTest, EveryScreenHasItsButtonsOnItsRows) {
             EXPECT_EQ(m.title.size(), vp.width / 15) << what;
             EXPECT_EQ(m.title.x, vp.width / 2) << what;
             EXPECT_EQ(m.title.y, vp.height / 10) << what;
+            EXPECT_EQ(m.title.fontName(), assets::kTitleFont) << what;
+            EXPECT_EQ(m.title.colour(), kYellow) << what;
+            EXPECT_EQ(m.title.align, Align::Centre) << what;
             ASSERT_EQ(m.count(), static_cast<int>(screen.rows.size())) << what;
             for (size_t i = 0; i < screen.rows.size(); ++i) {
                 const Button& b = *m.buttons[i];
@@ -136,7 +141,81 @@ TEST_F(MenuTest, EveryScreenHasItsButtonsOnItsRows) {
                 EXPECT_EQ(b.y, screen.rows[i].tenths * (vp.height / 10)) << what << ", " << screen.rows[i].label;
                 EXPECT_EQ(b.label.x, b.x) << what;
                 EXPECT_EQ(b.label.y, b.y) << what;
+                EXPECT_EQ(b.label.fontName(), assets::kTextFont) << what;
+                EXPECT_EQ(b.label.size(), 25) << what;
+                EXPECT_EQ(b.label.colour(), kYellow) << what << ": yellow until the first refresh";
+                EXPECT_EQ(b.label.align, Align::Centre) << what;
                 EXPECT_EQ(b.selected, i == 0) << what << ", " << screen.rows[i].label;
+            }
+        }
+    }
+}
+
+namespace {
+
+// The settings that differ, by name.
+std::string settingsChanged(const Settings& a, const Settings& b) {
+    std::string out;
+    const auto add = [&](bool changed, const char* name) {
+        if (changed) out += (out.empty() ? "" : ", ") + std::string(name);
+    };
+    add(a.gameSpeed != b.gameSpeed, "gameSpeed");
+    add(a.wireframe != b.wireframe, "wireframe");
+    add(a.textures != b.textures, "textures");
+    add(a.smoothShading != b.smoothShading, "smoothShading");
+    add(a.lights != b.lights, "lights");
+    add(a.lightsEnable != b.lightsEnable, "lightsEnable");
+    add(a.lightColor != b.lightColor, "lightColor");
+    add(a.lightFacing != b.lightFacing, "lightFacing");
+    return out;
+}
+
+}  // namespace
+
+// Every row of every screen: Up and Down (and w and s) reach it with wrapping, and Return
+// released on it runs its own action or changes its own setting, and nothing else.
+TEST_F(MenuTest, EveryButtonOfEveryScreenDoesItsOwnThing) {
+    std::vector<std::string> ran;
+    MenuActions all;
+    all.play = [&] { ran.push_back("play"); };
+    all.openSettings = [&] { ran.push_back("openSettings"); };
+    all.quit = [&] { ran.push_back("quit"); };
+    all.openLights = [&] { ran.push_back("openLights"); };
+    all.settingsBack = [&] { ran.push_back("settingsBack"); };
+    all.lightsBack = [&] { ran.push_back("lightsBack"); };
+    all.resume = [&] { ran.push_back("resume"); };
+    all.backToMain = [&] { ran.push_back("backToMain"); };
+    struct Screen {
+        MenuKind kind;
+        std::vector<std::string> does;
+    } screens[] = {
+        {MenuKind::Main, {"play", "openSettings", "quit"}},
+        {MenuKind::Settings, {"openLights", "gameSpeed", "wireframe", "textures", "smoothShading", "settingsBack"}},
+        {MenuKind::Lights, {"lights", "lightsEnable", "lightColor", "lightFacing", "lightsBack"}},
+        {MenuKind::Pause, {"resume", "backToMain"}},
+        {MenuKind::Result, {"backToMain"}},
+    };
+    for (const Screen& screen : screens) {
+        const int n = static_cast<int>(screen.does.size());
+        for (int row = 0; row < n; ++row) {
+            for (bool upward : {false, true}) {
+                Settings s;
+                Menu m("", screen.kind, Viewport{}, all, s);
+                // Down row times, or Up the other way round, w and s taking turns with the arrows.
+                const int presses = upward ? (n - row) % n : row;
+                for (int i = 0; i < presses; ++i) {
+                    const Key k = upward ? (i % 2 ? Key::W : Key::Up) : (i % 2 ? Key::S : Key::Down);
+                    EXPECT_EQ(m.handleEvent(keyDown(k)).waitMs, kMenuKeyWaitMs);
+                }
+                ASSERT_EQ(m.selected, row) << screen.does[static_cast<size_t>(row)] << (upward ? " from below" : "");
+                const Settings before = s;
+                m.handleEvent(keyDown(Key::Return));
+                EXPECT_TRUE(ran.empty() && settingsChanged(before, s).empty()) << "Return held does nothing";
+                m.handleEvent(keyUp(Key::Return));
+                std::string did = settingsChanged(before, s);
+                for (const std::string& a : ran) did += (did.empty() ? "" : ", ") + a;
+                ran.clear();
+                EXPECT_EQ(did, screen.does[static_cast<size_t>(row)]);
             }
         }
     }

@@ -32,3 +32,16 @@ TEST(ObjModel, FaceCountsBeyondTheCornersStopAtTheLastCorner) {
     m.faceCorners = {3, 3};
     EXPECT_EQ(toFlatArrays(m).corners, 2);
 }
+
+TEST(ObjModel, SkinWeightLinesAreEmptiedBeforeTheLoaderSeesThem) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"v 0 0 0\nvw 0 1e30 0.5\nf 1 1 1\n", "v 0 0 0\n\nf 1 1 1\n"},
+        {" \tvw\t0 1e30 1", ""},
+        {"vw 0 1e30 1\r\nvw 1 2 3\rv 1 2 3", "\r\n\rv 1 2 3"},
+        {"vwx 1\nv w\nvw\nvt 0 0\n# vw 1\n", "vwx 1\nv w\nvw\nvt 0 0\n# vw 1\n"},
+        {std::string("vw\0 1\nvw 2\0 3\n", 14), std::string("vw\0 1\n\n", 7)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(withoutSkinWeights(c.in), c.out) << c.in;
+}

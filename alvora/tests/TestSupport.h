@@ -28,13 +28,26 @@ struct FakeClock : Clock {
     uint32_t ticks() const override { return now; }
 };
 
+// A line of text as it was when drawn.
+struct DrawnText {
+    std::string text, fontName;
+    int size = 0;
+    Colour colour;
+    Align align = Align::Left;
+    int x = 0, y = 0;
+};
+
 // Writes down what was drawn, in order.
 struct RecordingPainter : Painter {
     std::vector<std::string> calls;
+    std::vector<DrawnText> texts;
     Viewport vp;
     Viewport viewport() const override { return vp; }
     void fillPolygons() override { calls.push_back("fill"); }
-    void drawText(const Text& t) override { calls.push_back("text " + t.text()); }
+    void drawText(const Text& t) override {
+        calls.push_back("text " + t.text());
+        texts.push_back({t.text(), t.fontName(), t.size(), t.colour(), t.align, t.x, t.y});
+    }
     void beginScene(const Camera&, const Light* light) override { calls.push_back(light ? "scene lit" : "scene"); }
     void drawPlain(ObjectKind k, Vec3 p) override { calls.push_back(name(k) + " " + std::to_string(int(p.x))); }
     void drawEndPiece(Vec3 p, bool turned) override {

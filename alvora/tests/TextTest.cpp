@@ -38,3 +38,17 @@ TEST(Text, DefaultsAndRenderingOnlyOnChange) {
     t.setColour(kWhite);
     EXPECT_NE(t.revision(), r1);
 }
+
+TEST(Text, TheColoursOfTheWriting) {
+    struct Case {
+        const char* what;
+        Colour colour, rgb;
+    } cases[] = {{"titles and unselected labels", kYellow, {255, 255, 0}},
+                 {"the selected label", kWhite, {255, 255, 255}},
+                 {"the HUD and the total score", kBlue, {0, 0, 255}}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.colour.r, c.rgb.r) << c.what;
+        EXPECT_EQ(c.colour.g, c.rgb.g) << c.what;
+        EXPECT_EQ(c.colour.b, c.rgb.b) << c.what;
+    }
+}

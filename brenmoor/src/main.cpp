@@ -34,7 +34,6 @@ struct Game {
     Runner runner{loadTexture};
     Course course{loadTexture};
     LoopState s;
-    Uint32 lastTick = SDL_GetTicks();
     MainMenu mainMenu{loadTexture};
     SettingsMenu settingsMenu{loadTexture};
     GlMenuPainter menuPainter;
@@ -64,9 +63,6 @@ Key keyOf(SDL_Keycode k) {
     default: return Key::Other;
     }
 }
-
-// Held keys repeat; only the jump keys act on repeats, the toggles once per press.
-bool actsOnRepeat(Key k) { return k == Key::Space || k == Key::W || k == Key::Up; }
 
 // Unless a driver is chosen, only windowed ones: without a display SDL would play unseen offscreen.
 void preferWindowedVideo() {
@@ -125,12 +121,9 @@ void handlePlayingEvents(Game& g) {
         if (e.type == SDL_QUIT) {
             g.s.quit = true;
         } else if (e.type == SDL_KEYDOWN) {
-            if (e.key.keysym.sym == SDLK_F11) {
-                if (!e.key.repeat) toggleFullscreen(g.window);
-                continue;
-            }
-            Key k = keyOf(e.key.keysym.sym);
-            if (!e.key.repeat || actsOnRepeat(k)) playingKeyDown(g.s, g.runner, g.course, k);
+            // A held key acts again on each of its repeats.
+            if (e.key.keysym.sym == SDLK_F11) toggleFullscreen(g.window);
+            else playingKeyDown(g.s, g.runner, g.course, keyOf(e.key.keysym.sym));
         } else if (e.type == SDL_KEYUP) {
             playingKeyUp(g.s, keyOf(e.key.keysym.sym));
         } else if (e.type == SDL_MOUSEMOTION) {
@@ -159,12 +152,6 @@ void setLights(const LightSetup& l) {
     }
 }
 
-float stepClock(Game& g) {
-    Uint32 prevTick = g.lastTick;
-    g.lastTick = SDL_GetTicks();
-    return stepTime(prevTick, g.lastTick);
-}
-
 void applyRenderSettings(const Settings& s) {
     glPolygonMode(GL_FRONT_AND_BACK, s.wireframe ? GL_LINE : GL_FILL);
     if (s.lighting) glEnable(GL_LIGHTING);
@@ -190,7 +177,7 @@ void playingFrame(Game& g) {
     placeCamera(cameraFor(g.s, g.runner));
     const ViewVolume view = currentView();
     setLights(lightsFor(g.s));
-    const float dt = stepClock(g);
+    const float dt = advanceStepClock(g.s, SDL_GetTicks());
     if (collide(g.s, g.runner, g.course)) g.fonts.draw(winTexts());
     stepRunner(g.s, g.runner, g.course, dt);
     applyRenderSettings(g.s.settings);
@@ -233,7 +220,6 @@ int main(int argc, char** argv) {
     const int rockList = models.load(assets::kRockModel);
     {
         Game g(window, models.model(treeList), models.model(rockList));
-        Screen previousScreen = g.s.screen;
         while (!g.s.quit) {
             const Screen screen = g.s.screen;
             switch (screen) {
@@ -245,13 +231,8 @@ int main(int argc, char** argv) {
                 g.settingsMenu.draw(g.s.settings, g.menuPainter);
                 handleSettingsEvents(g);
                 break;
-            case Screen::Playing:
-                // Time spent in the menus does not count as a step of the run.
-                if (previousScreen != Screen::Playing) g.lastTick = SDL_GetTicks();
-                playingFrame(g);
-                break;
+            case Screen::Playing: playingFrame(g); break;
             }
-            previousScreen = screen;
             SDL_GL_SwapWindow(window);
         }
     }

@@ -39,6 +39,26 @@ TEST(Course, LayoutHasTheFixedCountsAndCells) {
     EXPECT_EQ(c.cell(10), c.cell(128)) << "cells share one object per kind";
 }
 
+TEST(Course, EveryCellOfTheLayout) {
+    // ' ' empty, 'p' spike, '1' single, '2' double, '3' triple; one character a cell.
+    const std::string layout = std::string(10, ' ') +  // 0-9
+                               "p   pp    1   1p    111222333ppp   1   pp   2   pp2    222ppp   2   p222ppp222pppp111p"
+                               "   pp   2   1p   pp   333ppp   1p";
+    ASSERT_EQ(layout.size(), 129u) << "the last filled cell is 128";
+    Course c(noTextures());
+    for (int i = 0; i < Course::length; ++i) {
+        const char kind = i < int(layout.size()) ? layout[size_t(i)] : ' ';
+        const Obstaculo* o = c.cell(i);
+        if (kind == ' ') {
+            EXPECT_EQ(o, nullptr) << "cell " << i;
+            continue;
+        }
+        ASSERT_NE(o, nullptr) << "cell " << i;
+        EXPECT_EQ(o->deadly, kind == 'p') << "cell " << i;
+        EXPECT_EQ(o->height, kind == 'p' ? 1.0f : float(kind - '0')) << "cell " << i;
+    }
+}
+
 TEST(Course, LoadsObstacleTexturesThenItsOwn) {
     RecordingLoader rec;
     Course c(rec.loader());

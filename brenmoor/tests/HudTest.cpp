@@ -63,3 +63,44 @@ TEST(Hud, TextsOfEachSituation) {
     EXPECT_EQ(time.y, 458);
     EXPECT_EQ(time.font, HudFont::Small);
 }
+
+// Every text of every situation: words, colour, position and font.
+TEST(Hud, TextTableWhole) {
+    const HudFont L = HudFont::Large, S = HudFont::Small;
+    const std::vector<HudText> win = {
+        {"YOU WIN!!!", 0, 1, 0, 258, 270, L},
+        {"PRESS SPACE TO RESTART", 1, 1, 1, 230, 240, S},
+    };
+    const HudText lives{"Lifes: 4", 1, 1, 0, 10, 460, S};
+    const std::vector<HudText> over = {
+        lives, {"GAME OVER", 1, 0, 0, 258, 270, L}, {"PRESS SPACE TO RESTART", 1, 1, 1, 235, 240, S}};
+    const std::vector<HudText> paused = {lives,
+                                         {"PAUSE", 0, 1, 0, 280, 270, L},
+                                         {"PRESS P TO CONTINUE", 1, 1, 1, 240, 240, S},
+                                         {"PRESS S FOR SETTINGS", 1, 1, 1, 236, 220, S}};
+    const struct {
+        const char* what;
+        std::vector<HudText> got, expected;
+    } cases[] = {
+        {"win", winTexts(), win},
+        {"running", statusTexts(4, false, false), {lives}},
+        {"game over", statusTexts(4, true, false), over},
+        {"game over, paused", statusTexts(4, true, true), over},
+        {"paused", statusTexts(4, false, true), paused},
+        {"time", {timeText(0)}, {{"Time: 0s", 1, 1, 1, 550, 458, S}}},
+    };
+    for (const auto& k : cases) {
+        ASSERT_EQ(k.got.size(), k.expected.size()) << k.what;
+        for (size_t i = 0; i < k.got.size(); ++i) {
+            const HudText &t = k.got[i], &e = k.expected[i];
+            SCOPED_TRACE(std::string(k.what) + ": " + e.text);
+            EXPECT_EQ(t.text, e.text);
+            EXPECT_EQ(t.r, e.r);
+            EXPECT_EQ(t.g, e.g);
+            EXPECT_EQ(t.b, e.b);
+            EXPECT_EQ(t.x, e.x);
+            EXPECT_EQ(t.y, e.y);
+            EXPECT_EQ(t.font, e.font);
+        }
+    }
+}

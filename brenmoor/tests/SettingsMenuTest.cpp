@@ -81,3 +81,39 @@ TEST(SettingsMenu, ActivateCyclesEachRow) {
     press(SettingsRow::Back, 1);
     EXPECT_EQ(screen, Screen::MainMenu);
 }
+
+// Every quad of the screen, every edge, with each row selected in turn.
+TEST(SettingsMenu, LayoutOfEveryQuad) {
+    SettingsMenu m(noTextures());
+    m.title = 100;
+    for (unsigned i = 0; i < 7; ++i) {
+        m.labels[i] = 10 + i;
+        m.activeLabels[i] = 20 + i;
+    }
+    m.back = 30;
+    m.backActive = 31;
+    m.one = 1, m.two = 2, m.three = 3, m.on = 4, m.off = 5;
+    const float rowY[8][2] = {{0.5f, 0.6f},  {0.35f, 0.45f},   {0.2f, 0.3f},   {0.05f, 0.15f},
+                              {-0.1f, 0.0f}, {-0.25f, -0.15f}, {-0.4f, -0.3f}, {-0.7f, -0.6f}};
+    const unsigned startValues[7] = {2, 5, 4, 4, 4, 1, 1};
+    for (int selected = 0; selected < SettingsMenu::rows; ++selected) {
+        m.selection = SettingsRow(selected);
+        std::vector<MenuQuad> expected{{100, -1, 1, 0.6f, 1}};
+        for (int row = 0; row < 8; ++row) {
+            const bool active = row == selected;
+            const unsigned label = row == 7 ? (active ? 31u : 30u) : (active ? 20u : 10u) + unsigned(row);
+            expected.push_back({label, -0.3f, 0, rowY[row][0], rowY[row][1]});
+            if (row < 7) expected.push_back({startValues[row], 0.3f, 0.4f, rowY[row][0], rowY[row][1]});
+        }
+        const std::vector<MenuQuad> q = m.quads(Settings{});
+        ASSERT_EQ(q.size(), expected.size());
+        for (size_t i = 0; i < q.size(); ++i) {
+            SCOPED_TRACE("row " + std::to_string(selected) + " selected, quad " + std::to_string(i));
+            EXPECT_EQ(q[i].texture, expected[i].texture);
+            EXPECT_FLOAT_EQ(q[i].left, expected[i].left);
+            EXPECT_FLOAT_EQ(q[i].right, expected[i].right);
+            EXPECT_FLOAT_EQ(q[i].bottom, expected[i].bottom);
+            EXPECT_FLOAT_EQ(q[i].top, expected[i].top);
+        }
+    }
+}

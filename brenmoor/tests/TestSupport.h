@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Course.h"
+#include "Settings.h"
 #include "TextureLoader.h"
 
 struct RecordingLoader {
@@ -34,3 +35,10 @@ struct CourseRecorder : CoursePainter {
     void ground(int length, unsigned, unsigned, bool) override { calls.push_back("ground " + std::to_string(length)); }
     void goal(float x, unsigned, bool) override { calls.push_back("goal " + std::to_string(int(x))); }
 };
+
+// The seven settings in one line, for comparing whole records with a readable message.
+inline std::string describe(const Settings& s) {
+    return "speed " + std::to_string(int(s.speed)) + (s.wireframe ? " wireframe" : "") +
+           (s.textures ? " textures" : "") + (s.smooth ? " smooth" : " flat") + (s.lighting ? " lit" : " unlit") +
+           " direction " + std::to_string(int(s.lightDirection)) + " colour " + std::to_string(int(s.lightColour));
+}

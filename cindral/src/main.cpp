@@ -6,10 +6,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
-#include "Archivos.h"
 #include "Assets.h"
 #include "Configuracion.h"
 #include "Entrada.h"
@@ -20,6 +18,7 @@
 #include "Modelo.h"
 #include "Nivel.h"
 #include "Partida.h"
+#include "StartDirectory.h"
 #include "Superposicion.h"
 #include "Texturas.h"
 #include "Tuning.h"
@@ -44,16 +43,6 @@ void fijarEstado() {
     gluPerspective(45, double(4.0f / 3.0f), 0.1, 100);
     glEnable(GL_DEPTH_TEST);
     glMatrixMode(GL_MODELVIEW);
-}
-
-// The files are found from the run directory only; a person who started the game elsewhere is
-// told where to start it (the model is the first file read).
-void avisarSiSeEmpiezaEnOtroLado() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (fs::exists(assets::kHeroModel, ec)) return;
-    const fs::path here = fs::current_path(ec), exe = fs::read_symlink("/proc/self/exe", ec);
-    std::fprintf(stderr, "%s\n", avisoDirectorio(here.string(), exe.parent_path().string()).c_str());
 }
 
 // Only drivers that open a real window, unless the person chose one; an empty choice is none
@@ -194,7 +183,8 @@ long long microsegundosDesde(Reloj::time_point& previous) {
 }  // namespace
 
 int main() {
-    avisarSiSeEmpiezaEnOtroLado();
+    // The files are found from the run directory only, and the model is the first one read.
+    hexabound::reportWrongDirectory("cindral", assets::kHeroModel);
     Fuente::instancia();
 
     preferWindowedVideo();

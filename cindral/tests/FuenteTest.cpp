@@ -1,42 +1,67 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Fuente.h"
 
 using namespace cindral;
 
+// Every character of the font: its cell in the 13 x 4 grid, all four corners.
 TEST(Fuente, GlyphCells) {
     const struct {
-        char c;
-        int column;
+        std::string chars;
+        int firstColumn;
         double t0, t1;
-    } cases[] = {{'a', 0, 0.75, 1},   {'m', 12, 0.75, 1},  {'n', 0, 0.5, 0.75}, {'z', 12, 0.5, 0.75},
-                 {'0', 0, 0.25, 0.5}, {'9', 9, 0.25, 0.5}, {':', 11, 0, 0.25}};
-    for (const auto& c : cases) {
-        const Celda* cell = Fuente::instancia().celda(c.c);
-        ASSERT_NE(cell, nullptr) << c.c;
-        const double s0 = double(float(c.column / 13.0)), s1 = double(float((c.column + 1) / 13.0));
-        EXPECT_EQ((*cell)[0].x, s0) << c.c;
-        EXPECT_EQ((*cell)[0].y, c.t0) << c.c;
-        EXPECT_EQ((*cell)[1].y, c.t1) << c.c;
-        EXPECT_EQ((*cell)[2].x, s1) << c.c;
-        EXPECT_EQ((*cell)[3].y, c.t0) << c.c;
-    }
-    for (char missing : {'A', ' ', '-', '.'}) EXPECT_EQ(Fuente::instancia().celda(missing), nullptr) << missing;
+    } rows[] = {{"abcdefghijklm", 0, 0.75, 1},
+                {"nopqrstuvwxyz", 0, 0.5, 0.75},
+                {"0123456789", 0, 0.25, 0.5},
+                {":", 11, 0, 0.25}};
+    int found = 0;
+    for (const auto& row : rows)
+        for (size_t k = 0; k < row.chars.size(); ++k) {
+            const char ch = row.chars[k];
+            const Celda* cell = Fuente::instancia().celda(ch);
+            ASSERT_NE(cell, nullptr) << ch;
+            const int column = row.firstColumn + int(k);
+            const double s0 = double(float(column / 13.0)), s1 = double(float((column + 1) / 13.0));
+            const double expected[4][2] = {{s0, row.t0}, {s0, row.t1}, {s1, row.t1}, {s1, row.t0}};
+            for (size_t i = 0; i < 4; ++i) {
+                EXPECT_EQ((*cell)[i].x, expected[i][0]) << ch << " corner " << i;
+                EXPECT_EQ((*cell)[i].y, expected[i][1]) << ch << " corner " << i;
+                EXPECT_EQ((*cell)[i].z, 0) << ch << " corner " << i;
+            }
+            ++found;
+        }
+    EXPECT_EQ(found, 37);
+    for (char missing : {'A', 'Z', ' ', '-', '.', ';', '\0'})
+        EXPECT_EQ(Fuente::instancia().celda(missing), nullptr) << int(missing);
 }
 
+// Each glyph of a line is 0.025 wide and 0.05 high, side by side from 0.05 of the width at the
+// left and 0.05 of the height at the top, showing its cell upright.
 TEST(Fuente, ScoreLine) {
-    const std::vector<Glifo> line = lineaPuntaje(0);
-    ASSERT_EQ(line.size(), 9u);
-    EXPECT_FLOAT_EQ(line.front().x0, 0.05f);
-    EXPECT_FLOAT_EQ(line.back().x1, 0.275f);
-    EXPECT_FLOAT_EQ(line[1].x0, 0.075f);
-    EXPECT_FLOAT_EQ(line[0].y0, 0.05f);
-    EXPECT_FLOAT_EQ(line[0].y1, 0.1f);
-    // The top-left of the 'p' on screen shows the top-left of its cell.
-    const Celda& p = *Fuente::instancia().celda('p');
-    EXPECT_EQ(line[0].coords[0].x, p[1].x);
-    EXPECT_EQ(line[0].coords[0].y, p[1].y);
-    EXPECT_EQ(line[0].coords[3].y, p[0].y);
-    EXPECT_EQ(textoPuntaje(1234), "puntaje:1234");
-    EXPECT_EQ(lineaPuntaje(1234).size(), 12u);
+    EXPECT_EQ(textoPuntaje(0), "puntaje:0");
+    EXPECT_EQ(textoPuntaje(1234567890), "puntaje:1234567890");
+    for (int score : {0, 1234567890}) {
+        const std::string text = textoPuntaje(score);
+        const std::vector<Glifo> line = lineaPuntaje(score);
+        ASSERT_EQ(line.size(), text.size()) << score;
+        for (size_t k = 0; k < line.size(); ++k) {
+            const Glifo& g = line[k];
+            EXPECT_FLOAT_EQ(g.x0, float(0.05 + 0.025 * double(k))) << text << " glyph " << k;
+            EXPECT_FLOAT_EQ(g.x1, float(0.075 + 0.025 * double(k))) << text << " glyph " << k;
+            EXPECT_EQ(g.y0, 0.05f) << k;
+            EXPECT_EQ(g.y1, 0.1f) << k;
+            // Top-left, top-right, bottom-right, bottom-left of the screen show the cell's
+            // (s0, t1), (s1, t1), (s1, t0), (s0, t0).
+            const Celda& c = *Fuente::instancia().celda(text[k]);
+            const size_t corner[4] = {1, 2, 3, 0};
+            for (size_t i = 0; i < 4; ++i) {
+                EXPECT_EQ(g.coords[i].x, c[corner[i]].x) << text[k] << " corner " << i;
+                EXPECT_EQ(g.coords[i].y, c[corner[i]].y) << text[k] << " corner " << i;
+            }
+        }
+        EXPECT_FLOAT_EQ(line.back().x1, float(0.05 + 0.025 * double(text.size()))) << "no gap between glyphs";
+    }
+    EXPECT_FLOAT_EQ(lineaPuntaje(0).back().x1, 0.275f);
 }

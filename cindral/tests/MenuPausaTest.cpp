@@ -27,11 +27,25 @@ TEST(MenuPausa, PicturesFollowTheSettings) {
     EXPECT_EQ(pictures()[1], I::Ninguna) << "no new picture for an unknown level";
 }
 
-TEST(MenuPausa, SelectedItemIsBright) {
-    const auto items = itemsMenu(ItemMenu::Sombreado, Configuracion{});
-    for (size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(items[i].brillo, i == 3 ? 1.0f : 0.5f) << i;
-        EXPECT_NEAR(items[i].y0, 0.2 + 0.1 * double(i), 1e-6);
-        EXPECT_NEAR(items[i].y1, items[i].y0 + 0.1, 1e-6);
+// Every item under every selection: the selected one bright, the column from the top in steps
+// of a tenth, all between x 0.2 and 0.8; and the controls picture along the bottom.
+TEST(MenuPausa, TheLayoutOfEveryItemUnderEverySelection) {
+    for (int selected = 0; selected < kItems; ++selected) {
+        const auto items = itemsMenu(ItemMenu(int(ItemMenu::Reanudar) + selected), Configuracion{});
+        for (int k = 0; k < kItems; ++k) {
+            const ItemDibujado& item = items[size_t(k)];
+            EXPECT_EQ(item.brillo, k == selected ? 1.0f : 0.5f) << "item " << k << ", selected " << selected;
+            EXPECT_EQ(item.area.x0, 0.2f) << k;
+            EXPECT_EQ(item.area.x1, 0.8f) << k;
+            EXPECT_FLOAT_EQ(item.area.y0, float(0.2 + 0.1 * k)) << k;
+            EXPECT_FLOAT_EQ(item.area.y1, float(0.3 + 0.1 * k)) << k;
+            if (k > 0) {
+                EXPECT_EQ(item.area.y0, items[size_t(k - 1)].area.y1) << "no gap above item " << k;
+            }
+        }
     }
+    EXPECT_EQ(kControles.x0, 0.01f);
+    EXPECT_EQ(kControles.y0, 0.86f);
+    EXPECT_EQ(kControles.x1, 0.99f);
+    EXPECT_EQ(kControles.y1, 0.99f);
 }

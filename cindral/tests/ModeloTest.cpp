@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "Modelo.h"
+#include "TempDir.h"
 
 using namespace cindral;
 
@@ -104,10 +109,37 @@ TEST(Modelo, AFaceWithoutCornersIsKeptEmpty) {
     EXPECT_EQ(m.caras[1].posiciones.size(), 3u);
 }
 
-TEST(Modelo, AMissingFileGivesNoFaces) {
-    const auto m = cargarModelo("no/such/model.obj", 1.0);
-    EXPECT_TRUE(m->caras.empty());
-    EXPECT_EQ(m->fileName, "no/such/model.obj");
-    EXPECT_EQ(m->size, 1.0);
-    EXPECT_TRUE(m->vertices({}).empty());
+// Whatever stands where the model should be, the hero has no faces; all but a missing file,
+// which the line about the start directory names, get one line on standard error naming it.
+TEST(Modelo, AFileThatCannotBeUsedGivesNoFacesAndOneLine) {
+    const support::TempDir tmp("cindral-modelo");
+    tmp.write("small.obj", std::string(kLists) + "f 1/1/1 2/2/1 3/3/1\n");
+    tmp.write("empty.obj", "");
+    tmp.write("no-faces.obj", kLists);
+    std::filesystem::create_directory(tmp.at("dir.obj"));
+    tmp.sized("huge.obj", std::uintmax_t(4) << 30, "v 0 0 0\n");  // sparse: nothing is written
+    mkfifo(tmp.at("pipe.obj").c_str(), 0600);
+    const struct {
+        const char* name;
+        size_t faces;
+        std::string line;  // on standard error, after the path
+    } cases[] = {
+        {"small.obj", 1, ""},
+        {"missing.obj", 0, ""},
+        {"empty.obj", 0, ": no faces in it; the hero is not drawn\n"},
+        {"no-faces.obj", 0, ": no faces in it; the hero is not drawn\n"},
+        {"dir.obj", 0, " is a directory, not a file; the hero is not drawn\n"},
+        {"huge.obj", 0,
+         " is 4294967296 bytes, more than " + std::to_string(kMaxBytesModelo) + "; the hero is not drawn\n"},
+        {"pipe.obj", 0, " is not a regular file; the hero is not drawn\n"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        const auto m = cargarModelo(tmp.at(c.name), 1.0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line.empty() ? "" : tmp.at(c.name) + c.line) << c.name;
+        EXPECT_EQ(m->caras.size(), c.faces) << c.name;
+        EXPECT_EQ(m->fileName, tmp.at(c.name));
+        EXPECT_EQ(m->size, 1.0);
+        EXPECT_TRUE(m->vertices({}).empty());
+    }
 }

@@ -59,6 +59,7 @@ TEST(Nivel, TheLayoutCellByCell) {
     for (const auto& st : stacks)
         for (int i = st.first; i <= st.last; i += st.step) expected[size_t(st.lane)][size_t(i)] = st.stack;
     Nivel nivel(1.0);
+    EXPECT_EQ(nivel.errores(), std::vector<std::string>{}) << "the layout stacks shapes on holes";
     ASSERT_EQ(nivel.numeroCarriles(), 3);
     for (size_t lane = 0; lane < 3; ++lane) {
         ASSERT_EQ(nivel.carriles[lane].size(), size_t(kCeldas));
@@ -110,6 +111,10 @@ TEST(Nivel, StackingPlacesEachShapeOnTheOneBelow) {
     EXPECT_DOUBLE_EQ(pyramid->x, 38.0);
     EXPECT_EQ(chainLength(nivel.carriles[0][62]), 2);
     EXPECT_DOUBLE_EQ(nivel.carriles[0][62]->above->y, 0.5);
+
+    Prisma onAHole(0.5, 1.0, {17, 0, 0});
+    EXPECT_FALSE(apilar(nullptr, &onAHole)) << "a hole has nothing to stack on";
+    EXPECT_EQ(onAHole.y, 0);
 }
 
 TEST(Nivel, CoveredOnlyUnderAPrism) {

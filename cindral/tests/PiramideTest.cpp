@@ -6,26 +6,34 @@
 
 using namespace cindral;
 
+// Every corner: the base square, then the four sides, each two base corners and the apex; the
+// primitives they start, and the texture coordinates by vertex.
 TEST(Piramide, CornersApexAndPrimitives) {
-    const Piramide p(0.5, 1.0, {12, 0.5, 0});
-    const Puntos v = p.vertices({});
+    const double T = 2.0, S = 0.5, x = 12, y = 0.5, z = -5;
+    const Piramide p(S, T, {x, y, z});
+    const Punto p00{x, y, z}, p01{x, y, z + T}, p10{x + T, y, z}, p11{x + T, y, z + T}, apex{x + 1, y + S, z + 1};
+    const Punto expected[16] = {p00, p01, p10, p11, p10, p11, apex, p00, p10, apex, p01, p11, apex, p00, p01, apex};
+    const Puntos v = p.vertices({100, 100, 100});  // its own position counts
     ASSERT_EQ(v.size(), 16u);
-    EXPECT_DOUBLE_EQ(v[1].z, 1.0);
-    EXPECT_DOUBLE_EQ(v[2].x, 13.0);
-    for (int apex : {6, 9, 12, 15}) {
-        EXPECT_DOUBLE_EQ(v[size_t(apex)].x, 12.5);
-        EXPECT_DOUBLE_EQ(v[size_t(apex)].y, 1.0);
-        EXPECT_DOUBLE_EQ(v[size_t(apex)].z, 0.5);
+    for (size_t n = 0; n < 16; ++n) {
+        EXPECT_DOUBLE_EQ(v[n].x, expected[n].x) << n;
+        EXPECT_DOUBLE_EQ(v[n].y, expected[n].y) << n;
+        EXPECT_DOUBLE_EQ(v[n].z, expected[n].z) << n;
     }
     const Primitiva starts[16] = {
         Primitiva::Cuadrilateros, Primitiva::Triangulos, Primitiva::Ninguna,    Primitiva::Ninguna,
         Primitiva::Triangulos,    Primitiva::Ninguna,    Primitiva::Ninguna,    Primitiva::Triangulos,
         Primitiva::Ninguna,       Primitiva::Ninguna,    Primitiva::Triangulos, Primitiva::Ninguna,
         Primitiva::Ninguna,       Primitiva::Triangulos, Primitiva::Ninguna,    Primitiva::Ninguna};
-    for (int n = 0; n < 16; ++n) EXPECT_EQ(p.comienzaEn(n), starts[n]) << n;
-    EXPECT_DOUBLE_EQ(p.coordenadaTextura(5, false).x, 0.5);
-    EXPECT_DOUBLE_EQ(p.coordenadaTextura(5, false).y, 1.0);
-    EXPECT_DOUBLE_EQ(p.coordenadaTextura(6, false).y, 0.0);
+    const double texture[3][2] = {{0, 0}, {1, 0}, {0.5, 1}};
+    for (int n = 0; n < 16; ++n) {
+        EXPECT_EQ(p.comienzaEn(n), starts[n]) << n;
+        for (bool covered : {false, true}) {
+            EXPECT_EQ(p.coordenadaTextura(n, covered).x, texture[n % 3][0]) << n;
+            EXPECT_EQ(p.coordenadaTextura(n, covered).y, texture[n % 3][1]) << n;
+        }
+    }
+    EXPECT_EQ(p.ambiente(), 0.5) << "the spikes' material";
 }
 
 TEST(Piramide, SlantDependsOnWhereItStands) {
@@ -38,11 +46,14 @@ TEST(Piramide, SlantDependsOnWhereItStands) {
         EXPECT_NEAR(p.theta(), c.theta, 1e-12);
         const Puntos n = p.normales();
         ASSERT_EQ(n.size(), 16u);
-        EXPECT_DOUBLE_EQ(n[3].y, -1);
-        EXPECT_NEAR(n[4].x, std::cos(c.theta), 1e-12);
-        EXPECT_NEAR(n[7].z, -std::cos(c.theta), 1e-12);
-        EXPECT_NEAR(n[10].z, std::cos(c.theta), 1e-12);
-        EXPECT_NEAR(n[15].x, -std::cos(c.theta), 1e-12);
-        EXPECT_NEAR(n[15].y, std::sin(c.theta), 1e-12);
+        const double cs = std::cos(c.theta), sn = std::sin(c.theta);
+        // The base four times, then three each for the sides.
+        const Punto expected[5] = {{0, -1, 0}, {cs, sn, 0}, {0, sn, -cs}, {0, sn, cs}, {-cs, sn, 0}};
+        for (size_t i = 0; i < 16; ++i) {
+            const Punto& e = expected[i < 4 ? 0 : 1 + (i - 4) / 3];
+            EXPECT_NEAR(n[i].x, e.x, 1e-12) << i;
+            EXPECT_NEAR(n[i].y, e.y, 1e-12) << i;
+            EXPECT_NEAR(n[i].z, e.z, 1e-12) << i;
+        }
     }
 }

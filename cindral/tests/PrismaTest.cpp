@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Jugador.h"
 #include "Prisma.h"
 
@@ -15,23 +17,33 @@ void expectPoint(const Punto& p, double x, double y, double z, const char* what)
 
 }  // namespace
 
+// Every corner of the box, face by face, as (x + a T, y + b S, z + c T), and its face's normal.
 TEST(Prisma, BoxCornersAndNormals) {
-    const Prisma prism(0.5, 2.0, {3, 1, 0});
+    const double T = 2.0, S = 0.5, x = 3, y = 1, z = -5;
+    const Prisma prism(S, T, {x, y, z});
+    const struct {
+        int corners[4][3];
+        Punto normal;
+    } faces[6] = {
+        {{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, {0, 0, 1}},
+        {{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}, {0, -1, 0}},
+        {{{0, 0, 1}, {0, 1, 1}, {1, 1, 1}, {1, 0, 1}}, {0, 0, -1}},
+        {{{0, 1, 0}, {0, 1, 1}, {1, 1, 1}, {1, 1, 0}}, {0, 1, 0}},
+        {{{0, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0, 1}}, {-1, 0, 0}},
+        {{{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}}, {1, 0, 0}},
+    };
     const Puntos v = prism.vertices({100, 100, 100});  // its own position counts
-    ASSERT_EQ(v.size(), 24u);
-    expectPoint(v[0], 3, 1, 0, "face 0 first corner");
-    expectPoint(v[2], 5, 1.5, 0, "face 0 third corner");
-    expectPoint(v[10], 5, 1.5, 2, "face 2 third corner");
-    expectPoint(v[13], 3, 1.5, 2, "top face second corner");
-    expectPoint(v[23], 5, 1, 2, "last corner");
     const Puntos n = prism.normales();
+    ASSERT_EQ(v.size(), 24u);
     ASSERT_EQ(n.size(), 24u);
-    expectPoint(n[0], 0, 0, 1, "face 0");
-    expectPoint(n[7], 0, -1, 0, "face 1");
-    expectPoint(n[8], 0, 0, -1, "face 2");
-    expectPoint(n[15], 0, 1, 0, "face 3");
-    expectPoint(n[16], -1, 0, 0, "face 4");
-    expectPoint(n[23], 1, 0, 0, "face 5");
+    for (size_t f = 0; f < 6; ++f)
+        for (size_t i = 0; i < 4; ++i) {
+            const int* abc = faces[f].corners[i];
+            const std::string what = "face " + std::to_string(f) + " corner " + std::to_string(i);
+            expectPoint(v[f * 4 + i], x + abc[0] * T, y + abc[1] * S, z + abc[2] * T, what.c_str());
+            expectPoint(n[f * 4 + i], faces[f].normal.x, faces[f].normal.y, faces[f].normal.z, what.c_str());
+        }
+    EXPECT_EQ(prism.ambiente(), 0.2) << "the blocks' material";
 }
 
 TEST(Prisma, PlayerBoxStandsAtTheGivenPosition) {
@@ -52,23 +64,24 @@ TEST(Prisma, PlayerCubeTextureCoordinatesGoRoundEachFace) {
     }
 }
 
+// Every vertex of the 4 x 3 atlas, uncovered and covered: a covered block shows plain earth on
+// its four sides and keeps its bottom and top.
 TEST(Prisma, AtlasCoordinatesCoveredAndUncovered) {
     const Prisma prism(0.5, 1.0, {0, 0, 0});
-    const double t1 = double(0.33f), t2 = double(0.66f);
-    const struct {
-        int n;
-        double s, t;    // uncovered
-        double cs, ct;  // covered
-    } cases[] = {{0, 0.25, t1, 0.25, 0}, {1, 0.25, t2, 0.5, 0},  {4, 0.25, 0, 0.25, 0}, {10, 1, t2, 0.5, t1},
-                 {13, 0.25, 1, 0.25, 1}, {15, 0.5, t2, 0.5, t2}, {17, 0, t2, 0.5, 0},   {22, 0.75, t2, 0.5, t1}};
-    for (const auto& c : cases) {
-        const Punto u = prism.coordenadaTextura(c.n, false), k = prism.coordenadaTextura(c.n, true);
-        EXPECT_DOUBLE_EQ(u.x, c.s) << c.n;
-        EXPECT_DOUBLE_EQ(u.y, c.t) << c.n;
-        EXPECT_DOUBLE_EQ(k.x, c.cs) << c.n;
-        EXPECT_DOUBLE_EQ(k.y, c.ct) << c.n;
+    const double a = double(0.33f), b = double(0.66f);
+    const double uncovered[24][2] = {{0.25, a}, {0.25, b}, {0.5, b},  {0.5, a},  {0.25, 0}, {0.5, 0},
+                                     {0.5, a},  {0.25, a}, {0.75, a}, {0.75, b}, {1, b},    {1, a},
+                                     {0.25, b}, {0.25, 1}, {0.5, 1},  {0.5, b},  {0, a},    {0, b},
+                                     {0.25, b}, {0.25, a}, {0.5, a},  {0.5, b},  {0.75, b}, {0.75, a}};
+    const double earth[4][2] = {{0.25, 0}, {0.5, 0}, {0.5, a}, {0.25, a}};
+    for (int n = 0; n < 24; ++n) {
+        const bool side = n / 4 != 1 && n / 4 != 3;
+        const Punto u = prism.coordenadaTextura(n, false), k = prism.coordenadaTextura(n, true);
+        EXPECT_EQ(u.x, uncovered[n][0]) << n;
+        EXPECT_EQ(u.y, uncovered[n][1]) << n;
+        EXPECT_EQ(k.x, side ? earth[n % 4][0] : uncovered[n][0]) << n;
+        EXPECT_EQ(k.y, side ? earth[n % 4][1] : uncovered[n][1]) << n;
     }
-    EXPECT_EQ(prism.comienzaEn(0), Primitiva::Cuadrilateros);
-    EXPECT_EQ(prism.comienzaEn(3), Primitiva::Ninguna);
-    EXPECT_EQ(prism.comienzaEn(20), Primitiva::Cuadrilateros);
+    for (int n = 0; n < 24; ++n)
+        EXPECT_EQ(prism.comienzaEn(n), n % 4 == 0 ? Primitiva::Cuadrilateros : Primitiva::Ninguna) << n;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,7 +18,7 @@ std::string stateOf(const FrameLoop& l, const World& w, const RecordedMusic& m) 
     const Settings& c = l.settings;
     s << l.paused << c.textures << c.wireframe << l.quit << c.smoothShading << static_cast<int>(c.cameraMode)
       << c.lightIndex << c.speedIndex << " " << w.speedFactor << " " << w.player->verticalSpeed << " "
-      << w.player->canJump << " " << m.log;
+      << w.player->canJump << " " << w.distance << " " << m.log;
     return s.str();
 }
 
@@ -61,4 +62,65 @@ TEST(Controls, EveryPlayingKeyActsInTheRun) {
         EXPECT_NE(stateOf(loop, w, music), before) << h.label << " (" << h.action << ") does nothing";
         EXPECT_FALSE(endsMenu(keyDown(h.key))) << h.label;
     }
+}
+
+// What each key of the run does, running and paused alike (the win screen answers the same
+// keys through the same handler): the one change it makes and nothing else.
+TEST(Controls, EachKeyDoesItsOwnThingRunningAndPaused) {
+    struct Case {
+        Key key;
+        std::function<void(FrameLoop&, World&, RecordedMusic&)> want;
+    } cases[] = {
+        {Key::Escape, [](FrameLoop& l, World&, RecordedMusic&) { l.quit = true; }},
+        {Key::Q, [](FrameLoop& l, World&, RecordedMusic&) { l.quit = true; }},
+        {Key::Space,
+         [](FrameLoop&, World& w, RecordedMusic&) {
+             w.player->verticalSpeed = w.player->jumpSpeed;
+             w.player->canJump = false;
+         }},
+        {Key::R,
+         [](FrameLoop&, World& w, RecordedMusic& m) {
+             m.log += "rewind ";
+             w.distance = 0;
+             w.newPlayer();
+         }},
+        {Key::V, [](FrameLoop& l, World&, RecordedMusic&) { l.settings.cameraMode = CameraMode::Behind; }},
+        {Key::L, [](FrameLoop& l, World&, RecordedMusic&) { l.settings.lightIndex = 1; }},
+        {Key::W, [](FrameLoop& l, World&, RecordedMusic&) { l.settings.wireframe = true; }},
+        {Key::T, [](FrameLoop& l, World&, RecordedMusic&) { l.settings.textures = false; }},
+        {Key::F, [](FrameLoop& l, World&, RecordedMusic&) { l.settings.smoothShading = true; }},
+        {Key::P,
+         [](FrameLoop& l, World&, RecordedMusic& m) {
+             m.log += l.paused ? "resume " : "pause ";
+             l.paused = !l.paused;
+         }},
+        {Key::O,
+         [](FrameLoop& l, World& w, RecordedMusic&) {
+             l.settings.speedIndex = 2;
+             w.speedFactor = kSpeedTable[2];
+         }},
+        {Key::Return, [](FrameLoop&, World&, RecordedMusic&) {}},
+        {Key::Other, [](FrameLoop&, World&, RecordedMusic&) {}},
+    };
+    for (bool paused : {false, true})
+        for (const Case& c : cases) {
+            World w[2];
+            FrameLoop loop[2];
+            RecordedMusic music[2];
+            for (int i = 0; i < 2; ++i) {
+                w[i].dt = 0.05f;
+                for (int f = 0; f < 3; ++f) w[i].player->update(w[i]);  // standing, so that a jump can start
+                w[i].dt = 0.0f;
+                w[i].distance = 100;
+                if (paused) {
+                    loop[i].keyDown(Key::P, w[i], music[i]);
+                    loop[i].keyUp(Key::P);
+                }
+            }
+            loop[0].handle(keyDown(c.key), w[0], music[0]);
+            c.want(loop[1], w[1], music[1]);
+            EXPECT_EQ(stateOf(loop[0], w[0], music[0]), stateOf(loop[1], w[1], music[1]))
+                << "key " << static_cast<int>(c.key) << (paused ? " paused" : " running");
+            EXPECT_EQ(w[0].player->speedFactor, w[0].speedFactor) << "key " << static_cast<int>(c.key);
+        }
 }

@@ -131,21 +131,26 @@ TEST_F(FrameLoopTest, TheWinScreenKeepsTheMusicPaused) {
     EXPECT_EQ(music.log, "pause ");
 }
 
+// The angles the free camera gathered wait unchanged through the other two cameras.
 TEST_F(FrameLoopTest, MouseTurnsOnlyTheFreeCamera) {
-    loop.mouseMotion(10, 5);
-    EXPECT_EQ(loop.settings.yaw, 0.0f);
-    press(Key::V);
-    loop.keyUp(Key::V);
-    press(Key::V);
-    loop.keyUp(Key::V);
-    loop.mouseMotion(10, 5);
-    loop.mouseMotion(-3, 2);
-    EXPECT_EQ(loop.settings.yaw, 7.0f);
-    EXPECT_EQ(loop.settings.pitch, 7.0f);
-    press(Key::V);
-    loop.mouseMotion(100, 100);
-    EXPECT_EQ(loop.settings.yaw, 7.0f);
-    EXPECT_EQ(loop.settings.pitch, 7.0f);
+    struct Case {
+        CameraMode mode;
+        int xrel, yrel;
+        float yaw, pitch;  // after the motion
+    } cases[] = {
+        {CameraMode::Side, 10, 5, 0, 0},   {CameraMode::Behind, 10, 5, 0, 0},  {CameraMode::Free, 10, 5, 10, 5},
+        {CameraMode::Free, -3, 2, 7, 7},   {CameraMode::Side, 100, 100, 7, 7}, {CameraMode::Behind, -50, 9, 7, 7},
+        {CameraMode::Free, 0, -10, 7, -3},
+    };
+    for (const Case& c : cases) {
+        while (loop.settings.cameraMode != c.mode) {
+            press(Key::V);
+            loop.keyUp(Key::V);
+        }
+        loop.handle({EventKind::MouseMotion, Key::Other, c.xrel, c.yrel}, w, music);
+        EXPECT_EQ(loop.settings.yaw, c.yaw) << "camera " << static_cast<int>(c.mode) << " after " << c.xrel;
+        EXPECT_EQ(loop.settings.pitch, c.pitch) << "camera " << static_cast<int>(c.mode) << " after " << c.yrel;
+    }
 }
 
 TEST_F(FrameLoopTest, RestartKeepsTheSettings) {

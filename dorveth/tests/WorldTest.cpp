@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "Assets.h"
 #include "Platform.h"
@@ -117,4 +118,65 @@ TEST(World, WonOnlyPastTheEnd) {
     EXPECT_FALSE(w.won());
     w.distance = 450.001f;
     EXPECT_TRUE(w.won());
+}
+
+// Each kind's files and the texture coordinates its face corners get in turn.
+TEST(World, TheLookOfEachKind) {
+    struct Case {
+        Look look;
+        const char* model;
+        const char* texture;
+        float texU[4], texV[4];
+    } cases[] = {
+        {Platform(134, 3, 0).look(), assets::kPlatformModel, assets::kPlatformTexture, {1, 1, 0, 0}, {0, 1, 1, 0}},
+        {Spike(38, 1, 0).look(), assets::kSpikeModel, assets::kSpikeTexture, {1, 0.5f, 0, 0.5f}, {0, 1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(c.look.modelPath, c.model);
+        EXPECT_STREQ(c.look.texturePath, c.texture);
+        ASSERT_TRUE(c.look.texU && c.look.texV) << c.model;
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(c.look.texU[k], c.texU[k]) << c.model << " corner " << k;
+            EXPECT_EQ(c.look.texV[k], c.texV[k]) << c.model << " corner " << k;
+        }
+    }
+    const Look player = World().player->look();
+    EXPECT_STREQ(player.modelPath, assets::kPlayerModel);
+    EXPECT_EQ(player.texturePath, nullptr);
+    EXPECT_EQ(player.texU, nullptr);
+}
+
+// The whole level, obstacle by obstacle in insertion order: each row of the layout is one
+// stack repeated at every even x of its range.
+TEST(World, TheWholeLevelLayout) {
+    struct Row {
+        int from, to, stack;  // 1: a spike; 2: a platform over a spike; 4: two of those stacked
+    } rows[] = {
+        {38, 42, 1},   {64, 66, 1},   {74, 76, 1},   {96, 100, 1},  {134, 140, 2}, {156, 162, 2},
+        {180, 184, 2}, {186, 192, 4}, {194, 200, 2}, {246, 250, 1}, {272, 274, 1}, {282, 284, 1},
+        {304, 308, 1}, {342, 348, 2}, {364, 370, 2}, {388, 392, 2}, {394, 400, 4}, {402, 408, 2},
+    };
+    struct Placed {
+        bool spike;
+        float x, y;
+    };
+    std::vector<Placed> want;
+    for (const Row& r : rows)
+        for (int x = r.from; x <= r.to; x += 2) {
+            const float fx = static_cast<float>(x);
+            if (r.stack == 1) want.push_back({true, fx, 1});
+            if (r.stack >= 2) want.insert(want.end(), {{false, fx, 3}, {true, fx, 1}});
+            if (r.stack == 4) want.insert(want.end(), {{false, fx, 7}, {true, fx, 5}});
+        }
+    World w;
+    size_t at = 0;
+    for (int k = 0; k < World::kBucketCount; ++k)
+        for (const Obstacle* o : w.bucket(k)) {
+            ASSERT_LT(at, want.size()) << "more obstacles than the layout has, from bucket " << k;
+            const Placed& p = want[at++];
+            EXPECT_TRUE(is(o, p.spike ? typeid(Spike) : typeid(Platform), p.x, p.y))
+                << "obstacle " << at - 1 << " in bucket " << k << ": want " << (p.spike ? "spike" : "platform")
+                << " at " << p.x << ", " << p.y << "; got " << o->x << ", " << o->y;
+        }
+    EXPECT_EQ(at, want.size());
 }

@@ -133,6 +133,7 @@ void paceFrame(Uint32 start, Uint32 budget) {
 
 // Blocks until Escape or P resumes the game or the window is closed.
 void runPauseMenu(Game& g) {
+    const HeldRun held = holdRun(g.state);
     int w = 0, h = 0;
     SDL_GetWindowSize(g.window, &w, &h);
     g.music.pause();
@@ -146,19 +147,14 @@ void runPauseMenu(Game& g) {
         paceFrame(start, kPauseFrameMs);
     }
     loadPerspective();
-    leavePauseMenu(g.state);
+    leavePauseMenu(g.state, held);
 }
 
 void handleEvents(Game& g) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (handleEvent(g.state, toInput(e), g.music)) {
-        case EventEffect::OpenPauseMenu: {
-            const float scroll = g.state.worldScroll;
-            runPauseMenu(g);
-            g.state.worldScroll = scroll;
-            break;
-        }
+        case EventEffect::OpenPauseMenu: runPauseMenu(g); break;
         case EventEffect::LightingChanged: applyLightingSwitch(g.state.settings); break;
         case EventEffect::None: break;
         }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,7 +35,10 @@ long fileSize(const std::string& path) {
 
 TEST(Assets, EveryPathExistsInThePlayTree) {
     const std::vector<AssetFile> files = allAssetFiles();
-    EXPECT_EQ(files.size(), 19u + 4u + 4u);
+    const auto textureFiles =
+        std::count_if(std::begin(kTextureFiles), std::end(kTextureFiles), [](const char* f) { return f; });
+    const size_t musicFiles = kLevelCount * 2;  // a track per level, at normal and fast speed
+    EXPECT_EQ(files.size(), size_t(textureFiles) + std::size(kModelFiles) + musicFiles);
     std::set<std::string> distinct;
     for (const AssetFile& f : files) {
         EXPECT_GT(fileSize(inRunDir(f.path)), 0) << f.path;

@@ -1,60 +1,67 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "Assets.h"
 #include "PauseMenu.h"
 #include "RecordingMusic.h"
 
-TEST(PauseMenu, ClickAreasOfTheCheckBoxColumn) {
+TEST(PauseMenu, ThePanelsTableWhole) {
     const struct {
-        int x, y;
-        bool hit;
         PanelRow row;
-    } cases[] = {
-        {449, 67, true, PanelRow::Flat},       {494, 115, true, PanelRow::Flat},
-        {460, 132, true, PanelRow::Smooth},    {460, 174, true, PanelRow::Smooth},
-        {460, 196, true, PanelRow::Wireframe}, {460, 239, true, PanelRow::Wireframe},
-        {460, 250, true, PanelRow::Textures},  {460, 294, true, PanelRow::Textures},
-        {460, 325, true, PanelRow::Fast},      {460, 364, true, PanelRow::Fast},
-        {460, 391, true, PanelRow::Slow},      {460, 429, true, PanelRow::Slow},
-        {448, 100, false, PanelRow::Flat},     {495, 100, false, PanelRow::Flat},
-        {460, 66, false, PanelRow::Flat},      {460, 116, false, PanelRow::Flat},
-        {460, 120, false, PanelRow::Flat},     {460, 245, false, PanelRow::Flat},
-        {460, 300, false, PanelRow::Flat},     {460, 430, false, PanelRow::Flat},
-        {300, 210, false, PanelRow::Flat},
-    };
-    for (const auto& c : cases) {
-        PanelRow row = PanelRow::Slow;
-        EXPECT_EQ(panelRowAt(c.x, c.y, row), c.hit) << c.x << ", " << c.y;
-        if (c.hit) {
-            EXPECT_EQ(row, c.row) << c.x << ", " << c.y;
-        }
+        int label, fromMiddle, clickTop, clickEnd;
+    } rows[] = {{PanelRow::Smooth, kTexSmooth, 54, 132, 175},        {PanelRow::Flat, kTexFlat, 118, 67, 116},
+                {PanelRow::Wireframe, kTexWireframe, -10, 196, 240}, {PanelRow::Textures, kTexTextures, -74, 250, 295},
+                {PanelRow::Fast, kTexFast, -138, 325, 365},          {PanelRow::Slow, kTexSlow, -202, 391, 430}};
+    ASSERT_EQ(std::size(kPanelRows), std::size(rows));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(kPanelRows[i].row, rows[i].row) << i;
+        EXPECT_EQ(kPanelRows[i].label, rows[i].label) << i;
+        EXPECT_EQ(kPanelRows[i].fromMiddle, rows[i].fromMiddle) << i;
+        EXPECT_EQ(kPanelRows[i].clickTop, rows[i].clickTop) << i;
+        EXPECT_EQ(kPanelRows[i].clickEnd, rows[i].clickEnd) << i;
     }
+    EXPECT_EQ(kCheckColumnLeft, 449);
+    EXPECT_EQ(kCheckColumnRight, 495);
+    const ScreenRect label = labelRect(kPanelRows[0], 640, 480), box = checkBoxRect(kPanelRows[0], true, 640, 480);
+    EXPECT_EQ(label.x, 157);
+    EXPECT_EQ(label.width, 256);
+    EXPECT_EQ(label.height, 64);
+    EXPECT_EQ(box.x, 440);
+    EXPECT_EQ(box.width, 64);
+    EXPECT_EQ(box.height, 64);
+    EXPECT_EQ(labelRect(kPanelRows[0], 641, 481).x, 157) << "halves truncated";
+    EXPECT_EQ(labelRect(kPanelRows[0], 641, 481).y, 294);
 }
 
 TEST(PauseMenu, EveryRowsFirstAndLastPixelAndTheOnesJustOutside) {
-    // Rows from the top of the window: [top, bottom).
-    const struct {
-        PanelRow row;
-        int top, bottom;
-    } rows[] = {{PanelRow::Flat, 67, 116},      {PanelRow::Smooth, 132, 175}, {PanelRow::Wireframe, 196, 240},
-                {PanelRow::Textures, 250, 295}, {PanelRow::Fast, 325, 365},   {PanelRow::Slow, 391, 430}};
-    for (const auto& r : rows)
+    for (const PanelRowLayout& r : kPanelRows)
         for (const int x : {kCheckColumnLeft, kCheckColumnRight - 1}) {
             const struct {
                 int y;
-                bool hit;
-            } probes[] = {{r.top, true}, {r.bottom - 1, true}, {r.top - 1, false}, {r.bottom, false}};
+                bool inside;
+            } probes[] = {{r.clickTop, true}, {r.clickEnd - 1, true}, {r.clickTop - 1, false}, {r.clickEnd, false}};
             for (const auto& p : probes) {
                 PanelRow row = r.row == PanelRow::Slow ? PanelRow::Flat : PanelRow::Slow;
-                EXPECT_EQ(panelRowAt(x, p.y, row), p.hit) << x << ", " << p.y;
-                if (p.hit) {
+                const bool hit = panelRowAt(x, p.y, row);
+                if (p.inside) {
+                    EXPECT_TRUE(hit) << x << ", " << p.y;
                     EXPECT_EQ(row, r.row) << x << ", " << p.y;
+                } else {
+                    EXPECT_TRUE(!hit || row != r.row) << x << ", " << p.y << " belongs to another row, if any";
                 }
             }
             PanelRow row;
-            EXPECT_FALSE(panelRowAt(kCheckColumnLeft - 1, r.top, row)) << "left of the column at " << r.top;
-            EXPECT_FALSE(panelRowAt(kCheckColumnRight, r.bottom - 1, row)) << "right of it at " << r.bottom - 1;
+            EXPECT_FALSE(panelRowAt(kCheckColumnLeft - 1, r.clickTop, row)) << "left of the column at " << r.clickTop;
+            EXPECT_FALSE(panelRowAt(kCheckColumnRight, r.clickEnd - 1, row)) << "right of it at " << r.clickEnd - 1;
         }
+    // Between the rows' ranges nothing is hit.
+    for (int y = 0; y < 480; ++y) {
+        bool inRow = false;
+        for (const PanelRowLayout& r : kPanelRows) inRow = inRow || (y >= r.clickTop && y < r.clickEnd);
+        PanelRow row;
+        EXPECT_EQ(panelRowAt(kCheckColumnLeft + 1, y, row), inRow) << y;
+    }
 }
 
 TEST(PauseMenu, ClicksChangeTheirSettings) {
@@ -115,6 +122,35 @@ TEST(PauseMenu, EventsResumeQuitOrClick) {
     EXPECT_TRUE(closing.quit);
 }
 
+TEST(PauseMenu, OnlyEscapeAndPResumeAndOnlyClosingQuits) {
+    const struct {
+        Input in;
+        bool paused, quit;
+        std::vector<std::string> music;
+    } cases[] = {
+        {{Input::Type::KeyDown, Key::Escape}, false, false, {"resume"}},
+        {{Input::Type::KeyDown, Key::P}, false, false, {"resume"}},
+        {{Input::Type::Close}, false, true, {}},
+        {{Input::Type::KeyDown, Key::Space}, true, false, {}},
+        {{Input::Type::KeyDown, Key::Q}, true, false, {}},
+        {{Input::Type::KeyDown, Key::One}, true, false, {}},
+        {{Input::Type::KeyDown, Key::Other}, true, false, {}},
+        {{Input::Type::MouseUp}, true, false, {}},
+        {{Input::Type::Wheel}, true, false, {}},
+        {{Input::Type::Motion}, true, false, {}},
+    };
+    for (const auto& c : cases) {
+        RecordingMusic m;
+        GameState s;
+        s.paused = true;
+        pauseEvent(s, c.in, m);
+        EXPECT_EQ(s.paused, c.paused) << int(c.in.type) << " " << int(c.in.key);
+        EXPECT_EQ(s.quit, c.quit) << int(c.in.type) << " " << int(c.in.key);
+        EXPECT_EQ(m.calls, c.music) << int(c.in.type) << " " << int(c.in.key);
+        EXPECT_EQ(s.level, 1);
+    }
+}
+
 TEST(PauseMenu, TheWholeStayIsCountedAndTheRunGoesOn) {
     GameState s;
     int64_t previous = 0;
@@ -122,35 +158,51 @@ TEST(PauseMenu, TheWholeStayIsCountedAndTheRunGoesOn) {
     accumulatePauseTime(s, 25000000, previous);
     EXPECT_DOUBLE_EQ(s.pauseTime, 2.5);
     EXPECT_EQ(previous, 25000000);
+    s.worldScroll = -12.5f;
+    const HeldRun held = holdRun(s);
     s.running = false;
-    leavePauseMenu(s);
+    s.worldScroll = -13;
+    leavePauseMenu(s, held);
     EXPECT_TRUE(s.running);
+    EXPECT_EQ(s.worldScroll, -12.5f) << "the level goes on where it stopped";
     s.running = false;
     s.jumping = true;
-    leavePauseMenu(s);
+    leavePauseMenu(s, held);
     EXPECT_FALSE(s.running) << "a jump goes on by itself";
 }
 
-TEST(PauseMenu, PanelShowsEachRowsSetting) {
+TEST(PauseMenu, PanelShowsEachRowsSettingWhereItsClicksAre) {
     Settings s;
     s.wireframe = true;
     s.speed = Speed::Slow;
-    const auto rows = panelLayout(s, 640, 480);
-    ASSERT_EQ(rows.size(), 6u);
     const struct {
-        int label, y;
-        bool on;
-    } expected[] = {{kTexSmooth, 294, true},   {kTexFlat, 358, false}, {kTexWireframe, 230, true},
-                    {kTexTextures, 166, true}, {kTexFast, 102, false}, {kTexSlow, 38, true}};
-    for (size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].labelTexture, expected[i].label);
-        EXPECT_EQ(rows[i].labelX, 157);
-        EXPECT_EQ(rows[i].boxX, 440);
-        EXPECT_EQ(rows[i].labelY, expected[i].y);
-        EXPECT_EQ(rows[i].boxTexture, expected[i].on ? kTexCheck : kTexNoCheck) << i;
-        // The click range of the row lies inside its box, counted from the top.
         PanelRow row;
-        const int middle = 480 - (rows[i].boxY + 32);
-        EXPECT_TRUE(panelRowAt(472, middle, row)) << i;
+        bool on;
+    } expected[] = {{PanelRow::Smooth, true},   {PanelRow::Flat, false}, {PanelRow::Wireframe, true},
+                    {PanelRow::Textures, true}, {PanelRow::Fast, false}, {PanelRow::Slow, true}};
+    const auto pictures = panelLayout(s, 640, 480);
+    ASSERT_EQ(pictures.size(), std::size(kPanelRows));
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const PanelRowLayout& r = kPanelRows[i];
+        ASSERT_EQ(r.row, expected[i].row);
+        EXPECT_EQ(rowOn(s, r.row), expected[i].on) << i;
+        EXPECT_EQ(pictures[i].label.texture, r.label);
+        EXPECT_EQ(pictures[i].label.x, 320 + kLabelFromMiddle);
+        EXPECT_EQ(pictures[i].label.y, 240 + r.fromMiddle);
+        EXPECT_EQ(pictures[i].box.x, 320 + kCheckBoxFromMiddle);
+        EXPECT_EQ(pictures[i].box.y, pictures[i].label.y);
+        EXPECT_EQ(pictures[i].box.texture, expected[i].on ? kTexCheck : kTexNoCheck) << i;
+        // The click range lies inside the box drawn for it, and the column inside the box's sides.
+        const int top = pictures[i].box.topRow(480);
+        EXPECT_GE(r.clickTop, top) << i;
+        EXPECT_LE(r.clickEnd, top + pictures[i].box.height) << i;
+        EXPECT_GE(kCheckColumnLeft, pictures[i].box.x);
+        EXPECT_LE(kCheckColumnRight, pictures[i].box.x + pictures[i].box.width);
     }
+    s.flatShading = true;
+    s.texturesOn = false;
+    s.wireframe = false;
+    s.speed = Speed::Fast;
+    const bool flipped[] = {false, true, false, false, true, false};
+    for (size_t i = 0; i < std::size(kPanelRows); ++i) EXPECT_EQ(rowOn(s, kPanelRows[i].row), flipped[i]) << i;
 }

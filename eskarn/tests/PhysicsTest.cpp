@@ -224,6 +224,29 @@ TEST(Physics, ASpikeKillsFromJustPastZeroUpToExactlyThePlayersWidth) {
     }
 }
 
+TEST(Physics, APlatformIsReachedOnceItsLeftEndIsAtThePlayersFront) {
+    // A platform from 2.0 to 3.0 standing 0.6 high; the player on the ground runs into its side.
+    const struct {
+        float scroll;
+        bool reached;
+    } cases[] = {{-1.4f, true}, {-1.3999f, false}, {-1.5f, true}};
+    for (const auto& c : cases) {
+        Fixture f({}, {{1.0f, 0.6f, 0.6f, 2.0f, 0.6f, 0, 0}});
+        f.s.worldScroll = c.scroll;
+        if (c.scroll == -1.4f) {
+            ASSERT_EQ(f.s.platforms[0].x + c.scroll, kPlayerSize);
+        }
+        EXPECT_EQ(collisionStep(f.s, f.music), c.reached) << c.scroll << ": its side";
+    }
+    Fixture above({}, {{1.0f, 0.6f, 0.6f, 2.0f, 0.6f, 0, 0}});
+    above.s.worldScroll = -1.4f;
+    above.s.heightShift = -0.7f;
+    ASSERT_FALSE(collisionStep(above.s, above.music));
+    EXPECT_TRUE(above.s.overPlatform);
+    EXPECT_EQ(above.s.groundTop, 0.6f) << "a player above it lands on its top";
+    EXPECT_EQ(above.s.platformBottom, 0.0f);
+}
+
 TEST(Physics, APlatformIsLeftBehindOnceItsRightEndIsHalfAUnitIn) {
     // A platform from 1.0 to 2.0, standing on the ground; the player on its top.
     const struct {

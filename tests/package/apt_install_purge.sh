@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # On a machine of its own (it installs and purges the package system-wide, through sudo): builds
-# the package, installs it with apt, checks that every game's command and menu entry are there,
-# purges it and checks that no file it brought is left and that nothing else changed under /usr,
-# /etc or /opt. Run from the top of the sources, e.g. in a fresh Debian 12:
+# the package, installs it with apt, checks that every game's command and menu entry are there
+# and that its links reach the files they name, purges it and checks that no file it brought is
+# left and that nothing else changed under /usr, /etc or /opt. Run from the top of the sources,
+# e.g. in a fresh Debian 12:
 #   FRESH_CMD='bash tests/package/apt_install_purge.sh' bash fresh-machine.sh <clone>
 set -euo pipefail
-games=(alvora brenmoor cindral dorveth eskarn falkrey)
+# The games: the first field of each line of the one table of them.
+mapfile -t games < <(sed -n 's/^\([a-z][a-z0-9]*\) *|.*/\1/p' share/games.table)
+[ ${#games[@]} -gt 0 ] || { echo "apt-install-purge: share/games.table names no game"; exit 1; }
 work=$(mktemp -d)
 
 ./hexabound package
@@ -24,7 +27,11 @@ for g in "${games[@]}"; do
     [ -e "$f" ] || { echo "apt-install-purge: $f is not installed"; fail=1; }
   done
 done
-echo "apt-install-purge: the package installed $(wc -l <"$work/owned") paths"
+# Its links (the fonts) reach the files of the packages it depends on.
+while read -r path; do
+  [ -L "$path" ] && ! [ -e "$path" ] && { echo "apt-install-purge: $path links to $(readlink "$path"), which is not installed"; fail=1; }
+done <"$work/owned"
+echo "apt-install-purge: the package installed $(wc -l <"$work/owned") paths for ${#games[@]} games"
 
 sudo DEBIAN_FRONTEND=noninteractive apt-get purge -y -q hexabound
 system_files >"$work/after"

@@ -55,6 +55,31 @@ std::set<std::string> buildOutputsIn(const std::string& dir) {
     return names;
 }
 
+// AppStream 1.0 warns of a component without a homepage; the project has no web address to
+// give, so that warning is accepted and no other (AppStream 0.16 does not ask for one).
+const std::set<std::string> kAcceptedAppStreamIssues = {"url-homepage-missing"};
+
+// The tags of the errors and warnings in an appstreamcli report ("W: org.hexabound.alvora:~: url-homepage-missing").
+std::set<std::string> appStreamProblems(const std::string& report) {
+    static const std::regex line(R"(^\s*[EW]: \S+ (\S+).*)");
+    std::set<std::string> tags;
+    std::istringstream in(report);
+    for (std::string l; std::getline(in, l);) {
+        std::smatch m;
+        if (std::regex_match(l, m, line)) tags.insert(m[1]);
+    }
+    return tags;
+}
+
+// Passed, or failed by the accepted issues alone.
+::testing::AssertionResult validatesButForTheAcceptedIssues(int status, const std::string& report) {
+    std::set<std::string> others = appStreamProblems(report);
+    const bool explained = !others.empty();
+    for (const std::string& tag : kAcceptedAppStreamIssues) others.erase(tag);
+    if (others.empty() && (status == 0 || explained)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "appstreamcli ended with status " << status << ":\n" << report;
+}
+
 struct Entry {
     char type = '-';     // '-' file, 'd' directory, 'l' symbolic link
     std::string mode;    // e.g. "-rwxr-xr-x"
@@ -86,6 +111,25 @@ std::map<std::string, Entry> parseContents(const std::string& listing) {
     return members;
 }
 
+// The Files: paragraphs of a machine-readable copyright file: their patterns and licence.
+std::vector<std::pair<std::string, std::string>> filesParagraphs(const std::string& copyright) {
+    std::vector<std::pair<std::string, std::string>> paragraphs;
+    std::istringstream in(copyright + "\n\n");
+    std::string files, license;
+    for (std::string l; std::getline(in, l);) {
+        if (l.empty()) {
+            if (!files.empty()) paragraphs.emplace_back(files, license);
+            files.clear();
+            license.clear();
+        } else if (l.rfind("Files: ", 0) == 0) {
+            files = l.substr(7);
+        } else if (l.rfind("License: ", 0) == 0) {
+            license = l.substr(9);
+        }
+    }
+    return paragraphs;
+}
+
 class Package : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -105,6 +149,19 @@ protected:
         unpacked_ = built_ && runShell("'" DPKG_DEB "' --contents '" + deb_ + "'", &listing) == 0 &&
                     runShell("'" DPKG_DEB "' -x '" + deb_ + "' '" + root() + "'") == 0;
         members_ = parseContents(listing);
+        if (unpacked_) provideLinkedSystemFiles();
+    }
+    // The files of the packages it depends on that its links point to, as this machine has them
+    // (packages.list installs them): the unpacked root then reads them as an installed package does.
+    static void provideLinkedSystemFiles() {
+        for (const auto& [path, entry] : members_) {
+            if (entry.type != 'l') continue;
+            const std::string target = (fs::path(path).parent_path() / entry.target).lexically_normal().string();
+            std::error_code ec;
+            if (members_.count(target) || !fs::exists(target, ec)) continue;
+            fs::create_directories(fs::path(root() + target).parent_path(), ec);
+            fs::create_symlink(target, root() + target, ec);
+        }
     }
     static void TearDownTestSuite() {
         std::error_code ec;
@@ -142,13 +199,80 @@ TEST_F(Package, LintianReportsNoErrorOrWarning) {
     std::string out;
     // lintian's own scratch files go to the test's directory, which is removed with it.
     fs::create_directories(scratch_ + "/tmp");
-    EXPECT_EQ(runShell("TMPDIR='" + scratch_ + "/tmp' '" LINTIAN "' --fail-on error,warning --tag-display-limit 0 '" +
-                           deb_ + "'",
-                       &out),
-              0)
-        << out;
+    const int status =
+        runShell("TMPDIR='" + scratch_ +
+                     "/tmp' '" LINTIAN "' --fail-on error,warning --display-info --tag-display-limit 0 '" + deb_ + "'",
+                 &out);
+    // lintian only says that appstreamcli failed: that is excused where appstreamcli's own report
+    // fails by the accepted issues alone.
+    std::string report;
+    const int appStreamStatus = runShell("'" APPSTREAMCLI "' validate-tree --no-net '" + root() + "'", &report);
+    const bool excused = appStreamStatus != 0 && validatesButForTheAcceptedIssues(appStreamStatus, report);
+    int unexcused = 0;
     std::istringstream in(out);
-    for (std::string l; std::getline(in, l);) EXPECT_FALSE(l.rfind("E: ", 0) == 0 || l.rfind("W: ", 0) == 0) << l;
+    for (std::string l; std::getline(in, l);) {
+        if (!(l.rfind("E: ", 0) == 0 || l.rfind("W: ", 0) == 0)) continue;
+        if (excused && l.rfind("W: hexabound: appstream-metadata-validation-failed ", 0) == 0) continue;
+        ADD_FAILURE() << l;
+        ++unexcused;
+    }
+    EXPECT_TRUE(status == 0 || (unexcused == 0 && excused)) << out;
+    // Nor, among its notes, any of a font the package would carry itself.
+    EXPECT_EQ(out.find(": font-"), std::string::npos) << out;
+}
+
+TEST_F(Package, TheGamesAndTheirDataAreUnderTheMitLicence) {
+    const std::string copyright = readFile(root() + "/usr/share/doc/hexabound/copyright");
+    const auto paragraphs = filesParagraphs(copyright);
+    ASSERT_FALSE(paragraphs.empty()) << copyright;
+    EXPECT_EQ(paragraphs.front(), std::make_pair(std::string("*"), std::string("MIT")));
+    EXPECT_NE(copyright.find("\nLicense: MIT\n Permission is hereby granted"), std::string::npos) << copyright;
+    for (const std::string& game : packagedGames()) {
+        SCOPED_TRACE(game);
+        const std::string metainfo = readFile(root() + "/usr/share/metainfo/org.hexabound." + game + ".metainfo.xml");
+        EXPECT_NE(metainfo.find("<project_license>MIT</project_license>"), std::string::npos);
+        EXPECT_NE(metainfo.find("<metadata_license>CC0-1.0</metadata_license>"), std::string::npos);
+    }
+}
+
+// The play trees' fonts are the font packages' own files, which the package depends on; alvora,
+// whose menu is all text, draws it from them.
+TEST_F(Package, FontsAreLinksToTheFontPackagesFilesThatAlvoraDrawsItsTextsWith) {
+    std::string depends;
+    ASSERT_EQ(runShell("'" DPKG_DEB "' --field '" + deb_ + "' Depends", &depends), 0);
+    int fonts = 0;
+    for (const auto& [path, entry] : members_) {
+        const std::string ext = fs::path(path).extension().string();
+        if (entry.type == 'd' || (ext != ".ttf" && ext != ".otf")) continue;
+        ++fonts;
+        SCOPED_TRACE(path);
+        ASSERT_EQ(entry.type, 'l') << "a copy of a font in the package";
+        EXPECT_EQ(entry.target.rfind("../", 0), 0u) << "a relative link: " << entry.target;
+        const std::string target = (fs::path(path).parent_path() / entry.target).lexically_normal().string();
+        EXPECT_EQ(target.rfind("/usr/share/fonts/", 0), 0u) << target;
+        std::string owner;
+        ASSERT_EQ(runShell("dpkg-query -S '" + target + "'", &owner), 0) << owner;
+        owner = owner.substr(0, owner.find(':'));
+        EXPECT_NE((", " + firstLine(depends) + ",").find(", " + owner + ","), std::string::npos)
+            << owner << " in " << depends;
+    }
+    ASSERT_GT(fonts, 0) << "the package holds the fonts alvora reads";
+
+    const std::string elsewhere = scratch_ + "/alvora-texts";
+    fs::create_directories(elsewhere);
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    LaunchOptions o;
+    o.runDir = elsewhere;
+    o.executable = root() + "/usr/games/alvora";
+    App app(&x, o);
+    ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
+    const Rgb yellow{255, 255, 0};  // the menu's title
+    Grab menu = app.waitForGrab([&](const Grab& g) { return g.shareNear(yellow, 40) > 0.002; }, Ms(20000));
+    saveShot(menu, "package_alvora_texts");
+    EXPECT_GT(menu.shareNear(yellow, 40), 0.002) << "alvora's menu has no text: " << app.err();
+    EXPECT_EQ(app.err(), "");
+    app.kill();
 }
 
 TEST_F(Package, OneVersionInThePackageTheLauncherTheManualPagesAndTheAppStreamData) {
@@ -212,11 +336,13 @@ TEST_F(Package, HoldsEveryGamesCommandTreeEntryIconsManualPageAndAppStreamData) 
 
 TEST_F(Package, AppStreamDataValidatesAndLaunchesThePackagedMenuEntries) {
     std::string out;
-    EXPECT_EQ(runShell("'" APPSTREAMCLI "' validate-tree --no-net '" + root() + "'", &out), 0) << out;
+    EXPECT_TRUE(validatesButForTheAcceptedIssues(
+        runShell("'" APPSTREAMCLI "' validate-tree --no-net '" + root() + "'", &out), out));
     for (const std::string& game : packagedGames()) {
         SCOPED_TRACE(game);
         const std::string metainfo = root() + "/usr/share/metainfo/org.hexabound." + game + ".metainfo.xml";
-        EXPECT_EQ(runShell("'" APPSTREAMCLI "' validate --no-net '" + metainfo + "'", &out), 0) << out;
+        EXPECT_TRUE(validatesButForTheAcceptedIssues(
+            runShell("'" APPSTREAMCLI "' validate --no-net '" + metainfo + "'", &out), out));
         const std::string text = readFile(metainfo);
         std::smatch m;
         ASSERT_TRUE(std::regex_search(text, m, std::regex("<launchable type=\"desktop-id\">([^<]*)</launchable>")));
@@ -230,20 +356,7 @@ TEST_F(Package, AppStreamDataValidatesAndLaunchesThePackagedMenuEntries) {
 TEST_F(Package, EveryFontFileHasItsOwnCopyrightParagraph) {
     // The copied fonts keep their own licence, not the games' one of "Files: *".
     const std::string copyright = readFile(root() + "/usr/share/doc/hexabound/copyright");
-    std::vector<std::pair<std::string, std::string>> paragraphs;  // Files: patterns, License
-    std::istringstream in(copyright + "\n\n");
-    std::string files, license;
-    for (std::string l; std::getline(in, l);) {
-        if (l.empty()) {
-            if (!files.empty()) paragraphs.emplace_back(files, license);
-            files.clear();
-            license.clear();
-        } else if (l.rfind("Files: ", 0) == 0) {
-            files = l.substr(7);
-        } else if (l.rfind("License: ", 0) == 0) {
-            license = l.substr(9);
-        }
-    }
+    const std::vector<std::pair<std::string, std::string>> paragraphs = filesParagraphs(copyright);
     ASSERT_FALSE(paragraphs.empty()) << copyright;
     int fonts = 0;
     for (const auto& [path, entry] : members_) {

@@ -29,7 +29,7 @@ player=$("$bench" --player --runs 1 --seconds 1 "$@" 2>&1); rc=$?
 wrong=0
 [ "$rc" -eq 0 ] || { echo "the benchmark --player exited $rc"; wrong=1; }
 for g in "$@"; do
-  grep -Eq "^$g +[0-9]+x[0-9]+ +$number +$number +$number +($number|-) +($number|-) +$number$" <<<"$player" ||
+  grep -Eq "^$g +[0-9]+x[0-9]+ +$number +$number +$number +$number +($number|-) +($number|-) +$number$" <<<"$player" ||
     { echo "no player row for $g"; wrong=1; }
 done
 grep -q "^(median of 1 run, 1.0 s on each screen; .*LP_NUM_THREADS=2" <<<"$player" || { echo "no line under the player table"; wrong=1; }

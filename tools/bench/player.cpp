@@ -20,6 +20,7 @@ using e2e::Ms;
 struct Sample {
     bool ok = false;
     double fps = 0, p99Ms = 0, maxMs = 0, firstFrameMs = 0;
+    double playCpuMsPerFrame = 0;      // every thread's CPU over the frames of play, in real time
     double menuCpu = 0, pauseCpu = 0;  // per cent of one core
 };
 
@@ -46,7 +47,9 @@ bool cpuShare(pid_t pid, double seconds, double& percent) {
 
 // The frames of seconds of play: their rate, and the intervals between them from the swap
 // times, read often enough that the ring never laps them.
-bool measurePlay(const SwapFile& file, double seconds, Sample& s, std::string& why) {
+bool measurePlay(const SwapFile& file, pid_t pid, double seconds, Sample& s, std::string& why) {
+    uint64_t cpuBefore = 0, cpuAfter = 0;
+    const bool cpuRead = processCpuNs(pid, cpuBefore);
     const SwapRecord first = file.read();
     std::vector<uint64_t> times = {first.monoNs};
     uint64_t seen = first.swaps;
@@ -64,6 +67,11 @@ bool measurePlay(const SwapFile& file, double seconds, Sample& s, std::string& w
         why = "swapped no frame while measured";
         return false;
     }
+    if (!cpuRead || !processCpuNs(pid, cpuAfter)) {
+        why = "cannot read its CPU clock";
+        return false;
+    }
+    s.playCpuMsPerFrame = double(cpuAfter - cpuBefore) / 1e6 / double(times.size() - 1);
     std::vector<double> intervals;
     for (size_t i = 1; i < times.size(); ++i) intervals.push_back(double(times[i] - times[i - 1]) / 1e6);
     // A stall still going on when the time is up has lasted at least this long.
@@ -114,7 +122,7 @@ Sample measure(const e2e::GameDrive& d, double seconds) {
         if (why.empty()) {
             e2e::sleepFor(settle);
             e2e::saveShot(app.grab(), shot + "_play");
-            measurePlay(file, seconds, s, why);
+            measurePlay(file, pid, seconds, s, why);
         }
         if (why.empty() && !d.intoPause.empty()) {
             if (!e2e::perform(app, d.intoPause)) {
@@ -134,7 +142,7 @@ Sample measure(const e2e::GameDrive& d, double seconds) {
 }
 
 struct Result {
-    std::vector<double> fps, p99, max, first, menuCpu, pauseCpu;
+    std::vector<double> fps, p99, max, first, menuCpu, pauseCpu, playCpu;
     void add(const Sample& s) {
         if (!s.ok) return;
         fps.push_back(s.fps);
@@ -143,6 +151,7 @@ struct Result {
         first.push_back(s.firstFrameMs);
         menuCpu.push_back(s.menuCpu);
         pauseCpu.push_back(s.pauseCpu);
+        playCpu.push_back(s.playCpuMsPerFrame);
     }
 };
 
@@ -157,8 +166,9 @@ int playerTable(const std::vector<e2e::GameDrive>& games, int runs, double secon
         }
     }
 
-    const char* const format = "%-10s %-9s %8s %8s %8s %11s %12s %15s\n";
-    std::printf(format, "game", "size", "fps", "p99 ms", "max ms", "menu CPU %", "pause CPU %", "first frame ms");
+    const char* const format = "%-10s %-9s %8s %8s %8s %13s %11s %12s %15s\n";
+    std::printf(format, "game", "size", "fps", "p99 ms", "max ms", "CPU ms/frame", "menu CPU %", "pause CPU %",
+                "first frame ms");
     bool allOk = true;
     auto figure = [](const std::vector<double>& v, const char* f) {
         char text[32];
@@ -169,18 +179,20 @@ int playerTable(const std::vector<e2e::GameDrive>& games, int runs, double secon
         const Result& r = measured[d.game];
         const std::string size = std::to_string(d.width) + "x" + std::to_string(d.height);
         if (r.fps.empty()) {
-            std::printf(format, d.game.c_str(), size.c_str(), "-", "-", "-", "-", "-", "-");
+            std::printf(format, d.game.c_str(), size.c_str(), "-", "-", "-", "-", "-", "-", "-");
             allOk = false;
             continue;
         }
         const std::string menu = d.intoPlay.empty() ? "-" : figure(r.menuCpu, "%.0f");
         const std::string pause = d.intoPause.empty() ? "-" : figure(r.pauseCpu, "%.0f");
         std::printf(format, d.game.c_str(), size.c_str(), figure(r.fps, "%.0f").c_str(), figure(r.p99, "%.1f").c_str(),
-                    figure(r.max, "%.1f").c_str(), menu.c_str(), pause.c_str(), figure(r.first, "%.0f").c_str());
+                    figure(r.max, "%.1f").c_str(), figure(r.playCpu, "%.2f").c_str(), menu.c_str(), pause.c_str(),
+                    figure(r.first, "%.0f").c_str());
     }
     std::printf(
         "(median of %d run%s, %.1f s on each screen; Mesa llvmpipe, LP_NUM_THREADS=2, each game paced by "
-        "itself; CPU %% of one core, - where a game has no such screen)\n",
+        "itself; CPU ms/frame: every thread's CPU time in play, in real time, beside the main table's "
+        "fixed-clock figure; CPU %% of one core, - where a game has no such screen)\n",
         runs, runs > 1 ? "s" : "", seconds);
     return allOk ? 0 : 1;
 }

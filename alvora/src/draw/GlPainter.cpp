@@ -10,26 +10,13 @@
 
 #include "Camera.h"
 #include "Light.h"
+#include "Material.h"
 #include "Models.h"
 
 namespace {
 
-struct Material {
-    GLfloat ambient[4], diffuse[4], specular[4];
-    GLfloat shininess;
-};
-
-// GL accepts a shininess up to 128; the cube's 255 is taken as that highest value.
-Material materialOf(ObjectKind kind) {
-    switch (kind) {
-    case ObjectKind::Cube: return {{0.4f, 0.4f, 0.4f, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, 128};
-    case ObjectKind::LevelSection:
-    case ObjectKind::LevelEndSection: return {{0.2f, 0.2f, 0.2f, 1}, {0.5f, 0.5f, 0.5f, 1}, {0.5f, 0.5f, 0.5f, 1}, 55};
-    case ObjectKind::Obstacle: return {{0.05f, 0.05f, 0.05f, 1}, {0.4f, 0.4f, 0.6f, 1}, {0.2f, 0.2f, 0.3f, 1}, 50};
-    case ObjectKind::Platform: return {{0.2f, 0.2f, 0.2f, 0.2f}, {0.5f, 0.5f, 0.5f, 1}, {0.5f, 0.5f, 0.5f, 1}, 55};
-    }
-    return {};
-}
+// GL accepts a shininess up to 128: the cube's 255 is taken as that highest value.
+constexpr GLfloat kMaxShininess = 128;
 
 }  // namespace
 
@@ -141,11 +128,11 @@ void GlPainter::beginScene(const Camera& camera, const Light* light) {
         glLightfv(GL_LIGHT1, GL_SPECULAR, light->specular.data());
         glLightfv(GL_LIGHT1, GL_POSITION, light->position.data());
         glLightfv(GL_LIGHT1, GL_SPOT_DIRECTION, light->spotDirection.data());
-        glLightf(GL_LIGHT1, GL_SPOT_CUTOFF, 90);
-        glLightf(GL_LIGHT1, GL_SPOT_EXPONENT, 1);
-        glLightf(GL_LIGHT1, GL_CONSTANT_ATTENUATION, 1);
-        glLightf(GL_LIGHT1, GL_LINEAR_ATTENUATION, 0);
-        glLightf(GL_LIGHT1, GL_QUADRATIC_ATTENUATION, 0.001f);
+        glLightf(GL_LIGHT1, GL_SPOT_CUTOFF, kSpot.cutoff);
+        glLightf(GL_LIGHT1, GL_SPOT_EXPONENT, kSpot.exponent);
+        glLightf(GL_LIGHT1, GL_CONSTANT_ATTENUATION, kSpot.constantAttenuation);
+        glLightf(GL_LIGHT1, GL_LINEAR_ATTENUATION, kSpot.linearAttenuation);
+        glLightf(GL_LIGHT1, GL_QUADRATIC_ATTENUATION, kSpot.quadraticAttenuation);
     } else {
         // A level without its spot light: the one of an earlier level is gone with it.
         glDisable(GL_LIGHT1);
@@ -162,10 +149,10 @@ void GlPainter::applyMaterial(ObjectKind kind) {
     if (settings_.textures && k.texture && k.texture->name) glBindTexture(GL_TEXTURE_2D, k.texture->name);
     else glBindTexture(GL_TEXTURE_2D, 0);
     const Material m = materialOf(kind);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, m.ambient);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, m.diffuse);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, m.specular);
-    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, m.shininess);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, m.ambient.data());
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, m.diffuse.data());
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, m.specular.data());
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, std::min(m.shininess, kMaxShininess));
 }
 
 namespace {

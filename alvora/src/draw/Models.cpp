@@ -3,8 +3,9 @@
 #include <tiny_obj_loader.h>
 
 #include <fstream>
+#include <sstream>
 
-#include "FileCheck.h"
+#include "Files.h"
 
 namespace {
 
@@ -14,7 +15,11 @@ class CheckedMaterialReader : public tinyobj::MaterialReader {
 public:
     bool operator()(const std::string& name, std::vector<tinyobj::material_t>* materials,
                     std::map<std::string, int>* names, std::string* warn, std::string* err) override {
-        if (checkFile(name, kMaxMaterialLibraryBytes, "material library") == FileCheck::Refused) return false;
+        const hexabound::FileCheck check = hexabound::checkFile(name, kMaxMaterialLibraryBytes);
+        if (check.state == hexabound::FileState::Refused) {
+            sayWhyNotRead(check);
+            return false;
+        }
         return files_(name, materials, names, warn, err);
     }
 
@@ -52,7 +57,8 @@ struct Load {
 
 }  // namespace
 
-ObjRead parseObjModel(std::istream& in) {
+ObjRead parseObjModel(const std::string& text) {
+    std::istringstream in(withoutSkinWeights(text));
     Load l;
     CheckedMaterialReader libraries;
     l.ok = tinyobj::LoadObj(&l.attrib, &l.shapes, &l.materials, &l.warn, &l.err, &in, &libraries, true);
@@ -60,9 +66,19 @@ ObjRead parseObjModel(std::istream& in) {
 }
 
 ObjRead readObjModel(const std::string& path) {
-    if (checkFile(path, kMaxModelBytes, "model") == FileCheck::Refused) return {};
-    std::ifstream in(path);
-    if (in) return parseObjModel(in);
+    const hexabound::FileCheck check = hexabound::checkFile(path, kMaxModelBytes);
+    if (check.state == hexabound::FileState::Refused) {
+        sayWhyNotRead(check);
+        return {};
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+        // Never past the bound: the file may have grown since it was checked.
+        std::string text(kMaxModelBytes, '\0');
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<size_t>(in.gcount()));
+        return parseObjModel(text);
+    }
     // Missing, or gone since the check: the loader says so in its own words.
     Load l;
     l.ok = tinyobj::LoadObj(&l.attrib, &l.shapes, &l.materials, &l.warn, &l.err, path.c_str(), nullptr, true);

@@ -1,6 +1,5 @@
 #pragma once
 // Reading a scene object's OBJ model with tinyobjloader.
-#include <istream>
 #include <optional>
 #include <string>
 
@@ -13,8 +12,8 @@ struct ObjRead {
 };
 
 // The file, checked against kMaxModelBytes first: one that is refused is not loaded and
-// has no loader text (the check has said why). Material libraries are looked up from the
-// working directory, and each is checked against kMaxMaterialLibraryBytes before it is read.
+// has no loader text (the check has said why); a missing one is the loader's to say. Material libraries are looked up
+// from the working directory, and each is checked against kMaxMaterialLibraryBytes before it is read.
 ObjRead readObjModel(const std::string& path);
-// The same from an open stream.
-ObjRead parseObjModel(std::istream& in);
+// The same from the file's text.
+ObjRead parseObjModel(const std::string& text);

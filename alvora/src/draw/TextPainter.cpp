@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "Assets.h"
-#include "FileCheck.h"
+#include "Files.h"
 #include "Text.h"
 
 #ifndef GL_BGRA
@@ -52,8 +52,14 @@ TTF_Font* TextPainter::font(const std::string& name, int size) {
     const std::string path = assets::kFontDir + name;
     auto checked = usable_.find(name);
     if (checked == usable_.end())
-        checked = usable_.emplace(name, checkFile(path, kMaxFontBytes, "font") != FileCheck::Refused).first;
-    return fonts_.emplace(key, checked->second ? TTF_OpenFont(path.c_str(), size) : nullptr).first->second;
+        checked = usable_.emplace(name, checkFileAndSayWhy(path, kMaxFontBytes).readable()).first;
+    TTF_Font* f = checked->second ? TTF_OpenFont(path.c_str(), size) : nullptr;
+    // A file that passed its check but is no font is said once, and not opened again.
+    if (checked->second && !f) {
+        std::fprintf(stderr, "%s cannot be opened as a font: %s\n", path.c_str(), TTF_GetError());
+        checked->second = false;
+    }
+    return fonts_.emplace(key, f).first->second;
 }
 
 void TextPainter::draw(const Text& text) {

@@ -24,5 +24,5 @@ private:
     TTF_Font* font(const std::string& name, int size);
 
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // null: did not open
-    std::map<std::string, bool> usable_;                      // by file: passed its check, once
+    std::map<std::string, bool> usable_;                      // by file: passed its check and opened
 };

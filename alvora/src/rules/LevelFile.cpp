@@ -1,9 +1,11 @@
 #include "LevelFile.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <pugixml.hpp>
 
-#include "FileCheck.h"
+#include "Files.h"
 
 namespace {
 
@@ -21,9 +23,12 @@ void readElements(pugi::xml_node list, const char* name, std::vector<LevelElemen
 
 }  // namespace
 
-std::optional<LevelFile> parseLevelFile(const char* data, size_t size, const std::string& name) {
+std::optional<LevelFile> parseLevelFile(const char* data, size_t size, const std::string& name, std::string* why) {
     pugi::xml_document doc;
-    if (!doc.load_buffer(data, size)) return std::nullopt;
+    if (const pugi::xml_parse_result parsed = doc.load_buffer(data, size); !parsed) {
+        if (why) *why = std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset);
+        return std::nullopt;
+    }
     LevelFile level;
     const pugi::xml_node top = doc.child("Level");
     readElements(top.child("Obstacles"), "Obstacle", level.obstacles, name);
@@ -32,9 +37,12 @@ std::optional<LevelFile> parseLevelFile(const char* data, size_t size, const std
 }
 
 std::optional<LevelFile> readLevelFile(const std::string& path) {
-    if (checkFile(path, kMaxLevelFileBytes, "level file") != FileCheck::Readable) return std::nullopt;
+    if (!checkFileAndSayWhy(path, kMaxLevelFileBytes).readable()) return std::nullopt;
     FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
+    if (!f) {
+        std::fprintf(stderr, "%s cannot be opened: %s\n", path.c_str(), std::strerror(errno));
+        return std::nullopt;
+    }
     // In pieces, and never past the bound: the file may have grown since it was checked.
     constexpr size_t kPiece = 64 * 1024;
     std::string bytes;
@@ -47,6 +55,12 @@ std::optional<LevelFile> readLevelFile(const std::string& path) {
     }
     const bool failed = std::ferror(f) != 0 || bytes.size() > kMaxLevelFileBytes;
     std::fclose(f);
-    if (failed) return std::nullopt;
-    return parseLevelFile(bytes.data(), bytes.size(), path);
+    if (failed) {
+        std::fprintf(stderr, "%s cannot be read whole\n", path.c_str());
+        return std::nullopt;
+    }
+    std::string why;
+    std::optional<LevelFile> level = parseLevelFile(bytes.data(), bytes.size(), path, &why);
+    if (!level) std::fprintf(stderr, "%s is not well-formed XML: %s\n", path.c_str(), why.c_str());
+    return level;
 }

@@ -18,9 +18,10 @@ struct LevelFile {
 // More elements of one kind than this are skipped, with one line on standard error.
 constexpr size_t kMaxLevelElements = 20000;
 
-// The elements of a document; nothing when the bytes are not well-formed XML. name labels
-// the messages.
-std::optional<LevelFile> parseLevelFile(const char* data, size_t size, const std::string& name);
-// Nothing when the file is missing, cannot be read, is larger than kMaxLevelFileBytes (said on
-// standard error, as is a path that is no file) or is not well-formed.
+// The elements of a document; nothing when the bytes are not well-formed XML, and then why
+// holds what is wrong and where. name labels the messages.
+std::optional<LevelFile> parseLevelFile(const char* data, size_t size, const std::string& name,
+                                        std::string* why = nullptr);
+// Nothing when the file is missing, no file, larger than kMaxLevelFileBytes, unreadable or not
+// well-formed, each said in one line on standard error.
 std::optional<LevelFile> readLevelFile(const std::string& path);

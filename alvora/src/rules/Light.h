@@ -5,6 +5,13 @@
 #include "Settings.h"
 #include "Vec3.h"
 
+// The spot's fixed shape, given with the light at every scene draw: a half-space, dimmed a
+// little with distance.
+struct SpotShape {
+    float cutoff, exponent, constantAttenuation, linearAttenuation, quadraticAttenuation;
+};
+constexpr SpotShape kSpot{90, 1, 1, 0, 0.001f};
+
 class Light {
 public:
     // Colours take the chosen channel at the strength of their brightest component; the

@@ -1,5 +1,7 @@
 #include "ObjModel.h"
 
+#include <algorithm>
+
 namespace {
 
 void append(std::vector<float>& out, const std::vector<float>& list, int index, int width) {
@@ -23,4 +25,21 @@ FlatArrays toFlatArrays(const ObjModel& m) {
         }
     }
     return a;
+}
+
+std::string withoutSkinWeights(std::string text) {
+    // Lines end at \n, \r or \r\n and start after blanks and tabs, as the loader reads them.
+    const auto lineEnd = [&](size_t from) { return std::min(text.find_first_of("\r\n", from), text.size()); };
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = lineEnd(start);
+        const size_t token = std::min(text.find_first_not_of(" \t", start), end);
+        if (end - token >= 3 && text[token] == 'v' && text[token + 1] == 'w' &&
+            (text[token + 2] == ' ' || text[token + 2] == '\t')) {
+            text.erase(start, end - start);
+            start = lineEnd(start) + 1;
+        } else {
+            start = end + 1;
+        }
+    }
+    return text;
 }

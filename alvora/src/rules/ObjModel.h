@@ -26,3 +26,7 @@ struct FlatArrays {
 // One entry per corner in every array: a corner without a normal or texture coordinate,
 // or with an index outside its list, gets zeros, so the three arrays stay aligned.
 FlatArrays toFlatArrays(const ObjModel& model);
+
+// The text with every skin-weight line ("vw ...") left empty, line breaks kept: the game uses
+// no weights, and the loader converts a weight's joint to int unchecked, however large.
+std::string withoutSkinWeights(std::string text);

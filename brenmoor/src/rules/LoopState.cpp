@@ -6,11 +6,20 @@
 #include "SettingsMenu.h"
 #include "Tuning.h"
 
+namespace {
+
+void enterPlay(LoopState& s) {
+    s.screen = Screen::Playing;
+    s.stepFromNow = true;
+}
+
+}  // namespace
+
 void mainMenuKeyUp(LoopState& s, MainMenu& menu, Key key) {
     switch (key) {
     case Key::Return:
         switch (menu.selection) {
-        case MainMenuRow::Play: s.screen = Screen::Playing; break;
+        case MainMenuRow::Play: enterPlay(s); break;
         case MainMenuRow::Settings: s.screen = Screen::Settings; break;
         case MainMenuRow::Quit: s.quit = true; break;
         }
@@ -27,7 +36,7 @@ void mainMenuKeyUp(LoopState& s, MainMenu& menu, Key key) {
 void settingsKeyUp(LoopState& s, SettingsMenu& menu, Key key) {
     switch (key) {
     case Key::Return: menu.activate(s.screen, s.settings); break;
-    case Key::S: s.screen = Screen::Playing; break;
+    case Key::S: enterPlay(s); break;
     case Key::Escape:
     case Key::Q: s.screen = Screen::MainMenu; break;
     case Key::Down: menu.selection = below(menu.selection); break;
@@ -107,6 +116,13 @@ void mouseMoved(LoopState& s, float x, float y) {
 
 float stepTime(uint32_t previousTick, uint32_t tick) {
     return static_cast<float>(tick - previousTick) / kTimeUnitMs;  // wraps like the counter
+}
+
+float advanceStepClock(LoopState& s, uint32_t tick) {
+    const uint32_t previous = s.stepFromNow ? tick : s.lastTick;
+    s.lastTick = tick;
+    s.stepFromNow = false;
+    return stepTime(previous, tick);
 }
 
 bool collide(LoopState& s, Runner& runner, const Course& course) {

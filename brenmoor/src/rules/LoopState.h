@@ -32,6 +32,10 @@ struct LoopState {
     bool mouseLook = true;
     float mouseX = 320, mouseY = 240;
     HudTimer timer;
+    uint32_t lastTick = 0;  // the tick counter at the previous playing frame
+    // Set on every entry into play: the menus' time is never one step of the run, also where
+    // a run left with Escape was unpaused with p in the same frame.
+    bool stepFromNow = true;
 };
 
 void mainMenuKeyUp(LoopState& s, MainMenu& menu, Key key);
@@ -45,6 +49,8 @@ void jump(Runner& runner, const Course& course);
 
 // Time step of a playing frame from two tick readings in milliseconds.
 float stepTime(uint32_t previousTick, uint32_t tick);
+// The step of this playing frame, tick being the counter now; remembers it for the next.
+float advanceStepClock(LoopState& s, uint32_t tick);
 // Collision, lives and win of a playing frame; true when the win texts are to be drawn.
 bool collide(LoopState& s, Runner& runner, const Course& course);
 // Moves the runner by one step of the frame.

@@ -33,16 +33,16 @@ void end(const Configuracion& c) {
     glEnable(GL_LIGHTING);
 }
 
-void picture(float x0, float y0, float x1, float y1) {
+void picture(const Rectangulo& r) {
     glBegin(GL_QUADS);
     glTexCoord2f(0, 1);
-    glVertex2f(x0, y0);
+    glVertex2f(r.x0, r.y0);
     glTexCoord2f(1, 1);
-    glVertex2f(x1, y0);
+    glVertex2f(r.x1, r.y0);
     glTexCoord2f(1, 0);
-    glVertex2f(x1, y1);
+    glVertex2f(r.x1, r.y1);
     glTexCoord2f(0, 0);
-    glVertex2f(x0, y1);
+    glVertex2f(r.x0, r.y1);
     glEnd();
 }
 
@@ -53,11 +53,11 @@ void dibujarMenuPausa(const Partida& p, const Configuracion& c, const Texturas& 
     for (const ItemDibujado& item : itemsMenu(p.seleccion, c)) {
         glColor4f(item.brillo, item.brillo, item.brillo, item.brillo);
         if (item.imagen != ImagenPausa::Ninguna) glBindTexture(GL_TEXTURE_2D, t.pausa[size_t(item.imagen)]);
-        picture(0.2f, item.y0, 0.8f, item.y1);
+        picture(item.area);
     }
     glBindTexture(GL_TEXTURE_2D, t.controles);
     glColor4f(1, 1, 1, 1);
-    picture(0.01f, 0.86f, 0.99f, 0.99f);
+    picture(kControles);
     end(c);
 }
 

@@ -5,15 +5,18 @@
 #include <GL/glu.h>
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
-#include "Archivos.h"
 #include "Assets.h"
+#include "FileCheck.h"
+#include "Pictures.h"
 
 namespace cindral {
 
 namespace {
 
-// Far more than a compressed picture of kMaxImageSide on a side needs.
+// Far more than a compressed picture of hexabound::kMaxImageSide on a side needs.
 constexpr std::uintmax_t kMaxBytes = 64u << 20;
 
 struct Upload {
@@ -30,45 +33,59 @@ const Upload kFont{false, 4, GL_BGRA_EXT, true, false};
 const Upload kControls{true, 3, GL_BGR_EXT, true, true};
 const Upload kPause{true, 4, GL_BGR_EXT, false, false};
 
-// Reads the header only, so that an image too large to hold is refused before it is decoded.
-bool sizeAcceptable(FREE_IMAGE_FORMAT format, const char* path) {
-    FIBITMAP* header = FreeImage_Load(format, path, FIF_LOAD_NOPIXELS);
-    if (!header) return false;
-    const unsigned w = FreeImage_GetWidth(header), h = FreeImage_GetHeight(header);
-    FreeImage_Unload(header);
-    if (w > kMaxImageSide || h > kMaxImageSide) {
-        std::fprintf(stderr, "%s: %u x %u pixels, more than %u on a side; not read\n", path, w, h, kMaxImageSide);
-        return false;
-    }
-    return w > 0 && h > 0;
+// What FreeImage said of the picture being read, first thing only: a damaged picture that still
+// decodes (a JPEG cut short) is said once.
+std::string freeImageSaid;
+
+void rememberMessage(FREE_IMAGE_FORMAT, const char* message) {
+    if (freeImageSaid.empty() && message) freeImageSaid = message;
 }
 
-FIBITMAP* decode(const char* path, const Upload& u) {
+// Counted at four bytes a pixel: what a picture holds once uploaded, more than it decodes to.
+constexpr unsigned kBytesPerPixel = 4;
+
+// The picture decoded and converted for its upload; or null, and why not. Its size is read from
+// the header and judged before a pixel is decoded.
+FIBITMAP* decode(const char* path, const Upload& u, std::string& why) {
+    why = std::string(path) + ": cannot be read as an image";
     const FREE_IMAGE_FORMAT format = FreeImage_GetFIFFromFilename(path);
-    if (format == FIF_UNKNOWN || !sizeAcceptable(format, path)) return nullptr;
+    if (format == FIF_UNKNOWN) return nullptr;
+    FIBITMAP* header = FreeImage_Load(format, path, FIF_LOAD_NOPIXELS);
+    if (!header) return nullptr;
+    const unsigned w = FreeImage_GetWidth(header), h = FreeImage_GetHeight(header);
+    FreeImage_Unload(header);
+    if (w == 0 || h == 0) return nullptr;
+    if (const std::optional<std::string> refused = hexabound::refusePicture(path, w, h, kBytesPerPixel)) {
+        why = *refused;
+        return nullptr;
+    }
     FIBITMAP* image = FreeImage_Load(format, path, 0);
     if (!image) return nullptr;
     // The font is uploaded as four bytes a pixel: any other depth is widened first.
     const bool convert = u.to24Bits ? FreeImage_GetBPP(image) != 24 || FreeImage_GetImageType(image) != FIT_BITMAP
                                     : FreeImage_GetBPP(image) != 32 || FreeImage_GetImageType(image) != FIT_BITMAP;
-    if (!convert) return image;
-    FIBITMAP* converted = u.to24Bits ? FreeImage_ConvertTo24Bits(image) : FreeImage_ConvertTo32Bits(image);
-    FreeImage_Unload(image);
-    return converted;
+    if (convert) {
+        FIBITMAP* converted = u.to24Bits ? FreeImage_ConvertTo24Bits(image) : FreeImage_ConvertTo32Bits(image);
+        FreeImage_Unload(image);
+        image = converted;
+    }
+    if (image && !FreeImage_GetBits(image)) {
+        FreeImage_Unload(image);
+        image = nullptr;
+    }
+    return image;
 }
 
 GLuint load(const char* path, const Upload& u) {
-    const Archivo file = revisarArchivo(path, kMaxBytes);
-    if (!file.motivo.empty()) {
-        std::fprintf(stderr, "%s; drawn without it\n", file.motivo.c_str());
+    const hexabound::FileCheck file = hexabound::checkFile(path, kMaxBytes);
+    std::string why = file.why;
+    freeImageSaid.clear();
+    FIBITMAP* image = file.readable() ? decode(path, u, why) : nullptr;
+    if (!image) {
+        std::fprintf(stderr, "%s; drawn without it\n", why.c_str());
         return 0;
     }
-    FIBITMAP* image = file.estado == EstadoArchivo::Legible ? decode(path, u) : nullptr;
-    if (!image || !FreeImage_GetBits(image)) {
-        if (image) FreeImage_Unload(image);
-        std::fprintf(stderr, "%s: cannot be read as an image; drawn without it\n", path);
-        return 0;
-    }
+    if (!freeImageSaid.empty()) std::fprintf(stderr, "%s: %s; drawn as it reads\n", path, freeImageSaid.c_str());
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -88,6 +105,7 @@ GLuint load(const char* path, const Upload& u) {
 }  // namespace
 
 Texturas cargarTexturas() {
+    FreeImage_SetOutputMessage(rememberMessage);
     Texturas t;
     t.prismaTierra = load(assets::kPrismaTierra, kScene);
     t.metal = load(assets::kMetal, kScene);

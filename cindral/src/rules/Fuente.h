@@ -13,6 +13,20 @@ namespace cindral {
 // Corners of a glyph's cell: (s0, t0), (s0, t1), (s1, t1), (s1, t0).
 using Celda = std::array<Punto, 4>;
 
+// The font texture's grid, row by row from the top: a row's characters stand in its columns
+// from the first one on, between t0 and t1 (t = 1 at the top of the picture).
+struct FilaFuente {
+    const char* caracteres;
+    int primeraColumna;
+    double t0, t1;
+};
+constexpr int kColumnasFuente = 13;
+inline constexpr std::array<FilaFuente, 4> kFilasFuente = {
+    {{"abcdefghijklm", 0, 0.75, 1}, {"nopqrstuvwxyz", 0, 0.5, 0.75}, {"0123456789", 0, 0.25, 0.5}, {":", 11, 0, 0.25}}};
+
+// The score line: glyphs of one width side by side from its left end, all at one height.
+constexpr double kPuntajeIzquierda = 0.05, kPuntajeArriba = 0.05, kPuntajeAbajo = 0.1, kAnchoGlifo = 0.025;
+
 class Fuente {
 public:
     static Fuente& instancia();  // made on first use, with the table filled

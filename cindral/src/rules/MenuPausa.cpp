@@ -20,13 +20,16 @@ ImagenPausa imagenItem(ItemMenu item, const Configuracion& c) {
     return ImagenPausa::Ninguna;
 }
 
-std::array<ItemDibujado, 6> itemsMenu(ItemMenu seleccion, const Configuracion& c) {
-    std::array<ItemDibujado, 6> items{};
-    float y = 0.2f;
+std::array<ItemDibujado, kItems> itemsMenu(ItemMenu seleccion, const Configuracion& c) {
+    std::array<ItemDibujado, kItems> items{};
+    // Accumulated in single precision, as the pictures are laid out.
+    float y = kMenuArriba;
     ItemMenu item = ItemMenu::Reanudar;
     for (auto& out : items) {
-        out = {imagenItem(item, c), item == seleccion ? 1.0f : 0.5f, y, y + 0.1f};
-        y += 0.1f;
+        out = {imagenItem(item, c),
+               item == seleccion ? kBrilloSeleccion : kBrilloResto,
+               {kMenuIzquierda, y, kMenuDerecha, y + kAltoItem}};
+        y += kAltoItem;
         item = itemSiguiente(item);
     }
     return items;

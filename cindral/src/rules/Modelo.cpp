@@ -1,6 +1,6 @@
 #include "Modelo.h"
 
-#include "Archivos.h"
+#include "FileCheck.h"
 
 #include <cmath>
 #include <cstdio>
@@ -156,21 +156,25 @@ AvisoLectura leerObj(const char* data, std::size_t size, Modelo& modelo) {
 std::unique_ptr<Modelo> cargarModelo(const std::string& fileName, double size) {
     auto modelo = std::make_unique<Modelo>(size);
     modelo->fileName = fileName;
-    const Archivo file = revisarArchivo(fileName, kMaxBytesModelo);
-    if (file.estado != EstadoArchivo::Legible) {
-        if (!file.motivo.empty()) std::fprintf(stderr, "%s\n", file.motivo.c_str());
+    const hexabound::FileCheck file = hexabound::checkFile(fileName, kMaxBytesModelo);
+    // A missing model is told once, by the line about the directory the game was started in.
+    if (file.state == hexabound::FileState::Missing) return modelo;
+    if (!file.readable()) {
+        std::fprintf(stderr, "%s; the hero is not drawn\n", file.why.c_str());
         return modelo;
     }
     std::string bytes(std::size_t(file.bytes), '\0');
     std::ifstream in(fileName, std::ios::binary);
     if (!in.read(bytes.data(), std::streamsize(bytes.size()))) {
-        std::fprintf(stderr, "%s: cannot be read\n", fileName.c_str());
+        std::fprintf(stderr, "%s: cannot be read; the hero is not drawn\n", fileName.c_str());
         return modelo;
     }
     const AvisoLectura aviso = leerObj(bytes.data(), bytes.size(), *modelo);
     if (!aviso.empty())
         std::fprintf(stderr, "%s: %d numbers read as 0 and %d corners skipped (first: \"%s\")\n", fileName.c_str(),
                      aviso.badNumbers, aviso.badCorners, aviso.first.c_str());
+    else if (modelo->caras.empty())
+        std::fprintf(stderr, "%s: no faces in it; the hero is not drawn\n", fileName.c_str());
     return modelo;
 }
 

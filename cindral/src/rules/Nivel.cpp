@@ -59,18 +59,24 @@ Prisma* Nivel::suelo(int lane, int i) {
 }
 
 void Nivel::apilarPrismas(int lane, int i, int count, double size) {
-    for (int k = 0; k < count; ++k) {
-        propios_.push_back(std::make_unique<Prisma>(size, tile, Punto{i * tile, 0, 0}));
-        apilar(carriles[lane][i], propios_.back().get());
-    }
+    for (int k = 0; k < count; ++k) apilarEn(lane, i, std::make_unique<Prisma>(size, tile, Punto{i * tile, 0, 0}));
 }
 
 void Nivel::apilarPiramide(int lane, int i, double size) {
-    propios_.push_back(std::make_unique<Piramide>(size, tile, Punto{i * tile, 0, 0}));
-    apilar(carriles[lane][i], propios_.back().get());
+    apilarEn(lane, i, std::make_unique<Piramide>(size, tile, Punto{i * tile, 0, 0}));
 }
 
-void apilar(Prisma* fondo, Obstaculo* nuevo) {
+void Nivel::apilarEn(int lane, int i, std::unique_ptr<Obstaculo> nuevo) {
+    if (!apilar(carriles[size_t(lane)][size_t(i)], nuevo.get())) {
+        errores_.push_back("lane " + std::to_string(lane) + " cell " + std::to_string(i) + ": a " +
+                           (nuevo->forma() == Forma::Prisma ? "prism" : "pyramid") + " stacked on a hole");
+        return;
+    }
+    propios_.push_back(std::move(nuevo));
+}
+
+bool apilar(Prisma* fondo, Obstaculo* nuevo) {
+    if (!fondo) return false;
     nuevo->y += fondo->size;
     Obstaculo* last = fondo;
     for (Obstaculo* o = fondo->above; o; o = o->above) {
@@ -78,6 +84,7 @@ void apilar(Prisma* fondo, Obstaculo* nuevo) {
         last = o;
     }
     last->above = nuevo;
+    return true;
 }
 
 double alturaPila(const Prisma* fondo) {

@@ -8,30 +8,32 @@
 namespace {
 
 // Corners sent counter-clockwise on screen, so that culling keeps the quad.
-void imageQuad(float x0, float x1, float y0, float y1, float z) {
+void imageQuad(const PixelRect& r, float z) {
     glBegin(GL_QUADS);
     glTexCoord2f(1, 1);
-    glVertex3f(x1, y1, z);
+    glVertex3f(r.x1, r.y1, z);
     glTexCoord2f(0, 1);
-    glVertex3f(x0, y1, z);
+    glVertex3f(r.x0, r.y1, z);
     glTexCoord2f(0, 0);
-    glVertex3f(x0, y0, z);
+    glVertex3f(r.x0, r.y0, z);
     glTexCoord2f(1, 0);
-    glVertex3f(x1, y0, z);
+    glVertex3f(r.x1, r.y0, z);
     glEnd();
 }
 
 // The picture on a quad; a picture that could not be read is left out.
-void pictureQuad(unsigned texture, float x0, float x1, float y0, float y1, float z) {
+void pictureQuad(unsigned texture, const ImageQuad& q) {
     if (!texture) return;
     glBindTexture(GL_TEXTURE_2D, texture);
-    imageQuad(x0, x1, y0, y1, z);
+    imageQuad(q.rect, q.z);
 }
+
+void tint(const Tint& t) { glColor3f(t.r, t.g, t.b); }
 
 void begin2d() {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(0, 640, 0, 480, -1, 10);
+    glOrtho(kWholeWindow.x0, kWholeWindow.x1, kWholeWindow.y0, kWholeWindow.y1, -1, 10);
     glDepthMask(GL_FALSE);
     glDisable(GL_DEPTH_TEST);
     glMatrixMode(GL_MODELVIEW);
@@ -46,35 +48,32 @@ void enableBlend() {
 
 void drawMenu() {
     glEnable(GL_TEXTURE_2D);
-    glColor3f(0.7f, 0.7f, 0.7f);
-    pictureQuad(opaqueTexture(assets::kMenu), 0, 640, 0, 480, 0);
-
-    enableBlend();
-    glColor4f(1, 1, 1, 1);
-    pictureQuad(alphaTexture(assets::kLogo), 0, 640, 360, 480, 1);
-
-    glDisable(GL_BLEND);
-    glColor4f(1, 1, 1, 1);
-    pictureQuad(opaqueTexture(assets::kPrompt), 80, 560, 25, 100, 1);
+    for (const MenuLayer& layer : kMenuLayers) {
+        if (layer.blended) enableBlend();
+        else glDisable(GL_BLEND);
+        tint(layer.tint);
+        const unsigned texture = layer.blended ? alphaTexture(layer.quad.image) : opaqueTexture(layer.quad.image);
+        pictureQuad(texture, layer.quad);
+    }
     glDisable(GL_TEXTURE_2D);
 }
 
 void drawProgress(float distance) {
     begin2d();
     glLoadIdentity();
-    const float right = progressBarRight(distance);
-    glColor3f(1, 0.1f, 0.1f);
+    const PixelRect bar{kProgressPlace.x0, progressBarRight(distance), kProgressPlace.y0, kProgressPlace.y1};
+    tint(kProgressBarTint);
     glBegin(GL_QUADS);
-    glVertex3f(right, 475, 1);
-    glVertex3f(400, 475, 1);
-    glVertex3f(400, 450, 1);
-    glVertex3f(right, 450, 1);
+    glVertex3f(bar.x1, bar.y1, kProgressBarZ);
+    glVertex3f(bar.x0, bar.y1, kProgressBarZ);
+    glVertex3f(bar.x0, bar.y0, kProgressBarZ);
+    glVertex3f(bar.x1, bar.y0, kProgressBarZ);
     glEnd();
 
     enableBlend();
     glEnable(GL_TEXTURE_2D);
-    glColor4f(1, 1, 1, 1);
-    pictureQuad(alphaTexture(assets::kProgressFrame), 400, 630, 450, 475, 0);
+    tint(kPlainTint);
+    pictureQuad(alphaTexture(kProgressFrame.image), kProgressFrame);
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
 }
@@ -85,11 +84,11 @@ void drawPausePanel(const Settings& settings) {
     enableBlend();
     glEnable(GL_TEXTURE_2D);
     glLoadIdentity();
-    glColor4f(1, 1, 1, 1);
-    pictureQuad(alphaTexture(assets::kPausePanel), 0, 640, 0, 480, 0);
+    tint(kPlainTint);
+    pictureQuad(alphaTexture(kPausePanel.image), kPausePanel);
     for (const ImageQuad& q : indicators) {
-        glColor4f(1, 1, 1, 1);
-        pictureQuad(alphaTexture(q.image), q.x0, q.x1, q.y0, q.y1, 0);
+        tint(kPlainTint);
+        pictureQuad(alphaTexture(q.image), q);
     }
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
@@ -99,8 +98,8 @@ void drawWin() {
     begin2d();
     glEnable(GL_TEXTURE_2D);
     glLoadIdentity();
-    glColor3f(0.7f, 0.7f, 0.7f);
-    pictureQuad(opaqueTexture(assets::kWin), 0, 640, 0, 480, 0);
+    tint(kDimTint);
+    pictureQuad(opaqueTexture(kWinScreen.image), kWinScreen);
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
 }

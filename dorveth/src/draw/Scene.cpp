@@ -9,23 +9,13 @@
 #include <memory>
 #include <vector>
 
-#include "Settings.h"
 #include "Model.h"
+#include "SceneTables.h"
+#include "Settings.h"
 #include "Textures.h"
 #include "World.h"
 
 namespace {
-
-struct Light {
-    GLenum id;
-    GLfloat position[4], ambient[4], diffuse[4], specular[4];
-};
-// Directional (w = 0), given after the camera so that they stay fixed in the world.
-const Light kLights[3] = {
-    {GL_LIGHT0, {3, 4, 1, 0}, {0.6f, 0.6f, 0.6f, 1}, {1, 1, 0, 1}, {1, 1, 0, 1}},
-    {GL_LIGHT1, {1, 1, 4, 0}, {0.5f, 0.3f, 0.1f, 1}, {1, 0.5f, 0, 1}, {1, 0.5f, 0, 1}},
-    {GL_LIGHT2, {3, 5, 3, 0}, {0.2f, 0.2f, 0.2f, 1}, {0.5f, 0.5f, 0.5f, 1}, {0.9f, 0.9f, 0.9f, 1}},
-};
 
 // Every mesh inside one GL_QUADS primitive with its diffuse colour and normals; with
 // texture tables, the corners of each face get texU/texV[0..3] in turn.
@@ -172,45 +162,30 @@ void ScenePainter::settleNormal() {
 namespace {
 
 void placeCamera(const Settings& settings) {
-    switch (settings.cameraMode) {
-    case CameraMode::Side: gluLookAt(6, 4, 30, 6, 7, 0, 0, 1, 0); break;
-    case CameraMode::Behind: gluLookAt(-20, 10, 0, 20, -10, 0, 0, 1, 0); break;
-    case CameraMode::Free: {
-        gluLookAt(0, 0, 20, 0, 0, -20, 0, 1, 0);
-        glRotatef(settings.yaw, 0, 1, 0);
-        const float psi = settings.yaw * 3.1415927f / 180.0f;
-        glRotatef(settings.pitch, std::cos(psi), 0, std::sin(psi));
-        break;
-    }
-    }
-}
-
-void texturedQuad(GLuint texture, float nx, float ny, float nz, const float corners[4][5]) {
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glBegin(GL_QUADS);
-    glColor3f(1, 1, 1);
-    glNormal3f(nx, ny, nz);
-    for (int i = 0; i < 4; ++i) {
-        glTexCoord2f(corners[i][0], corners[i][1]);
-        glVertex3f(corners[i][2], corners[i][3], corners[i][4]);
-    }
-    glEnd();
+    const CameraView& v = kCameraViews[static_cast<int>(settings.cameraMode)];
+    gluLookAt(v.eye[0], v.eye[1], v.eye[2], v.centre[0], v.centre[1], v.centre[2], v.up[0], v.up[1], v.up[2]);
+    if (settings.cameraMode != CameraMode::Free) return;
+    glRotatef(settings.yaw, 0, 1, 0);
+    const float psi = settings.yaw * 3.1415927f / 180.0f;
+    glRotatef(settings.pitch, std::cos(psi), 0, std::sin(psi));
 }
 
 void drawTrack(const Track& t) {
     const GLuint top = opaqueTexture(t.topTexturePath);
     const GLuint side = opaqueTexture(t.sideTexturePath);
-    static const float topFace[4][5] = {{250, 0, 1000, 0, -2}, {0, 0, 0, 0, -2}, {0, 1, 0, 0, 2}, {250, 1, 1000, 0, 2}};
-    static const float frontFace[4][5] = {
-        {0, 1, 1000, 0, 2}, {250, 1, 0, 0, 2}, {250, 0, 0, -4, 2}, {0, 0, 1000, -4, 2}};
-    static const float backFace[4][5] = {
-        {0, 0, 1000, -4, -2}, {250, 0, 0, -4, -2}, {250, 1, 0, 0, -2}, {0, 1, 1000, 0, -2}};
     glPushMatrix();
     glTranslatef(t.x, t.y, t.z);
-    // Each face lit by its own normal rather than by whatever normal came last.
-    texturedQuad(top, 0, 1, 0, topFace);
-    texturedQuad(side, 0, 0, 1, frontFace);
-    texturedQuad(side, 0, 0, -1, backFace);
+    for (const TrackFace& face : kTrackFaces) {
+        glBindTexture(GL_TEXTURE_2D, face.top ? top : side);
+        glBegin(GL_QUADS);
+        glColor3f(1, 1, 1);
+        glNormal3fv(face.normal);
+        for (const TrackCorner& c : face.corners) {
+            glTexCoord2f(c.s, c.t);
+            glVertex3f(c.x, c.y, c.z);
+        }
+        glEnd();
+    }
     glPopMatrix();
 }
 
@@ -219,11 +194,11 @@ void drawTrack(const Track& t) {
 void startGl() {
     glCullFace(GL_BACK);
     glEnable(GL_CULL_FACE);
-    glClearColor(150.0f / 255.0f, 181.0f / 255.0f, 1.0f, 1.0f);
-    for (const Light& l : kLights) {
-        glLightfv(l.id, GL_AMBIENT, l.ambient);
-        glLightfv(l.id, GL_DIFFUSE, l.diffuse);
-        glLightfv(l.id, GL_SPECULAR, l.specular);
+    glClearColor(kSky[0], kSky[1], kSky[2], kSky[3]);
+    for (int i = 0; i < kLightCount; ++i) {
+        glLightfv(GL_LIGHT0 + i, GL_AMBIENT, kLights[i].ambient);
+        glLightfv(GL_LIGHT0 + i, GL_DIFFUSE, kLights[i].diffuse);
+        glLightfv(GL_LIGHT0 + i, GL_SPECULAR, kLights[i].specular);
     }
     glViewport(0, 0, 640, 480);
     glMatrixMode(GL_PROJECTION);
@@ -245,13 +220,12 @@ void setupFrame(const Settings& settings) {
     glLoadIdentity();
     placeCamera(settings);
 
-    for (const Light& l : kLights) glLightfv(l.id, GL_POSITION, l.position);
+    for (int i = 0; i < kLightCount; ++i) glLightfv(GL_LIGHT0 + i, GL_POSITION, kLights[i].position);
     glEnable(GL_LIGHT0 + settings.lightIndex);
     glEnable(GL_COLOR_MATERIAL);
     glEnable(GL_LIGHTING);
-    static const GLfloat specular[4] = {1, 1, 1, 0};
-    glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
-    glMaterialf(GL_FRONT, GL_SHININESS, 10.0f);
+    glMaterialfv(GL_FRONT, GL_SPECULAR, kMaterialSpecular);
+    glMaterialf(GL_FRONT, GL_SHININESS, kMaterialShininess);
 
     glPolygonMode(GL_FRONT_AND_BACK, settings.wireframe ? GL_LINE : GL_FILL);
     if (settings.textures) glEnable(GL_TEXTURE_2D);

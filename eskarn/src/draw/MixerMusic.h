@@ -1,9 +1,9 @@
 #pragma once
 // The music through SDL2_mixer: one track loaded at each level start.
+#include <SDL_mixer.h>
+
 #include "FileBound.h"
 #include "Music.h"
-
-struct _Mix_Music;
 
 class MixerMusic : public Music {
 public:
@@ -20,6 +20,6 @@ public:
     void close();
 
 private:
-    _Mix_Music* track_ = nullptr;
+    Mix_Music* track_ = nullptr;
     FileRefusals refusals_;
 };

@@ -5,13 +5,15 @@
 
 #include "Frame.h"
 #include "PauseMenu.h"
+#include "ProgressBar.h"
 
 namespace {
 
 constexpr double kAspect = 1.3333333730697632;  // 4/3 in single precision
 
-void texturedRect(int x, int y, int width, int height, unsigned texture) {
-    glBindTexture(GL_TEXTURE_2D, texture);
+void texturedRect(const ScreenRect& r, const TextureNames& textures) {
+    const int x = r.x, y = r.y, width = r.width, height = r.height;
+    glBindTexture(GL_TEXTURE_2D, textures[r.texture]);
     glBegin(GL_QUADS);
     glTexCoord2f(0, 0);
     glVertex2i(x, y);
@@ -37,9 +39,10 @@ void drawProgressBar(const GameState& s, const TextureNames& textures, int w, in
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
-    texturedRect(w / 2 - 125, h / 2 + 148, 256, 60, textures[kTexGrey]);
-    texturedRect(w / 2 - 122, h / 2 + 153, 250, 50, textures[kTexBlack]);
-    if (s.progress < kProgressWidth) texturedRect(w / 2 - 122, h / 2 + 153, int(s.progress), 50, textures[kTexGrey]);
+    const ProgressBar bar = progressBar(s.progress, w, h);
+    texturedRect(bar.frame, textures);
+    texturedRect(bar.strip, textures);
+    if (bar.filling) texturedRect(bar.fill, textures);
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
@@ -67,8 +70,8 @@ void drawSettingsPanel(const Settings& settings, const TextureNames& textures, i
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
     for (const PanelPicture& p : panelLayout(settings, w, h)) {
-        texturedRect(p.labelX, p.labelY, 256, 64, textures[p.labelTexture]);
-        texturedRect(p.boxX, p.boxY, 64, 64, textures[p.boxTexture]);
+        texturedRect(p.label, textures);
+        texturedRect(p.box, textures);
     }
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);

@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "Decorations.h"
 #include "Frustum.h"
 
 #include <GL/gl.h>
@@ -108,9 +109,9 @@ void drawPlayerCube(const PlayerRecord& p, const TextureNames& textures) {
 
 // Drawn with both sides of every face: a model file may wind its faces either way.
 void drawModel(const CompiledModel& model, const Frustum& view, const GameState& s, float x, float y, float z,
-               const float f[3]) {
+               const Tones& f) {
     const float* lightColour = s.lightColour;
-    const float fr = f[0], fg = f[1], fb = f[2];
+    const float fr = f.r, fg = f.g, fb = f.b;
     if (model.list == 0) {
         glColor3f(1, 1, 1);
         return;
@@ -197,17 +198,9 @@ void drawCone(const SpikeRecord& k, const Frustum& view) {
     glColor3f(1, 1, 1);
 }
 
-constexpr float kBlueTones[3] = {0.275f, 0.51f, 0.706f};
-constexpr float kGreenTones[3] = {0.196f, 0.701f, 0.078f};
-constexpr float kOrangeTones[3] = {0.706f, 0.51f, 0.275f};
-
 void drawModels(const GameState& s, const ModelLists& models, const Frustum& view) {
-    auto model = [&](int slot, float x, float z, const float* f) { drawModel(models[slot], view, s, x, 0, z, f); };
-    model(kModelDoor, 0.9f, 0, kBlueTones);
-    model(kModelDoor, s.levelLength, 0, kGreenTones);
-    model(kModelSignature, 1, -5, kBlueTones);
-    if (s.level == 1) model(kModelLevel1Name, 13, -5, kBlueTones);
-    else model(kModelLevel2Name, 13, -5, kOrangeTones);
+    for (const Decoration& d : decorations(s.level, s.levelLength))
+        drawModel(models[d.slot], view, s, d.x, 0, d.z, d.tones);
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ constexpr int kModelLevel2Name = 3;
 constexpr const char* kModelFiles[kModelSlotCount] = {"../model/puertadelavictoriadolvanto.obj", "../model/firma.obj",
                                                       "../model/level1name.obj", "../model/level2name.obj"};
 
+constexpr int kLevelCount = 2;
+
 // The music of a level and speed: "../sound/bgm<level>[fast].mp3".
 inline std::string musicPath(int level, bool fast) {
     return "../sound/bgm" + std::to_string(level) + (fast ? "fast" : "") + ".mp3";
@@ -71,7 +73,7 @@ inline std::vector<AssetFile> allAssetFiles() {
     for (const char* t : kTextureFiles)
         if (t) files.push_back({t, kImageBound});
     for (const char* m : kModelFiles) files.push_back({m, kModelBound});
-    for (int level : {1, 2})
+    for (int level = 1; level <= kLevelCount; ++level)
         for (bool fast : {false, true}) files.push_back({musicPath(level, fast), kMusicBound});
     return files;
 }

@@ -1,6 +1,7 @@
 #include "Frame.h"
 
 #include "Level.h"
+#include "ProgressBar.h"
 
 float timeStep(GameState& s, int64_t now) {
     const double elapsed = double(now - s.previousTime) / double(kTicksPerSecond) - s.pauseTime;

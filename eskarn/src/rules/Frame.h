@@ -7,7 +7,6 @@
 
 constexpr int64_t kTicksPerSecond = 10000000;  // the clock counts 100 ns
 constexpr double kFrameBudget = 16.666666666666668;
-constexpr float kProgressWidth = 250;
 
 // The frame step dt: the speed of the previous frame times the seconds since it, less the
 // time spent paused. Takes the clock reading as the previous time.

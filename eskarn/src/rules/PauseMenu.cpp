@@ -5,14 +5,6 @@
 
 namespace {
 
-struct RowArea {
-    int top, bottom;  // [top, bottom) from the top of the window
-    PanelRow row;
-};
-constexpr RowArea kRowAreas[] = {{67, 116, PanelRow::Flat},       {132, 175, PanelRow::Smooth},
-                                 {196, 240, PanelRow::Wireframe}, {250, 295, PanelRow::Textures},
-                                 {325, 365, PanelRow::Fast},      {391, 430, PanelRow::Slow}};
-
 // A second click on a speed row goes back to normal speed.
 Speed toggled(Speed current, Speed clicked) { return current == clicked ? Speed::Normal : clicked; }
 
@@ -20,9 +12,9 @@ Speed toggled(Speed current, Speed clicked) { return current == clicked ? Speed:
 
 bool panelRowAt(int x, int y, PanelRow& row) {
     if (x < kCheckColumnLeft || x >= kCheckColumnRight) return false;
-    for (const RowArea& a : kRowAreas)
-        if (y >= a.top && y < a.bottom) {
-            row = a.row;
+    for (const PanelRowLayout& r : kPanelRows)
+        if (y >= r.clickTop && y < r.clickEnd) {
+            row = r.row;
             return true;
         }
     return false;
@@ -64,19 +56,28 @@ void pauseEvent(GameState& s, const Input& in, Music& music) {
     }
 }
 
-void leavePauseMenu(GameState& s) {
+HeldRun holdRun(const GameState& s) { return {s.worldScroll}; }
+
+void leavePauseMenu(GameState& s, const HeldRun& held) {
+    s.worldScroll = held.worldScroll;
     if (!s.jumping) s.running = true;
 }
 
+bool rowOn(const Settings& settings, PanelRow row) {
+    switch (row) {
+    case PanelRow::Flat: return settings.flatShading;
+    case PanelRow::Smooth: return !settings.flatShading;
+    case PanelRow::Wireframe: return settings.wireframe;
+    case PanelRow::Textures: return settings.texturesOn;
+    case PanelRow::Fast: return settings.speed == Speed::Fast;
+    case PanelRow::Slow: return settings.speed == Speed::Slow;
+    }
+    return false;
+}
+
 std::vector<PanelPicture> panelLayout(const Settings& settings, int w, int h) {
-    const int labelX = w / 2 - 163, boxX = w / 2 + 120;
-    auto row = [&](int label, int y, bool on) {
-        return PanelPicture{label, labelX, y, on ? kTexCheck : kTexNoCheck, boxX, y};
-    };
-    return {row(kTexSmooth, h / 2 + 54, !settings.flatShading),
-            row(kTexFlat, h / 2 + 118, settings.flatShading),
-            row(kTexWireframe, h / 2 - 10, settings.wireframe),
-            row(kTexTextures, h / 2 - 74, settings.texturesOn),
-            row(kTexFast, h / 2 - 138, settings.speed == Speed::Fast),
-            row(kTexSlow, h / 2 - 202, settings.speed == Speed::Slow)};
+    std::vector<PanelPicture> pictures;
+    for (const PanelRowLayout& r : kPanelRows)
+        pictures.push_back({labelRect(r, w, h), checkBoxRect(r, rowOn(settings, r.row), w, h)});
+    return pictures;
 }

@@ -6,13 +6,7 @@
 #include "GameState.h"
 #include "Input.h"
 #include "Music.h"
-
-// The check box column and the rows' click ranges, in window pixels from the top left,
-// laid out for the 640 x 480 window.
-constexpr int kCheckColumnLeft = 449;
-constexpr int kCheckColumnRight = 495;  // exclusive
-
-enum class PanelRow { Flat, Smooth, Wireframe, Textures, Fast, Slow };
+#include "PanelLayout.h"
 
 // The row whose check box holds (x, y), if any.
 bool panelRowAt(int x, int y, PanelRow& row);
@@ -24,13 +18,18 @@ void accumulatePauseTime(GameState& s, int64_t now, int64_t& previousPauseLoop);
 // An event inside the pause menu: Escape or P resumes, closing the window quits, a click
 // on a check box changes its setting.
 void pauseEvent(GameState& s, const Input& in, Music& music);
-// The run goes on unless the player is in the air.
-void leavePauseMenu(GameState& s);
+// What the menu keeps of the run it holds: the level goes on exactly where it stopped.
+struct HeldRun {
+    float worldScroll;
+};
+HeldRun holdRun(const GameState& s);
+// Back to the held run, which goes on unless the player is in the air.
+void leavePauseMenu(GameState& s, const HeldRun& held);
 
-// One row of the panel as drawn: a 256 x 64 label and a 64 x 64 check box, lower left
-// corners in window pixels from the bottom left.
+// Whether the row's check box is ticked.
+bool rowOn(const Settings& settings, PanelRow row);
+// Every row of the panel as drawn, in drawing order: its label, then its check box.
 struct PanelPicture {
-    int labelTexture, labelX, labelY;
-    int boxTexture, boxX, boxY;
+    ScreenRect label, box;
 };
 std::vector<PanelPicture> panelLayout(const Settings& settings, int w, int h);

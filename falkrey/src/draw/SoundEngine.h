@@ -1,9 +1,9 @@
 #pragma once
 // Background music on SDL2_mixer: one track played in a loop, and stopping everything.
+#include <SDL_mixer.h>
+
 #include <memory>
 #include <string>
-
-struct _Mix_Music;
 
 class SoundEngine {
 public:
@@ -20,6 +20,6 @@ public:
 
 private:
     SoundEngine() = default;
-    _Mix_Music* music_ = nullptr;
+    Mix_Music* music_ = nullptr;
     std::string musicPath_;
 };

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <csignal>
 #include <climits>
 #include <filesystem>
 #include <set>
@@ -12,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "Assets.h"
+#include "drive.h"
 #include "e2e.h"
 
 using namespace e2e;
@@ -671,7 +674,7 @@ TEST(Alvora, FilesOf4GiBAreRefusedBeforeTheyAreRead) {
             g.quit();
         }
         const std::string err = g.app.err();
-        EXPECT_EQ(countOf(err, std::string(c.file) + ": 4294967296 bytes, more than the "), 1) << err;
+        EXPECT_EQ(countOf(err, std::string(c.file) + " is 4294967296 bytes, more than "), 1) << err;
         EXPECT_NE(g.app.out().find(c.out), std::string::npos) << g.app.out().substr(0, 600);
     }
 }
@@ -684,12 +687,13 @@ TEST(Alvora, ALevelFileThatIsADirectoryPlaysTheBuiltInLevel) {
     ASSERT_TRUE(showsLevel(g.playFromMenu())) << g.app.err();
     sleepFor(Ms(1000));
     ASSERT_TRUE(g.app.running()) << g.app.err();
-    EXPECT_NE(g.app.err().find("assets/levels/level_1.xml: a directory"), std::string::npos) << g.app.err();
+    EXPECT_NE(g.app.err().find("assets/levels/level_1.xml is a directory"), std::string::npos) << g.app.err();
     g.quit();
 }
 
-// Started from a directory without its files: one line says where to start it, and the game
-// goes on as it does without them (a menu without text, then the first model missing).
+// Started from a directory without its files: the first line says where to start it, and the
+// game goes on as it does without them (a menu without text, each font said missing, then the
+// first model missing).
 TEST(Alvora, StartedFromAnotherDirectoryItSaysWhereToRunIt) {
     std::string dir = (fs::temp_directory_path() / "alvora-elsewhere-XXXXXX").string();
     ASSERT_TRUE(mkdtemp(dir.data()));
@@ -705,7 +709,9 @@ TEST(Alvora, StartedFromAnotherDirectoryItSaysWhereToRunIt) {
         const std::string line = "alvora: cannot find its files from " + fs::canonical(dir).string() +
                                  ": run it from " + home +
                                  ", as \"./hexabound play alvora\" or the installed command \"alvora\" does\n";
-        EXPECT_EQ(app.err(), line);
+        EXPECT_EQ(app.err().rfind(line, 0), 0u) << app.err();
+        for (const std::string& font : {assets::kTextFont, assets::kTitleFont})
+            EXPECT_EQ(countOf(app.err(), assets::kFontDir + font + " does not exist\n"), 1) << app.err();
         EXPECT_LT(app.grab().distinctColours(), 3) << "no text without the fonts";
         app.tap("Return");  // Play
         EXPECT_EQ(app.waitExit(Ms(30000)), 1) << app.err();
@@ -713,4 +719,92 @@ TEST(Alvora, StartedFromAnotherDirectoryItSaysWhereToRunIt) {
         EXPECT_NE(app.err().find("Cannot open file [assets/objects/cube.obj]"), std::string::npos) << app.err();
     }
     fs::remove_all(dir);
+}
+
+namespace {
+
+// Every file of the tree but the models, which end the program when they cannot be read.
+std::vector<std::string> filesThatPlayOn() {
+    std::vector<std::string> files;
+    for (const std::string& p : assets::allPaths())
+        if (p.rfind(assets::kObjectDir, 0) != 0) files.push_back(p);
+    return files;
+}
+
+std::vector<std::string> textures() {
+    std::vector<std::string> files;
+    for (const std::string& p : assets::allPaths())
+        if (p.rfind(assets::kTextureDir, 0) == 0) files.push_back(p);
+    return files;
+}
+
+}  // namespace
+
+// Each way a copy of the tree goes wrong, in every file the game opens but the models at once:
+// each file is named on standard error, and the game starts, plays without it and quits.
+TEST(Alvora, EachDamagedFileIsSaidAndTheGamePlaysOn) {
+    std::vector<DamageRow> rows;
+    for (Damage kind :
+         {Damage::Pipe, Damage::Directory, Damage::Unreadable, Damage::Empty, Damage::Half, Damage::RandomBytes})
+        rows.push_back({filesThatPlayOn(), kind});
+    rows.push_back({textures(), Damage::HugePicture});
+    checkDamage("alvora", rows);
+}
+
+// A model that cannot be read ends the program with status 1 once Play builds the level, after
+// one line that names it; each row damages the model read first, the cube's.
+TEST(Alvora, ADamagedModelIsSaidAndEndsTheProgram) {
+    const std::string cube = assets::modelPath(ObjectKind::Cube);
+    for (Damage kind : {Damage::Pipe, Damage::Directory, Damage::Unreadable, Damage::Empty, Damage::RandomBytes}) {
+        SCOPED_TRACE(damageName(kind));
+        TempTree tree("alvora");
+        if (!tree.damage(cube, kind)) continue;  // Unreadable, for root
+        Game g(tree.root());
+        g.startAtMenu();
+        g.app.tap("Return");
+        EXPECT_EQ(g.app.waitExit(Ms(30000)), 1) << g.app.err();
+        EXPECT_NE(g.app.err().find(cube), std::string::npos) << g.app.err();
+        EXPECT_EQ(sanitizerReport(g.app.err()), "");
+    }
+}
+
+// A logout's SIGTERM and a Ctrl-C's SIGINT end the game at once with status 0 from every
+// screen, the still ones too.
+TEST(Alvora, SigtermAndSigintEndTheGameFromEveryScreen) {
+    enum class Screen { Menu, Lights, Play, Pause, Result };
+    struct Case {
+        const char* screen;
+        Screen where;
+        int sig;
+    } cases[] = {
+        {"main menu", Screen::Menu, SIGTERM}, {"lights settings", Screen::Lights, SIGINT},
+        {"play", Screen::Play, SIGTERM},      {"pause", Screen::Pause, SIGINT},
+        {"result", Screen::Result, SIGTERM},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        TempTree tree("alvora");
+        tree.replace(assets::kLevelPath, "<Level><Obstacles><Obstacle x='3'/></Obstacles></Level>");
+        Game g(tree.root());
+        g.startAtMenu();
+        if (c.where == Screen::Lights) {
+            g.key("Down");
+            g.key("Return");
+            g.key("Return");
+            const auto lights = [](const Grab& s) { return hasColour(s, kWhite, buttonRow(4)); };
+            ASSERT_TRUE(lights(g.app.waitForGrab(lights)));
+        } else if (c.where != Screen::Menu) {
+            g.key("Return");
+            ASSERT_TRUE(showsLevel(g.waitFor(showsLevel, Ms(30000)))) << g.app.err();
+            if (c.where == Screen::Pause) {
+                g.key("p");
+                ASSERT_TRUE(showsPause(g.waitFor(showsPause)));
+            } else if (c.where == Screen::Result) {
+                ASSERT_TRUE(showsResult(g.waitFor(showsResult, Ms(30000))));
+            }
+        }
+        sleepFor(Ms(500));
+        g.app.signal(c.sig);
+        EXPECT_EQ(g.app.waitExit(Ms(5000)), 0) << g.app.err();
+    }
 }

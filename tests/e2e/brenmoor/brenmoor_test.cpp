@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "e2e.h"
@@ -99,6 +100,17 @@ TEST(Brenmoor, MenusPlayPauseAndQuit) {
     Grab paused = app.waitForGrab(pausedText);
     saveShot(paused, "brenmoor_paused");
     EXPECT_TRUE(pausedText(paused));
+
+    // c held: the press and each of its repeats step the light's colour, so a held key keeps
+    // changing the ground's colour (the server repeats after its delay, some 0.7 s).
+    app.keyDown("c");
+    std::set<std::string> groundColours;
+    for (int i = 0; i < 24; ++i) {
+        sleepFor(Ms(80));
+        if (i >= 12) groundColours.insert(toString(app.grab().mean(0, 300, 640, 180)));
+    }
+    app.keyUp("c");
+    EXPECT_GE(groundColours.size(), 2u) << "a held c stepped the colour once";
 
     app.tap("Escape");
     EXPECT_TRUE(mainMenuWithPlaySelected(app.waitForGrab(mainMenuWithPlaySelected)));

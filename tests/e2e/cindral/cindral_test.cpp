@@ -1,11 +1,15 @@
 // cindral started from its play tree under a private X server and driven with keys.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "drive.h"
 #include "e2e.h"
 
 using namespace e2e;
@@ -284,12 +288,33 @@ TEST(Cindral, DirectoriesAndHugeFilesAreRefusedUnread) {
     app.tap("q");
     EXPECT_EQ(app.waitExit(), 0) << app.err();
     const std::string err = app.err();
-    for (const char* line :
-         {"source/Hero_Model.obj: is a directory, not read\n",
-          "textures/metal.jpg: is a directory, not read; drawn without it\n",
-          "textures/crashFont.png: 4294967296 bytes, more than 67108864, not read; drawn without it\n",
-          "textures/PrismaTierra.jpg: 4294967296 bytes, more than 67108864, not read; drawn without it\n"})
+    for (const char* line : {"source/Hero_Model.obj is a directory, not a file; the hero is not drawn\n",
+                             "textures/metal.jpg is a directory, not a file; drawn without it\n",
+                             "textures/crashFont.png is 4294967296 bytes, more than 67108864; drawn without it\n",
+                             "textures/PrismaTierra.jpg is 4294967296 bytes, more than 67108864; drawn without it\n"})
         EXPECT_NE(err.find(line), std::string::npos) << line << " in:\n" << err;
+}
+
+// Every file of the play tree damaged each way a user's copy goes wrong, a kind at a time: the
+// game names each file it cannot use, plays without it and quits, its memory bounded.
+TEST(Cindral, EveryFileDamagedEveryWay) {
+    if (!sanitizedBuild()) GTEST_SKIP() << "run in the sanitized tree, where it also shows no sanitizer report";
+    const std::string sub = runSubdir("cindral");
+    std::vector<std::string> files, pictures;
+    for (const std::string& f : filesUnder(playRoot() + "/cindral/" + sub)) {
+        if (f.find('/') == std::string::npos) continue;  // the program and the build's stamp
+        files.push_back(sub + "/" + f);
+        const std::string ext = std::filesystem::path(f).extension().string();
+        if (ext == ".png" || ext == ".jpg") pictures.push_back(files.back());
+    }
+    ASSERT_FALSE(pictures.empty());
+    ASSERT_GT(files.size(), pictures.size());
+    std::vector<DamageRow> rows;
+    for (Damage kind :
+         {Damage::Pipe, Damage::Directory, Damage::Unreadable, Damage::Empty, Damage::Half, Damage::RandomBytes})
+        rows.push_back({files, kind});
+    rows.push_back({pictures, Damage::HugePicture});
+    checkDamage("cindral", rows);
 }
 
 // Started from another directory, the game finds none of its files: it says where to start it
@@ -325,4 +350,36 @@ TEST(Cindral, StartedFromAnotherDirectorySaysWhereToRunIt) {
     }
     std::error_code ec;
     fs::remove_all(elsewhere, ec);
+}
+
+// In its own directory without the model, the line names the missing file; the game plays on.
+TEST(Cindral, StartedWithoutItsModelNamesIt) {
+    TempTree tree("cindral");
+    tree.remove(runSubdir("cindral") + "/source/Hero_Model.obj");
+    Game g(tree.root());
+    App& app = *g.app;
+    ASSERT_TRUE(resumeBright(g.firstMenu())) << app.err();
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
+    const std::string runDir = std::filesystem::canonical(gameLaunch("cindral", tree.root()).runDir).string();
+    EXPECT_EQ(app.err(), "cindral: source/Hero_Model.obj is missing from " + runDir + "; its files are incomplete\n");
+}
+
+// SIGTERM and SIGINT end the game at once with status 0, on the still pause screen and in play.
+TEST(Cindral, SignalsEndItOnEveryScreen) {
+    for (int sig : {SIGTERM, SIGINT})
+        for (bool inPlay : {false, true}) {
+            SCOPED_TRACE(std::string(sig == SIGTERM ? "SIGTERM" : "SIGINT") + (inPlay ? " in play" : " paused"));
+            Game g;
+            App& app = *g.app;
+            ASSERT_TRUE(resumeBright(g.firstMenu())) << app.err();
+            if (inPlay) {
+                app.tap("Escape");
+                ASSERT_FALSE(menuShown(app.waitForGrab([](const Grab& gr) { return !menuShown(gr); })));
+            } else {
+                sleepFor(Ms(1500));  // long enough for a still screen to be waiting
+            }
+            app.signal(sig);
+            EXPECT_EQ(app.waitExit(Ms(5000)), 0) << app.err();
+        }
 }

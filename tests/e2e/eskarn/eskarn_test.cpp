@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "PanelLayout.h"
+#include "ProgressBar.h"
 #include "e2e.h"
 
 using namespace e2e;
@@ -14,8 +16,26 @@ namespace {
 
 const Ms kLong(30000);
 
-// The progress bar's inner black strip, in window rows from the top: x 198 to 448.
-constexpr int kBarLeft = 198, kBarRight = 448, kBarRow = 62;
+constexpr int kWidth = 640, kHeight = 480;
+
+// The progress bar's frame and its inner black strip; the fill is looked for along the strip's middle row.
+constexpr ProgressBar kBar = progressBar(0, kWidth, kHeight);
+constexpr int kBarLeft = kBar.strip.x, kBarRight = kBar.strip.x + kBar.strip.width;
+constexpr int kBarRow = kBar.strip.topRow(kHeight) + kBar.strip.height / 2;
+
+// A picture of the screen as a rectangle of the window's grabs.
+Rect rectOf(const ScreenRect& r) { return {r.x, r.topRow(kHeight), r.width, r.height}; }
+
+const PanelRowLayout& panelRow(PanelRow row) {
+    for (const PanelRowLayout& r : kPanelRows)
+        if (r.row == row) return r;
+    return kPanelRows[0];
+}
+
+// The middle of a row's click range, in its check box column or beside it.
+int clickRow(PanelRow row) { return (panelRow(row).clickTop + panelRow(row).clickEnd) / 2; }
+constexpr int kCheckColumnMiddle = (kCheckColumnLeft + kCheckColumnRight) / 2;
+constexpr int kBesideCheckColumn = kCheckColumnLeft - 24;
 
 // How far the bar's light fill reaches from its left end, in pixels.
 int progressFill(const Grab& g) {
@@ -28,15 +48,21 @@ int progressFill(const Grab& g) {
     return x - kBarLeft;
 }
 
+// The frame's top rows in grey and the strip's left part in black.
+const Rect kFrameTop{kBar.frame.x + 1, kBar.frame.topRow(kHeight) + 1, kBar.strip.width, 3};
+const Rect kStripLeft{kBar.strip.x + 52, kBar.strip.topRow(kHeight) + 8, 20, 30};
 bool barFramed(const Grab& g) {
-    return g.mean(196, 33, 250, 3).near({170, 174, 184}, 45) && g.mean(250, 45, 20, 30).near({15, 15, 18}, 20);
+    return g.mean(kFrameTop).near({170, 174, 184}, 45) && g.mean(kStripLeft).near({15, 15, 18}, 20);
 }
 
-// The panel: the plate of the first label, left of its word.
-bool panelShown(const Grab& g) { return g.mean(166, 80, 8, 20).near({34, 30, 72}, 24); }
+// The panel: the plate of the top label, left of its word.
+const Rect kTopLabel = rectOf(labelRect(panelRow(PanelRow::Flat), kWidth, kHeight));
+const Rect kTopPlate{kTopLabel.x + 9, kTopLabel.y + 22, 8, 20};
+bool panelShown(const Grab& g) { return g.mean(kTopPlate).near({34, 30, 72}, 24); }
 
 // Share of the wireframe row's check box painted with the tick's green.
-double tickShare(const Grab& g) { return g.shareNear({90, 240, 110}, 50, 440, 186, 64, 64); }
+const Rect kWireframeBox = rectOf(checkBoxRect(panelRow(PanelRow::Wireframe), false, kWidth, kHeight));
+double tickShare(const Grab& g) { return g.shareNear({90, 240, 110}, 50, kWireframeBox); }
 
 // Share of strongly green pixels: the door at a level's end.
 double greenShare(const Grab& g) {
@@ -85,13 +111,13 @@ TEST(Eskarn, RunsPausesIntoThePanelAndResumesWithItsChanges) {
     App app(&x, gameLaunch("eskarn"));
     ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
     EXPECT_EQ(app.title(), "Hexabound 3D QRT");
-    EXPECT_EQ(app.width(), 640);
-    EXPECT_EQ(app.height(), 480);
+    EXPECT_EQ(app.width(), kWidth);
+    EXPECT_EQ(app.height(), kHeight);
 
     // Collisions off: the run goes on through the spikes.
     app.tap("n");
     Grab first = app.waitForGrab([](const Grab& g) { return barFramed(g) && progressFill(g) >= 3; }, kLong);
-    ASSERT_TRUE(barFramed(first)) << toString(first.mean(196, 33, 250, 3));
+    ASSERT_TRUE(barFramed(first)) << toString(first.mean(kFrameTop));
     Grab later = app.waitForGrab([&](const Grab& g) { return progressFill(g) >= progressFill(first) + 5; }, kLong);
     EXPECT_GE(progressFill(later), progressFill(first) + 5) << "the level scrolls and the bar fills";
     EXPECT_TRUE(later.differs(first, 0.02));
@@ -100,18 +126,18 @@ TEST(Eskarn, RunsPausesIntoThePanelAndResumesWithItsChanges) {
     // Escape holds the game in the settings panel.
     app.tap("Escape");
     Grab panel = app.waitForGrab(panelShown, kLong);
-    ASSERT_TRUE(panelShown(panel)) << toString(panel.mean(166, 80, 8, 20));
+    ASSERT_TRUE(panelShown(panel)) << toString(panel.mean(kTopPlate));
     saveShot(panel, "eskarn_panel");
     EXPECT_LT(tickShare(panel), 0.01) << "wireframe starts off";
     sleepFor(Ms(1000));
     EXPECT_LT(app.grab().differenceFrom(panel), 0.001) << "nothing moves while paused";
 
     // A click on the wireframe box ticks it; one beside the box column does nothing.
-    app.click(472, 218);
+    app.click(kCheckColumnMiddle, clickRow(PanelRow::Wireframe));
     Grab ticked = app.waitForGrab([](const Grab& g) { return tickShare(g) > 0.05; }, kLong);
     EXPECT_GT(tickShare(ticked), 0.05);
     saveShot(ticked, "eskarn_panel_wireframe_ticked");
-    app.click(425, 218);
+    app.click(kBesideCheckColumn, clickRow(PanelRow::Wireframe));
     sleepFor(Ms(700));
     EXPECT_LT(app.grab().differenceFrom(ticked), 0.001);
 

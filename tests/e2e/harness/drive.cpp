@@ -128,7 +128,9 @@ void checkStartsFromCommandAndQuits(const std::string& game, const std::string& 
     EXPECT_EQ(app.windowClass(), desktopValue(desktopEntry, "StartupWMClass"));
     Grab first = app.waitForGrab([](const Grab& g) { return g.distinctColours() > 8; }, Ms(20000));
     saveShot(first, shot);
-    EXPECT_GT(first.distinctColours(), 8) << "its first screen is drawn";
+    EXPECT_GT(first.distinctColours(), 8)
+        << game << "'s first screen (" HEXABOUND_SHOT_DIR "/" << shot << ".png) shows " << first.distinctColours()
+        << " colours: a game is taken as started once its first screen shows more than 8";
     ASSERT_TRUE(perform(app, drive.quit));
     EXPECT_EQ(app.waitExit(Ms(20000)), drive.quitStatus) << app.err();
 }

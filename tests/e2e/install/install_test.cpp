@@ -33,29 +33,40 @@ std::vector<std::string> installedGames() {
     return games;
 }
 
+const std::string kManifest = HEXABOUND_BUILD_DIR "/install_manifest.txt";
+const std::string kMadeDirectories = HEXABOUND_BUILD_DIR "/install_directories.txt";
+
+// An install writes the build's records of what it put where: those of a person's real install
+// are put back once a test's own install is done.
+class KeptInstallRecords {
+public:
+    KeptInstallRecords() {
+        for (const std::string& f : {kManifest, kMadeDirectories}) {
+            std::error_code ec;
+            if (fs::exists(f, ec)) fs::copy_file(f, f + ".kept", fs::copy_options::overwrite_existing, ec);
+        }
+    }
+    ~KeptInstallRecords() {
+        for (const std::string& f : {kManifest, kMadeDirectories}) {
+            std::error_code ec;
+            if (fs::exists(f + ".kept", ec)) fs::rename(f + ".kept", f, ec);
+            else fs::remove(f, ec);
+        }
+    }
+};
+
 class Installed : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         char tmpl[] = "/tmp/hexabound-destdir-XXXXXX";
         if (!mkdtemp(tmpl)) return;
         destdir_ = tmpl;
-        // The install writes the build's manifest: keep the one of a real install.
-        const std::string manifest = HEXABOUND_BUILD_DIR "/install_manifest.txt", kept = destdir_ + ".manifest";
-        std::error_code ec;
-        const bool hadManifest = fs::exists(manifest);
-        if (hadManifest) fs::copy_file(manifest, kept, fs::copy_options::overwrite_existing, ec);
+        KeptInstallRecords kept;
         installed_ = runShell("DESTDIR='" + destdir_ +
                                   "' '" HEXABOUND_CMAKE "' --install '" HEXABOUND_BUILD_DIR "' --prefix " + kPrefix,
                               &log_) == 0;
-        std::ifstream in(manifest);
+        std::ifstream in(kManifest);
         for (std::string line; std::getline(in, line);) manifest_.insert(line);
-        in.close();
-        if (hadManifest) {
-            fs::copy_file(kept, manifest, fs::copy_options::overwrite_existing, ec);
-            fs::remove(kept, ec);
-        } else {
-            fs::remove(manifest, ec);
-        }
     }
     static void TearDownTestSuite() {
         std::error_code ec;
@@ -138,8 +149,9 @@ TEST_F(Installed, ManualPagesRenderWithoutWarnings) {
         EXPECT_EQ(runShell("MANWIDTH=80 " MAN_COMMAND " --warnings -l '" + page + "' >/dev/null", &warnings), 0);
         EXPECT_TRUE(warnings.empty()) << warnings;
         ASSERT_EQ(runShell("MANWIDTH=80 " MAN_COMMAND " -l '" + page + "'", &text), 0);
-        for (const char* section : {"KEYS", "SCREENS", "EXIT STATUS"})
-            EXPECT_NE(text.find(section), std::string::npos) << section;
+        for (const std::string section : {"KEYS", "SCREENS", "EXIT STATUS"})
+            EXPECT_NE(text.find("\n" + section + "\n"), std::string::npos)
+                << "share/man6/" << game << ".6.in has no section \"" << section << "\" (.SH " << section << ")";
     }
 }
 
@@ -183,4 +195,33 @@ TEST_F(Installed, GamesStartWithoutAnAudioDevice) {
         const bool said = app.err().find("no audio device found: " + game + " plays silently") != std::string::npos;
         EXPECT_EQ(said, sound) << app.err();
     }
+}
+
+// The uninstall as the README gives it: every file of the manifest, then each folder the install
+// made, where empty; a prefix the install made goes with them, a folder that was there stays.
+TEST(Uninstall, LeavesNothingTheInstallMadeAndEveryFolderThatWasThere) {
+    char tmpl[] = "/tmp/hexabound-uninstall-XXXXXX";
+    ASSERT_TRUE(mkdtemp(tmpl));
+    const std::string scratch = tmpl;
+    for (const char* was : {"/there/games", "/there/share/man"}) fs::create_directories(scratch + was);
+    for (const std::string& prefix : {scratch + "/new", scratch + "/there"}) {
+        SCOPED_TRACE(prefix);
+        KeptInstallRecords kept;
+        std::string out;
+        ASSERT_EQ(runShell("'" HEXABOUND_CMAKE "' --install '" HEXABOUND_BUILD_DIR "' --prefix '" + prefix + "'", &out),
+                  0)
+            << out;
+        EXPECT_EQ(runShell("xargs -d '\\n' rm -f < '" + kManifest +
+                               "' && xargs -d '\\n' -I{} find {} -depth -type d "
+                               "-empty -delete < '" +
+                               kMadeDirectories + "'",
+                           &out),
+                  0)
+            << out;
+    }
+    std::set<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(scratch))
+        left.insert(e.path().string().substr(scratch.size()));
+    EXPECT_EQ(left, (std::set<std::string>{"/there", "/there/games", "/there/share", "/there/share/man"}));
+    fs::remove_all(scratch);
 }

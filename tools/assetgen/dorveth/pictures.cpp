@@ -8,6 +8,7 @@
 
 // The keys each screen answers to: the game's own table, so the picture names what works.
 #include "Controls.h"
+#include "OverlayLayout.h"
 #include "dorveth.h"
 #include "image.h"
 #include "noise.h"
@@ -109,14 +110,18 @@ Image logoPicture(const Fonts& fonts) {
 // The prompt sits over the menu, which is shown at 70 % brightness: its corners copy
 // that darkened background so the rounded button blends in although the image is opaque.
 Image promptPicture(const Fonts& fonts, const Image& menu) {
-    Image img(480, 75, 3);
-    for (int y = 0; y < 75; ++y)
-        for (int x = 0; x < 480; ++x) img.set(x, y, ag::shade(menu.get(80 + x, rowOf(100) + y), 0.7f));
+    const MenuLayer& background = kMenuLayers[0];
+    const PixelRect& place = kMenuLayers[2].quad.rect;
+    const int w = static_cast<int>(place.width()), h = static_cast<int>(place.height());
+    const int left = static_cast<int>(place.x0), top = rowOf(static_cast<int>(place.y1));
+    Image img(w, h, 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.set(x, y, ag::shade(menu.get(left + x, top + y), background.tint.r));
     ag::ButtonStyle style;
     style.activeFill = rgb(255, 180, 30);
     const KeyHelp& start = kStartScreenKeys[0];
-    ag::drawButton(img, fonts.bold, std::string("Pulsa ") + start.label + " para " + start.action, 4, 4, 472, 67, true,
-                   style);
+    ag::drawButton(img, fonts.bold, std::string("Pulsa ") + start.label + " para " + start.action, 4, 4, w - 8, h - 8,
+                   true, style);
     return img;
 }
 
@@ -141,21 +146,17 @@ Image pausePicture(const Fonts& fonts) {
     const int stripTop = rowOf(112);
     img.fillRect(0, stripTop, 640, 480 - stripTop, rgb(12, 18, 44, 225));
     img.fillRect(0, stripTop, 640, 3, rgb(255, 190, 40));
-    struct Slot {
-        const char* label;
-        int labelRight;  // window x where the label ends
-        int x0, x1, y0, y1;
-    } slots[] = {
-        {"Velocidad (O)", 185, 195, 232, 75, 101}, {"Texturas (T)", 185, 195, 221, 44, 70},
-        {"Malla (W)", 185, 195, 221, 6, 32},       {"Sombreado suave (F)", 581, 591, 617, 75, 101},
-        {"Luz (L)", 418, 428, 454, 44, 70},        {"Cámara (V)", 418, 428, 454, 6, 32},
-    };
-    for (const Slot& s : slots) {
-        const int top = rowOf(s.y1), h = s.y1 - s.y0;
-        img.fillRoundedRect(s.x0 - 3, top - 3, s.x1 - s.x0 + 6, h + 6, 5, rgb(0, 0, 0, 160));
+    // Each label ends 10 pixels left of its indicator, in the order of the layout's slots.
+    const char* labels[kIndicatorCount] = {"Velocidad (O)",       "Texturas (T)", "Malla (W)",
+                                           "Sombreado suave (F)", "Luz (L)",      "Cámara (V)"};
+    for (int i = 0; i < kIndicatorCount; ++i) {
+        const PixelRect& s = kIndicatorSlots[i];
+        const int x0 = static_cast<int>(s.x0), top = rowOf(static_cast<int>(s.y1));
+        img.fillRoundedRect(x0 - 3, top - 3, static_cast<int>(s.width()) + 6, static_cast<int>(s.height()) + 6, 5,
+                            rgb(0, 0, 0, 160));
         const float px = 17;
-        const int w = fonts.bold.measure(s.label, px);
-        fonts.bold.draw(img, s.label, static_cast<float>(s.labelRight - w), static_cast<float>(top + 3), px,
+        const int w = fonts.bold.measure(labels[i], px);
+        fonts.bold.draw(img, labels[i], static_cast<float>(x0 - 10 - w), static_cast<float>(top + 3), px,
                         rgb(235, 240, 255));
     }
     return img;

@@ -1,6 +1,7 @@
 // The pause panel's pictures: a label plate per setting and the two check boxes. The
 // panel is drawn on black, so the clear parts are black as well.
 #include "Assets.h"
+#include "PanelLayout.h"
 #include "eskarn.h"
 #include "text.h"
 
@@ -17,7 +18,7 @@ const ag::Color kBorder = rgb(150, 120, 230);
 const ag::Color kInk = rgb(245, 240, 255);
 
 Image label(const ag::Font& font, const std::string& word) {
-    Image img(256, 64, 4, kClear);
+    Image img(kLabelWidth, kLabelHeight, 4, kClear);
     img.fillRoundedRect(4, 5, 248, 54, 14, kBorder);
     img.fillRoundedRect(7, 8, 242, 48, 12, kPlate);
     img.verticalGradient(10, 10, 236, 18, rgb(70, 60, 140, 120), rgb(70, 60, 140, 0));
@@ -27,7 +28,7 @@ Image label(const ag::Font& font, const std::string& word) {
 }
 
 Image checkBox(bool ticked) {
-    Image img(64, 64, 4, kClear);
+    Image img(kCheckBoxSide, kCheckBoxSide, 4, kClear);
     img.fillRoundedRect(6, 6, 52, 52, 10, kBorder);
     img.fillRoundedRect(10, 10, 44, 44, 8, ticked ? rgb(24, 70, 40) : kPlate);
     if (ticked) {
@@ -38,19 +39,24 @@ Image checkBox(bool ticked) {
     return img;
 }
 
-struct Label {
-    int slot;
-    const char* word;
-};
+const char* word(PanelRow row) {
+    switch (row) {
+    case PanelRow::Flat: return "Facetado";
+    case PanelRow::Smooth: return "Interpolado";
+    case PanelRow::Wireframe: return "Wireframe";
+    case PanelRow::Textures: return "Texturas";
+    case PanelRow::Fast: return "Cámara rápida";
+    case PanelRow::Slow: return "Cámara lenta";
+    }
+    return "";
+}
 
 }  // namespace
 
 bool writePanel(const std::string& outDir) {
     const ag::Font font(ag::fontPath("DejaVuSans-Bold.ttf"));
-    const Label labels[] = {{kTexFlat, "Facetado"},     {kTexSmooth, "Interpolado"}, {kTexWireframe, "Wireframe"},
-                            {kTexTextures, "Texturas"}, {kTexFast, "Cámara rápida"}, {kTexSlow, "Cámara lenta"}};
-    for (const Label& l : labels)
-        if (!ag::writePng(treePath(outDir, kTextureFiles[l.slot]), label(font, l.word))) return false;
+    for (const PanelRowLayout& r : kPanelRows)
+        if (!ag::writePng(treePath(outDir, kTextureFiles[r.label]), label(font, word(r.row)))) return false;
     return ag::writePng(treePath(outDir, kTextureFiles[kTexCheck]), checkBox(true)) &&
            ag::writePng(treePath(outDir, kTextureFiles[kTexNoCheck]), checkBox(false));
 }
