@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -49,13 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (split == std::string::npos) std::remove(library.c_str());
     else write(library, input.substr(split + mark.size()));
 
-    std::vector<ModelMesh> meshes;
-    std::string error;
-    std::ostringstream log;  // the refusals the game prints
-    if (!importModel(model, meshes, error, log)) return 0;
+    const ModelImport import = importModel(model);
+    // What the child hands back reads as the same import.
+    ModelImport back;
+    if (!decodeImport(encodeImport(import), back) || back.meshes.size() != import.meshes.size()) std::abort();
     // The display list takes each index's vertex: every one must be there.
     volatile float sum = 0;
-    for (const ModelMesh& mesh : meshes)
+    for (const ModelMesh& mesh : import.meshes)
         for (unsigned i : mesh.indices) {
             if (i >= mesh.vertices.size()) std::abort();
             const ModelVertex& v = mesh.vertices[i];
