@@ -145,11 +145,20 @@ void finishFrame(Loop& loop) {
     loop.frameTime = t.frameTime;
 }
 
+// sdl12-compat (SDL 1.2 on SDL2, which calls itself 1.2.50 or later) centres a window that SDL 1.2
+// leaves at the screen's top left; a position the person asks for is theirs.
+void placeWindowAsSdl12Does() {
+    if (SDL_Linked_Version()->patch < 50 || std::getenv("SDL_VIDEO_WINDOW_POS") || std::getenv("SDL_VIDEO_CENTERED"))
+        return;
+    setenv("SDL_VIDEO_WINDOW_POS", "0,0", 1);
+}
+
 }  // namespace
 
 int main(int, char**) {
     hexabound::reportWrongDirectory("alvora", assets::kFontDir + assets::kTitleFont);
     preferWindowedVideo();
+    placeWindowAsSdl12Does();
     if (SDL_Init(SDL_INIT_VIDEO) < 0) return fail("No se pudo iniciar SDL: ");
     std::atexit(SDL_Quit);
     if (!SDL_SetVideoMode(1280, 720, 32, gVideoFlags)) return fail("No se pudo establecer el modo de video: ");

@@ -10,6 +10,7 @@
 
 #include "Assets.h"
 #include "Configuracion.h"
+#include "Encuadre.h"
 #include "Entrada.h"
 #include "Escena.h"
 #include "Fisica.h"
@@ -18,6 +19,8 @@
 #include "Modelo.h"
 #include "Nivel.h"
 #include "Partida.h"
+#include "Quietud.h"
+#include "Reloj.h"
 #include "StartDirectory.h"
 #include "Superposicion.h"
 #include "Texturas.h"
@@ -27,9 +30,12 @@ using namespace cindral;
 
 namespace {
 
-using Reloj = std::chrono::steady_clock;
+using Steady = std::chrono::steady_clock;
 
-constexpr int kAncho = 640, kAlto = 480;
+// A still picture is looked at for input this often, and drawn again after this long without any,
+// so that a picture the window system lost without saying so is not stale for long.
+constexpr Uint32 kSondeoMs = 10;
+constexpr auto kRedibujo = std::chrono::seconds(5);
 
 int errorVideo() {
     std::fprintf(stderr, "[Video Error]: %s\n", SDL_GetError());
@@ -81,7 +87,7 @@ Tecla teclaDe(SDL_Keycode k) {
     }
 }
 
-Evento aEvento(const SDL_Event& e) {
+Evento aEvento(const SDL_Event& e, const Encuadre& encuadre) {
     using T = Evento::Tipo;
     Evento out;
     switch (e.type) {
@@ -93,8 +99,8 @@ Evento aEvento(const SDL_Event& e) {
         break;
     case SDL_MOUSEMOTION:
         out.tipo = T::Movimiento;
-        out.xrel = e.motion.xrel;
-        out.yrel = e.motion.yrel;
+        out.xrel = enImagen(e.motion.xrel, encuadre);
+        out.yrel = enImagen(e.motion.yrel, encuadre);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -119,7 +125,29 @@ struct Juego {
     const Texturas& texturas;
     const DibujoModelo& dibujoHeroe;
     const DibujoNivel& dibujoNivel;
+    Encuadre& encuadrePuntero;  // the picture's place in window coordinates, which pointer motion comes in
+    Reloj& reloj;
+    Quietud& quietud;
 };
+
+// The picture takes the window's drawable at its own shape, centred; what is left over is black.
+void encuadrarVentana(const Juego& g) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(g.ventana, &w, &h);
+    g.encuadrePuntero = encuadrar(w, h);
+    SDL_GL_GetDrawableSize(g.ventana, &w, &h);
+    const Encuadre e = encuadrar(w, h);
+    glDisable(GL_SCISSOR_TEST);
+    if (!e.llenaVentana) {
+        glViewport(0, 0, w, h);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(0, 1, 1, 1);
+        glScissor(e.x, e.y, e.ancho, e.alto);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    glViewport(e.x, e.y, e.ancho, e.alto);
+}
 
 void limpiarCuadro() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -135,7 +163,7 @@ void aplicarAjustes(const Configuracion& c) {
 }
 
 void mostrarMenuPausa(const Juego& g) {
-    if (g.partida.pausado && !g.partida.menuOculto) dibujarMenuPausa(g.partida, g.configuracion, g.texturas);
+    if (menuVisible(g.partida)) dibujarMenuPausa(g.partida, g.configuracion, g.texturas);
 }
 
 void ponerCamara(const Juego& g) {
@@ -150,7 +178,8 @@ void dibujarHeroe(const Juego& g) {
 }
 
 void atenderEvento(const Juego& g, const SDL_Event& event) {
-    const Respuesta r = manejarEvento(g.partida, g.configuracion, g.jugador, g.nivel, aEvento(event));
+    const Respuesta r =
+        manejarEvento(g.partida, g.configuracion, g.jugador, g.nivel, aEvento(event, g.encuadrePuntero));
     if (r.escribirFin) {
         std::fputs("FIN", stdout);
         std::fflush(stdout);
@@ -173,11 +202,22 @@ void atenderEventos(const Juego& g) {
         for (int i = 0; i < count && !g.partida.salir; ++i) atenderEvento(g, events[i]);
 }
 
-long long microsegundosDesde(Reloj::time_point& previous) {
-    const Reloj::time_point now = Reloj::now();
-    const long long us = std::chrono::duration_cast<std::chrono::nanoseconds>(now - previous).count() / 1000;
-    previous = now;
-    return us;
+void avanzarRelojDeJuego(const Juego& g) {
+    avanzarReloj(g.partida, g.configuracion, g.reloj.tomarMicrosegundos(Steady::now()));
+}
+
+bool hayEntrada() {
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
+// While the next frame would draw the picture already on screen, it waits for an event (a key,
+// the pointer, the window uncovered or resized, a signal) instead; the clock leaves the wait out.
+void esperarSiNadaCambia(const Juego& g) {
+    if (!g.quietud.registrarCuadro(g.partida, g.configuracion, g.jugador)) return;
+    const Steady::time_point start = Steady::now();
+    while (!hayEntrada() && Steady::now() - start < kRedibujo) SDL_Delay(kSondeoMs);
+    g.reloj.descontarEspera(Steady::now() - start);
 }
 
 }  // namespace
@@ -188,14 +228,15 @@ int main() {
     Fuente::instancia();
 
     preferWindowedVideo();
-    SDL_Window* ventana =
-        SDL_CreateWindow("Lumerica", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kAncho, kAlto, SDL_WINDOW_OPENGL);
+    SDL_Window* ventana = SDL_CreateWindow("Lumerica", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kAnchoImagen,
+                                           kAltoImagen, SDL_WINDOW_OPENGL);
     if (!ventana) return errorVideo();
     SDL_GLContext contexto = SDL_GL_CreateContext(ventana);
     if (!contexto) {
         SDL_DestroyWindow(ventana);
         return errorVideo();
     }
+    SDL_GL_SetSwapInterval(1);  // the display's pace where the driver gives it; as fast as swaps go where not
     fijarEstado();
 
     Configuracion& configuracion = Configuracion::instancia();
@@ -213,10 +254,14 @@ int main() {
 
     Partida partida = nuevaPartida(jugador);
     ponerLuz();
-    Reloj::time_point anterior = Reloj::now();
+    Reloj reloj(Steady::now());
+    Encuadre encuadrePuntero = encuadrar(kAnchoImagen, kAltoImagen);
+    Quietud quietud;
 
-    const Juego g{ventana, configuracion, *nivel, jugador, partida, texturas, dibujoHeroe, dibujoNivel};
+    const Juego g{ventana,     configuracion, *nivel,          jugador, partida, texturas,
+                  dibujoHeroe, dibujoNivel,   encuadrePuntero, reloj,   quietud};
     while (true) {
+        encuadrarVentana(g);
         limpiarCuadro();
         aplicarAjustes(configuracion);
         mostrarMenuPausa(g);
@@ -230,8 +275,9 @@ int main() {
         dibujarJugador(jugador, partida.rotacion, configuracion.modoCamara, configuracion.alambre, texturas.jugador);
         atenderEventos(g);
         SDL_GL_SwapWindow(ventana);
-        avanzarReloj(partida, configuracion, microsegundosDesde(anterior));
+        avanzarRelojDeJuego(g);
         if (partida.salir) break;
+        esperarSiNadaCambia(g);
     }
 
     SDL_GL_DeleteContext(contexto);

@@ -62,12 +62,13 @@ TEST(Fisica, CellHeightsAtTheEndOfALane) {
 }
 
 TEST(Fisica, BallisticStep) {
-    const Vuelo v = Fisica::instancia().paso({1, 0.5, 0}, {0, 5, -4.85}, 0.5);
-    EXPECT_DOUBLE_EQ(v.velocidad.y, 5 - 4.9);
-    EXPECT_DOUBLE_EQ(v.velocidad.z, -4.85);
+    const double t = 0.5;
+    const Vuelo v = Fisica::instancia().paso({1, 0.5, 0}, {0, kVelocidadSalto, -kVelocidadLateral}, t);
+    EXPECT_DOUBLE_EQ(v.velocidad.y, kVelocidadSalto - kGravedad * t);
+    EXPECT_DOUBLE_EQ(v.velocidad.z, -kVelocidadLateral);
     EXPECT_DOUBLE_EQ(v.posicion.x, 1);
-    EXPECT_DOUBLE_EQ(v.posicion.y, 0.5 + 2.5 - 0.5 * 9.8 * 0.25);
-    EXPECT_DOUBLE_EQ(v.posicion.z, -2.425);
+    EXPECT_DOUBLE_EQ(v.posicion.y, 0.5 + kVelocidadSalto * t - 0.5 * kGravedad * t * t);
+    EXPECT_DOUBLE_EQ(v.posicion.z, -kVelocidadLateral * t);
 }
 
 TEST(Fisica, LandingSnapsTheRotationAndKeepsTheFall) {
@@ -105,7 +106,7 @@ TEST(Fisica, FlightIsClampedToTheSurface) {
         EXPECT_EQ(r.p.resultadoSuelo, kSinApoyo) << c.what;
         EXPECT_EQ(r.jugador.y, c.flightY) << "drawn where the flight was";
         EXPECT_EQ(r.p.posicionVuelo.y, c.expectedY) << c.what;
-        EXPECT_DOUBLE_EQ(r.p.rotacion, 18);
+        EXPECT_DOUBLE_EQ(r.p.rotacion, r.p.pasoCuadro * kGiroPorAvance);
     }
 }
 
@@ -126,24 +127,30 @@ TEST(Fisica, TheLaggingPositionKillsDuringAFlight) {
     EXPECT_EQ(r.p.velocidadVuelo.z, -1);
 }
 
+// A frame of progress dt flies dt / kAvancePorTiempo of flight time.
+constexpr double kPaso = 0.3, kTiempo = kPaso / kAvancePorTiempo;
+// Where a flight from height y is, and how fast it rises, after the first frame's step.
+double alturaTrasPaso(double y) { return y + kVelocidadSalto * kTiempo - 0.5 * kGravedad * kTiempo * kTiempo; }
+double subidaTrasPaso() { return kVelocidadSalto - kGravedad * kTiempo; }
+
 TEST(Fisica, JumpAndLaneChangeStartAFlight) {
     Carrera r;
-    r.p.pasoCuadro = 0.3;
+    r.p.pasoCuadro = kPaso;
     iniciarSalto(r.p, r.jugador);
     EXPECT_TRUE(r.p.saltoIniciado);
-    EXPECT_DOUBLE_EQ(r.p.velocidadVuelo.y, 5 - 9.8 * 0.1);
-    EXPECT_DOUBLE_EQ(r.p.posicionVuelo.y, 0.5 + 0.5 - 4.9 * 0.01);
+    EXPECT_DOUBLE_EQ(r.p.velocidadVuelo.y, subidaTrasPaso());
+    EXPECT_DOUBLE_EQ(r.p.posicionVuelo.y, alturaTrasPaso(0.5));
 
     Carrera up, down;
-    up.p.pasoCuadro = down.p.pasoCuadro = 0.3;
+    up.p.pasoCuadro = down.p.pasoCuadro = kPaso;
     down.place(1, 0.5, 17);
     cambiarCarril(up.p, up.jugador, +1);
     cambiarCarril(down.p, down.jugador, -1);
     EXPECT_EQ(up.p.lane, 1);
     EXPECT_EQ(down.p.lane, 0);
-    EXPECT_DOUBLE_EQ(up.p.velocidadVuelo.z, -4.85);
-    EXPECT_DOUBLE_EQ(down.p.velocidadVuelo.z, 4.85);
-    EXPECT_DOUBLE_EQ(up.p.posicionVuelo.z, -0.485);
+    EXPECT_DOUBLE_EQ(up.p.velocidadVuelo.z, -kVelocidadLateral);
+    EXPECT_DOUBLE_EQ(down.p.velocidadVuelo.z, kVelocidadLateral);
+    EXPECT_DOUBLE_EQ(up.p.posicionVuelo.z, -kVelocidadLateral * kTiempo);
     EXPECT_TRUE(up.p.saltoIniciado && down.p.saltoIniciado);
 }
 
@@ -152,30 +159,31 @@ TEST(Fisica, AFlightStartsFromWhereThePlayerIsNotFromTheLastFlight) {
         const char* what;
         int direction;  // 0: a jump
         double vz;
-    } cases[] = {{"jump", 0, 0}, {"to the next lane", +1, -4.85}, {"to the previous lane", -1, 4.85}};
+    } cases[] = {
+        {"jump", 0, 0}, {"to the next lane", +1, -kVelocidadLateral}, {"to the previous lane", -1, kVelocidadLateral}};
     for (const auto& c : cases) {
         Carrera r;
         r.place(1, 1.5, 30);
         r.jugador.z = -5;
         r.p.posicionVuelo = {7, 9, 11};  // where a flight before the landing ended
         r.p.velocidadVuelo = {3, -6, 2};
-        r.p.pasoCuadro = 0.3;
+        r.p.pasoCuadro = kPaso;
         if (c.direction == 0) iniciarSalto(r.p, r.jugador);
         else cambiarCarril(r.p, r.jugador, c.direction);
         EXPECT_DOUBLE_EQ(r.p.posicionVuelo.x, 0) << c.what;
-        EXPECT_DOUBLE_EQ(r.p.posicionVuelo.y, 1.5 + 0.5 - 4.9 * 0.01) << c.what;
-        EXPECT_DOUBLE_EQ(r.p.posicionVuelo.z, -5 + c.vz * 0.1) << c.what;
+        EXPECT_DOUBLE_EQ(r.p.posicionVuelo.y, alturaTrasPaso(1.5)) << c.what;
+        EXPECT_DOUBLE_EQ(r.p.posicionVuelo.z, -5 + c.vz * kTiempo) << c.what;
         EXPECT_DOUBLE_EQ(r.p.velocidadVuelo.x, 0) << c.what;
-        EXPECT_DOUBLE_EQ(r.p.velocidadVuelo.y, 5 - 0.98) << c.what;
+        EXPECT_DOUBLE_EQ(r.p.velocidadVuelo.y, subidaTrasPaso()) << c.what;
         EXPECT_DOUBLE_EQ(r.p.velocidadVuelo.z, c.vz) << c.what;
     }
 }
 
 TEST(Fisica, AFallBelowTheCourseResets) {
-    for (double y : {-10.5, -9.9}) {
+    for (double y : {kFondo - 0.5, kFondo + 0.1}) {
         Carrera r;
         r.place(1, y, 30);
         reiniciarSiCae(r.p, r.jugador, r.nivel);
-        EXPECT_EQ(r.p.avance == 0, y < -10) << y;
+        EXPECT_EQ(r.p.avance == 0, y < kFondo) << y;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Jugador.h"
 #include "Partida.h"
+#include "Tuning.h"
 
 using namespace cindral;
 
@@ -16,15 +17,16 @@ TEST(Partida, StartsPausedAtTheStart) {
 
 TEST(Partida, TheClockMovesTheRunOnlyWhileRunning) {
     Configuracion c;
-    c.factor = 5e-6;
+    c.factor = kFactorNormal;
     Partida p;
+    const double start = p.avance;
     avanzarReloj(p, c, 200000);
-    EXPECT_DOUBLE_EQ(p.pasoCuadro, 1.0);
-    EXPECT_EQ(p.avance, 0.001);
+    EXPECT_DOUBLE_EQ(p.pasoCuadro, 200000 * kFactorNormal);
+    EXPECT_EQ(p.avance, start) << "paused";
     p.pausado = false;
     avanzarReloj(p, c, 400000);
-    EXPECT_DOUBLE_EQ(p.avance, 2.001);
-    EXPECT_EQ(puntaje(p), 2);
+    EXPECT_DOUBLE_EQ(p.pasoCuadro, 400000 * kFactorNormal);
+    EXPECT_DOUBLE_EQ(p.avance, start + 400000 * kFactorNormal);
 }
 
 TEST(Partida, TheScoreIsTheWholePartOfTheProgress) {
@@ -36,6 +38,18 @@ TEST(Partida, TheScoreIsTheWholePartOfTheProgress) {
         Partida p;
         p.avance = c.progress;
         EXPECT_EQ(puntaje(p), c.score) << c.progress;
+    }
+}
+
+TEST(Partida, TheMenuShowsWhilePausedUnlessHidden) {
+    const struct {
+        bool paused, hidden, visible;
+    } cases[] = {{true, false, true}, {true, true, false}, {false, false, false}, {false, true, false}};
+    for (const auto& c : cases) {
+        Partida p;
+        p.pausado = c.paused;
+        p.menuOculto = c.hidden;
+        EXPECT_EQ(menuVisible(p), c.visible) << c.paused << c.hidden;
     }
 }
 

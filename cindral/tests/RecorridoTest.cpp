@@ -166,8 +166,8 @@ TEST(Recorrido, AJumpCoversAboutThreeCellsAtAnySpeed) {
             highest = std::max(highest, s.j.y);
             s.finish(Accion::Nada);
         } while (!s.supported() && s.frame < 1000);
-        EXPECT_NEAR(s.p.avance - from, 3.06, 0.2) << int(speed);
-        EXPECT_LE(highest - 0.5, 25 / (2 * 9.8) + 1e-9) << int(speed);
+        EXPECT_NEAR(s.p.avance - from, longitudSalto(), 0.2) << int(speed);
+        EXPECT_LE(highest - 0.5, alturaSalto() + 1e-9) << int(speed);
         EXPECT_EQ(s.resets, 0);
     }
 }

@@ -3,17 +3,16 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <system_error>
 
 #include "Assets.h"
 #include "FrameLoop.h"
 #include "Music.h"
 #include "Overlays.h"
 #include "Scene.h"
+#include "StartDirectory.h"
 #include "World.h"
 
 namespace {
@@ -52,6 +51,11 @@ Event eventOf(const SDL_Event& e) {
         event.xrel = e.motion.xrel;
         event.yrel = e.motion.yrel;
         break;
+    case SDL_VIDEOEXPOSE:
+    case SDL_VIDEORESIZE: event.kind = EventKind::Exposed; break;
+    case SDL_ACTIVEEVENT:
+        if (e.active.gain) event.kind = EventKind::Exposed;
+        break;
     default: break;
     }
     if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) event.key = keyOf(e.key.keysym.sym);
@@ -69,45 +73,98 @@ void preferWindowedVideo() {
     if (!driver || !*driver) setenv("SDL_VIDEODRIVER", "x11", 1);
 }
 
-// The asset paths are relative to the run directory: started elsewhere, the game finds none
-// of its files, and says where to start it from.
-void checkRunDirectory() {
-    std::error_code ec;
-    if (std::filesystem::exists(assets::kMenu, ec)) return;
-    const std::string here = std::filesystem::current_path(ec).string();
-    const std::string exeDir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string();
-    std::fprintf(stderr,
-                 "dorveth: cannot find its files from %s: run it from %s, as \"./hexabound play dorveth\" or the "
-                 "installed command \"dorveth\" does\n",
-                 here.c_str(), exeDir.c_str());
+volatile std::sig_atomic_t endRequested = 0;
+void requestEnd(int) { endRequested = 1; }
+
+// SDL turns these signals into the window's close event, which the start menu drops: a logout
+// or Ctrl-C must end the program from every screen, so they are told apart from the close button.
+void endOnSignals() {
+    struct sigaction action = {};
+    action.sa_handler = requestEnd;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
 }
 
-// Until a Return key event; the events queued behind it are left to the first game frame.
-void runMenu() {
-    for (;;) {
-        clearScreen();
-        drawMenu();
+// The next event to handle: the system's request to end first, then the window's events.
+bool pollEvent(Event& event) {
+    if (endRequested) {
+        endRequested = 0;
+        event = Event();
+        event.kind = EventKind::Terminate;
+        return true;
+    }
+    SDL_Event e;
+    if (!SDL_PollEvent(&e)) return false;
+    event = eventOf(e);
+    return true;
+}
+
+// On a still screen: until an event is queued or the system asks to end, without taking the
+// event. After ten seconds it gives up all the same (false), so that a lost expose cannot
+// leave the window stale for longer.
+bool waitForEvent() {
+    constexpr int kPollMs = 10, kGiveUpMs = 10000;
+    for (int waited = 0; waited < kGiveUpMs; waited += kPollMs) {
+        SDL_PumpEvents();
         SDL_Event e;
-        while (SDL_PollEvent(&e))
-            if (endsMenu(eventOf(e))) return;
-        SDL_GL_SwapBuffers();
+        if (endRequested || SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0) return true;
+        SDL_Delay(kPollMs);
+    }
+    return false;
+}
+
+void drawMenuFrame() {
+    clearScreen();
+    drawMenu();
+    SDL_GL_SwapBuffers();
+}
+
+// Until a Return key event, drawn again only when the window needs it; the events queued
+// behind that Return are left to the first game frame. False when the system ends the program.
+bool runMenu() {
+    drawMenuFrame();
+    for (;;) {
+        bool redraw = !waitForEvent();
+        Event event;
+        while (pollEvent(event)) {
+            switch (menuAnswer(event)) {
+            case MenuAnswer::Play: return true;
+            case MenuAnswer::End: return false;
+            case MenuAnswer::Redraw: redraw = true; break;
+            case MenuAnswer::Stay: break;
+            }
+        }
+        if (redraw) drawMenuFrame();
     }
 }
 
 void handleEvents(FrameLoop& loop, World& world, MusicControl& music) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) loop.handle(eventOf(e), world, music);
+    Event event;
+    while (pollEvent(event)) loop.handle(event, world, music);
 }
 
 void swap() { SDL_GL_SwapBuffers(); }
 
+// sdl12-compat (SDL 1.2 on SDL2, which calls itself 1.2.50 or later) centres a window that SDL 1.2
+// leaves at the screen's top left; a position the person asks for is theirs.
+void placeWindowAsSdl12Does() {
+    if (SDL_Linked_Version()->patch < 50 || std::getenv("SDL_VIDEO_WINDOW_POS") || std::getenv("SDL_VIDEO_CENTERED"))
+        return;
+    setenv("SDL_VIDEO_WINDOW_POS", "0,0", 1);
+}
+
 }  // namespace
 
 int main(int, char**) {
-    checkRunDirectory();
+    hexabound::reportWrongDirectory("dorveth", assets::kMenu);
     preferWindowedVideo();
+    placeWindowAsSdl12Does();
     if (SDL_Init(SDL_INIT_VIDEO) < 0) return fail("No se pudo iniciar SDL: ");
     std::atexit(SDL_Quit);
+    endOnSignals();
+    // Paced by the display where the driver allows it; the run is scaled by the measured time.
+    SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
     if (!SDL_SetVideoMode(640, 480, 32, SDL_HWSURFACE | SDL_OPENGL | SDL_DOUBLEBUF))
         return fail("No se pudo establecer el modo de video: ");
     if (SDL_EnableKeyRepeat(10, 10) < 0) return fail("No se pudo establecer el modo key-repeat: ");
@@ -117,32 +174,34 @@ int main(int, char**) {
     SdlMusic music(assets::kMusic);
     FrameLoop loop;
 
-    runMenu();
+    if (!runMenu()) return 0;
     music.play();  // loaded but silent until the first running frame resumes it
     startDepthTest();
 
     World& world = World::instance();
     ScenePainter painter;
     painter.prepare(world);
+    prepareOverlays();
     while (!loop.quit) {
+        if (loop.still(world)) waitForEvent();
         setupFrame(loop.settings);
         handleEvents(loop, world, music);
         if (world.won()) {
             drawWin();
             swap();
-            loop.holdWon(music);
+            loop.keepMusicPausedOnWin(music);
             continue;
         }
         const int64_t t0 = nowNanoseconds();
         loop.advance(world, music);
         drawWorld(world, painter);
-        loop.settle(world, music);
+        loop.restartIfDead(world, music);
         endLighting();
         drawProgress(world.distance);
         if (loop.paused) drawPausePanel(loop.settings);
         endOverlays();
         swap();
-        world.dt = frameSeconds(nowNanoseconds() - t0);
+        loop.recordFrameTime(world, nowNanoseconds() - t0);
     }
     World::release();
     return 0;

@@ -39,11 +39,11 @@ TEST(Controls, TheStartScreenListsWhatWorksThere) {
     std::set<Key> listed;
     for (const KeyHelp& h : kStartScreenKeys) {
         listed.insert(h.key);
-        EXPECT_TRUE(endsMenu(keyDown(h.key))) << h.label;
+        EXPECT_EQ(menuAnswer(keyDown(h.key)), MenuAnswer::Play) << h.label;
     }
     for (Key k : kEveryKey) {
         if (!listed.count(k)) {
-            EXPECT_FALSE(endsMenu(keyDown(k))) << static_cast<int>(k) << " works but is not listed";
+            EXPECT_EQ(menuAnswer(keyDown(k)), MenuAnswer::Stay) << static_cast<int>(k) << " works but is not listed";
         }
     }
 }
@@ -60,7 +60,7 @@ TEST(Controls, EveryPlayingKeyActsInTheRun) {
         const std::string before = stateOf(loop, w, music);
         loop.handle(keyDown(h.key), w, music);
         EXPECT_NE(stateOf(loop, w, music), before) << h.label << " (" << h.action << ") does nothing";
-        EXPECT_FALSE(endsMenu(keyDown(h.key))) << h.label;
+        EXPECT_EQ(menuAnswer(keyDown(h.key)), MenuAnswer::Stay) << h.label;
     }
 }
 

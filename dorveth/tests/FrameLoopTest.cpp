@@ -76,12 +76,12 @@ TEST_F(FrameLoopTest, PauseTogglesTheMusicAndFreezesTheRun) {
     w.dt = 0.05f;
     loop.advance(w, music);
     EXPECT_EQ(music.log, "pause resume resume ");
-    EXPECT_FLOAT_EQ(w.distance, 15.45f * 0.05f);
+    EXPECT_FLOAT_EQ(w.distance, kBaseSpeed * 0.05f);
     EXPECT_GT(w.player->y, y);
 }
 
 TEST_F(FrameLoopTest, SpeedCyclesTwoHalfOne) {
-    const float want[] = {2.0f, 0.5f, 1.0f};
+    const float want[] = {kSpeedTable[2], kSpeedTable[0], kSpeedTable[1]};
     for (float f : want) {
         press(Key::O);
         press(Key::O);
@@ -118,8 +118,13 @@ TEST_F(FrameLoopTest, EventsReachTheirHandlers) {
     EXPECT_EQ(loop.settings.pitch, -3.0f);
     loop.handle({EventKind::Other, Key::Escape}, w, music);
     EXPECT_FALSE(loop.quit);
+    loop.handle({EventKind::Exposed, Key::Escape}, w, music);
+    EXPECT_FALSE(loop.quit);
     loop.handle({EventKind::Close}, w, music);
     EXPECT_TRUE(loop.quit);
+    FrameLoop ended;
+    ended.handle({EventKind::Terminate}, w, music);
+    EXPECT_TRUE(ended.quit);
 }
 
 TEST_F(FrameLoopTest, TheWinScreenKeepsTheMusicPaused) {
@@ -127,7 +132,7 @@ TEST_F(FrameLoopTest, TheWinScreenKeepsTheMusicPaused) {
     loop.keyUp(Key::P);
     press(Key::P);  // resumed by p on the win screen
     music.log.clear();
-    loop.holdWon(music);
+    loop.keepMusicPausedOnWin(music);
     EXPECT_EQ(music.log, "pause ");
 }
 
@@ -167,12 +172,12 @@ TEST_F(FrameLoopTest, RestartKeepsTheSettings) {
     EXPECT_EQ(music.log, "rewind ");
     EXPECT_EQ(w.distance, 0.0f);
     EXPECT_EQ(w.dt, 0.0f);
-    EXPECT_EQ(w.player->y, 1.0f);
+    EXPECT_EQ(w.player->y, 0.5f * kPlayerSize);
     EXPECT_EQ(w.player->angle, 0.0f);
     EXPECT_FALSE(w.player->spinning);
-    EXPECT_FLOAT_EQ(w.player->jumpSpeed, 26.666666f);
-    EXPECT_EQ(w.player->speedFactor, 2.0f);
-    EXPECT_EQ(w.speedFactor, 2.0f);
+    EXPECT_EQ(w.player->jumpSpeed, kJumpSpeed);
+    EXPECT_EQ(w.player->speedFactor, kSpeedTable[2]);
+    EXPECT_EQ(w.speedFactor, kSpeedTable[2]);
     EXPECT_EQ(loop.settings.cameraMode, CameraMode::Behind);
     EXPECT_TRUE(loop.paused);
     EXPECT_EQ(w.bucket(93).size(), 4u);
@@ -184,7 +189,7 @@ TEST_F(FrameLoopTest, DeathRestartsAfterTheFrame) {
     loop.advance(w, music);
     EXPECT_TRUE(w.dead);
     music.log.clear();
-    loop.settle(w, music);
+    loop.restartIfDead(w, music);
     EXPECT_FALSE(w.dead);
     EXPECT_EQ(w.distance, 0.0f);
     EXPECT_EQ(music.log, "rewind ");
@@ -194,25 +199,47 @@ TEST(FrameLoop, FrameTimeIsWholeMicrosecondsInSeconds) {
     EXPECT_FLOAT_EQ(frameSeconds(16666999), 0.016666f);
     EXPECT_EQ(frameSeconds(999), 0.0f);
     EXPECT_FLOAT_EQ(frameSeconds(2000000000), 2.0f);
+    World w;
+    FrameLoop().recordFrameTime(w, 16666999);
+    EXPECT_EQ(w.dt, frameSeconds(16666999));
 }
 
-TEST(FrameLoop, OnlyAReturnKeyEventEndsTheMenu) {
+TEST(FrameLoop, OnlyAReturnKeyEventStartsTheRunFromTheMenu) {
     struct Case {
         Event event;
-        bool ends;
+        MenuAnswer answer;
     } cases[] = {
-        {{EventKind::KeyDown, Key::Return}, true},
-        {{EventKind::KeyUp, Key::Return}, true},  // a release counts as well
-        {{EventKind::Close}, false},              // the window cannot be closed from the menu
-        {{EventKind::Close, Key::Return}, false},
-        {{EventKind::MouseMotion, Key::Return, 5, 5}, false},
-        {{EventKind::Other, Key::Return}, false},
-        {{EventKind::KeyDown, Key::Escape}, false},
-        {{EventKind::KeyUp, Key::Q}, false},
-        {{EventKind::KeyDown, Key::Space}, false},
-        {{EventKind::KeyDown, Key::Other}, false},
+        {{EventKind::KeyDown, Key::Return}, MenuAnswer::Play},
+        {{EventKind::KeyUp, Key::Return}, MenuAnswer::Play},  // a release counts as well
+        {{EventKind::Close}, MenuAnswer::Stay},               // the window cannot be closed from the menu
+        {{EventKind::Close, Key::Return}, MenuAnswer::Stay},
+        {{EventKind::Terminate}, MenuAnswer::End},  // but the system can end the program
+        {{EventKind::Exposed}, MenuAnswer::Redraw},
+        {{EventKind::Exposed, Key::Return}, MenuAnswer::Redraw},
+        {{EventKind::MouseMotion, Key::Return, 5, 5}, MenuAnswer::Stay},
+        {{EventKind::Other, Key::Return}, MenuAnswer::Stay},
+        {{EventKind::KeyDown, Key::Escape}, MenuAnswer::Stay},
+        {{EventKind::KeyUp, Key::Q}, MenuAnswer::Stay},
+        {{EventKind::KeyDown, Key::Space}, MenuAnswer::Stay},
+        {{EventKind::KeyDown, Key::Other}, MenuAnswer::Stay},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(endsMenu(c.event), c.ends)
+        EXPECT_EQ(menuAnswer(c.event), c.answer)
             << "kind " << static_cast<int>(c.event.kind) << " key " << static_cast<int>(c.event.key);
+}
+
+// Paused or won, nothing on screen changes until an event comes; running, the world moves.
+TEST_F(FrameLoopTest, PausedAndWonFramesAreStill) {
+    EXPECT_FALSE(loop.still(w));
+    press(Key::P);
+    EXPECT_TRUE(loop.still(w));
+    loop.keyUp(Key::P);
+    press(Key::P);
+    EXPECT_FALSE(loop.still(w));
+    w.distance = World::kEndDistance;
+    EXPECT_FALSE(loop.still(w));
+    w.distance = World::kEndDistance + 0.001f;
+    EXPECT_TRUE(loop.still(w));
+    press(Key::R);
+    EXPECT_FALSE(loop.still(w));
 }

@@ -73,6 +73,11 @@ TEST(OverlayLayout, ProgressBarShowsTheShareOfTheLevel) {
 TEST(OverlayLayout, PausePanelAndWinScreenCoverTheWindow) {
     expectQuad(kPausePanel, "../assets/UI/pausa.png", {0, 640, 0, 480}, 0, "pause panel");
     expectQuad(kWinScreen, "../assets/win.png", {0, 640, 0, 480}, 0, "win screen");
+    // Where the panel's picture puts its card, title and hint, and the top of its settings strip.
+    EXPECT_EQ(text(kPauseCard), text({170, 470, 240, 360}));
+    EXPECT_EQ(text(kPauseTitle), text({170, 470, 288, 352}));
+    EXPECT_EQ(text(kPauseHint), text({170, 470, 254, 284}));
+    EXPECT_EQ(kPauseStripTop, 112.0f);
     expectTint(kDimTint, {0.7f, 0.7f, 0.7f}, "win screen");
     expectTint(kPlainTint, {1, 1, 1}, "plain");
 }

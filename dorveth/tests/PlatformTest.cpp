@@ -36,7 +36,7 @@ TEST_F(PlatformTest, FallingOntoItLands) {
     p.verticalSpeed = -10;
     platform.collide(p, w);
     EXPECT_FALSE(w.dead);
-    EXPECT_EQ(p.y, 5.00001f);
+    EXPECT_EQ(p.y, platform.y + kLandedHeight);
     EXPECT_EQ(p.verticalSpeed, 0.0f);
     EXPECT_EQ(p.angle, 90.0f);
     EXPECT_TRUE(p.canJump);
@@ -63,7 +63,7 @@ TEST_F(PlatformTest, FrontDistanceAgainstHeightDecides) {
         platform.collide(q, world);
         EXPECT_EQ(world.dead, c.dead) << c.x << ", " << c.y;
         if (!c.dead) {
-            EXPECT_EQ(q.y, 5.00001f) << c.x << ", " << c.y;
+            EXPECT_EQ(q.y, platform.y + kLandedHeight) << c.x << ", " << c.y;
             EXPECT_EQ(q.verticalSpeed, 0.0f);
         }
     }
@@ -73,12 +73,13 @@ TEST_F(PlatformTest, FrontDistanceAgainstHeightDecides) {
 // at 2.2 or less it is set square on the top. No float lies exactly 2.2 above 3, so the
 // cases sit one float either side of it.
 TEST_F(PlatformTest, TwoPointTwoAboveTheCentreLineDecidesHowItLands) {
+    const float reach = static_cast<float>(platform.y + kUprightLandingReach);
     struct Case {
         float y;
         bool snapped;
     } cases[] = {
-        {5.2f, true},  // just below 5.2
-        {std::nextafter(5.2f, 6.0f), false},
+        {reach, true},  // just below 5.2
+        {std::nextafter(reach, 6.0f), false},
         {4.9f, true},
         {5.25f, false},
     };
@@ -93,10 +94,10 @@ TEST_F(PlatformTest, TwoPointTwoAboveTheCentreLineDecidesHowItLands) {
         ASSERT_TRUE(q.canJump) << c.y;
         if (c.snapped) {
             EXPECT_EQ(q.angle, 90.0f) << c.y;
-            EXPECT_EQ(q.y, 5.00001f) << c.y;
+            EXPECT_EQ(q.y, platform.y + kLandedHeight) << c.y;
         } else {
             EXPECT_EQ(q.angle, 45.0f) << c.y;
-            EXPECT_NEAR(q.y, 4.00001f + std::sqrt(2.0f), 1e-4) << c.y;
+            EXPECT_NEAR(q.y, platform.y + kLiftedCornerHeight + std::sqrt(2.0f), 1e-4) << c.y;
         }
     }
 }
@@ -108,7 +109,7 @@ TEST_F(PlatformTest, TurnedCornerIsLiftedOntoTheTop) {
     p.verticalSpeed = -10;
     platform.collide(p, w);
     EXPECT_FALSE(w.dead);
-    EXPECT_NEAR(p.y, 4.00001f + std::sqrt(2.0f), 1e-4);  // the bottom corner rests on y = 4
+    EXPECT_NEAR(p.y, platform.y + kLiftedCornerHeight + std::sqrt(2.0f), 1e-4);  // the bottom corner rests on y = 4
     EXPECT_EQ(p.angle, 45.0f);
     EXPECT_EQ(p.verticalSpeed, 0.0f);
 }

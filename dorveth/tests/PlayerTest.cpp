@@ -39,8 +39,8 @@ TEST(Player, RestsOnTheFloorWithTheFallCapped) {
     w.dt = 1.0f / 60;
     Player& p = *w.player;
     for (int i = 0; i < 120; ++i) p.update(w);
-    EXPECT_EQ(p.y, 1.0f);
-    EXPECT_FLOAT_EQ(p.verticalSpeed, -26.666666f);
+    EXPECT_EQ(p.y, 0.5f * kPlayerSize);
+    EXPECT_EQ(p.verticalSpeed, -kJumpSpeed);
     EXPECT_TRUE(p.onFloor);
     EXPECT_TRUE(p.canJump);
     EXPECT_EQ(p.angle, 0.0f);
@@ -61,11 +61,11 @@ TEST(Player, JumpPeaksFiveUpAfterThreeEighthsOfASecond) {
             peakTime = i * w.dt;
         }
     }
-    EXPECT_NEAR(peak - 1.0f, 5.0f, 0.05f);
-    EXPECT_NEAR(peakTime, 0.375f, 0.005f);
-    EXPECT_NEAR(p.angle, 168.0f, 1.0f);  // 240 degrees a second for 0.7 s, not yet down
+    EXPECT_NEAR(peak - 0.5f * kPlayerSize, kJumpHeight, 0.05f);
+    EXPECT_NEAR(peakTime, airTime(1.0f) / 2, 0.005f);
+    EXPECT_NEAR(p.angle, kSpinRate * 0.7f, 1.0f);  // 0.7 s of the spin, not yet down
     for (int i = 0; i < 100; ++i) p.update(w);
-    EXPECT_EQ(p.y, 1.0f);
+    EXPECT_EQ(p.y, 0.5f * kPlayerSize);
     EXPECT_EQ(p.angle, 180.0f);  // snapped on the floor
 }
 
@@ -90,7 +90,7 @@ TEST(Player, OneJumpLeftAfterRunningOffAPlatform) {
     // Standing on the last platform of the row at 134..140, then running past its end.
     w.distance = 139;
     p.x = 139;
-    p.y = 5.00001f;
+    p.y = 3 + kLandedHeight;
     p.verticalSpeed = 0;
     for (int i = 0; i < 30 && p.x < 143.5f; ++i) {
         w.distance += 0.25f;

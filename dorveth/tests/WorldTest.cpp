@@ -31,21 +31,21 @@ bool is(const Obstacle* o, const std::type_info& kind, float x, float y) {
 
 TEST(World, Constants) {
     World w;
-    EXPECT_FLOAT_EQ(w.gravity, -71.111115f);
-    EXPECT_FLOAT_EQ(w.player->jumpSpeed, 26.666666f);
-    EXPECT_FLOAT_EQ(w.baseSpeed, 15.45f);
-    EXPECT_EQ(w.speedFactor, 1.0f);
-    EXPECT_EQ(w.player->speedFactor, 1.0f);
-    EXPECT_EQ(w.spinRate, 240.0f);
-    EXPECT_EQ(w.jumpHeight, 5.0f);
-    EXPECT_EQ(w.jumpTime, 0.75f);
+    EXPECT_EQ(w.gravity, kGravity);
+    EXPECT_EQ(w.player->jumpSpeed, kJumpSpeed);
+    EXPECT_EQ(w.baseSpeed, kBaseSpeed);
+    EXPECT_EQ(w.speedFactor, kSpeedTable[kStartSpeedIndex]);
+    EXPECT_EQ(w.player->speedFactor, kSpeedTable[kStartSpeedIndex]);
+    EXPECT_EQ(w.spinRate, kSpinRate);
+    EXPECT_EQ(w.jumpHeight, kJumpHeight);
+    EXPECT_EQ(w.jumpTime, kJumpTime);
     EXPECT_EQ(w.distance, 0.0f);
     EXPECT_EQ(w.dt, 0.0f);
     EXPECT_FALSE(w.dead);
     ASSERT_TRUE(w.track);
     EXPECT_EQ(w.track->x, -10.0f);
     EXPECT_EQ(w.track->y, 0.0f);
-    EXPECT_EQ(w.player->y, 1.0f);
+    EXPECT_EQ(w.player->y, 0.5f * kPlayerSize);
 }
 
 TEST(World, LevelBuckets) {

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 #include "Assets.h"
@@ -19,15 +18,16 @@
 #include "Models.h"
 #include "Overlays.h"
 #include "PauseMenu.h"
-#include "RunDirectory.h"
 #include "Physics.h"
+#include "StartDirectory.h"
 #include "Scene.h"
 #include "Textures.h"
 
 namespace {
 
 constexpr int kWidth = 640, kHeight = 480;
-constexpr Uint32 kPauseFrameMs = 16;  // the pause menu runs at about 60 frames a second
+// The still pause menu sleeps until an event comes, waking now and then all the same.
+constexpr int kPauseWakeMs = 1000;
 
 int64_t clockNow() {
     using Ticks = std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>;
@@ -78,6 +78,17 @@ Input toInput(const SDL_Event& e) {
         in.xrel = e.motion.xrel;
         in.yrel = e.motion.yrel;
         break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: in.type = Input::Type::Uncovered; break;
+        default: break;
+        }
+        break;
     default: break;
     }
     return in;
@@ -90,17 +101,6 @@ struct Game {
     TextureNames textures{};
     ModelLists models{};
 };
-
-// One line when the game is started away from its files; it then runs as it would without them.
-void tellIfStartedElsewhere() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const bool found = fs::exists(kTextureFiles[0], ec);
-    const std::string workingDir = fs::current_path(ec).string();
-    const std::string executableDir = fs::read_symlink("/proc/self/exe", ec).parent_path().string();
-    const std::string line = wrongDirectoryLine(found, workingDir, executableDir);
-    if (!line.empty()) std::cerr << line << std::endl;
-}
 
 // Asks SDL for drivers that open a real window unless the person chose one.
 void preferWindowedVideo() {
@@ -121,30 +121,34 @@ void drawPanelFrame(Game& g, int w, int h) {
     drawSettingsPanel(g.state.settings, g.textures, w, h);
 }
 
-void handlePauseEvents(Game& g) {
+// Waits for the next event, then handles it and every other pending one; true when the panel
+// must be drawn again.
+bool waitAndHandlePauseEvents(Game& g) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) pauseEvent(g.state, toInput(e), g.music);
+    if (!SDL_WaitEventTimeout(&e, kPauseWakeMs)) return false;
+    bool redraw = false;
+    do {
+        redraw = pauseEvent(g.state, toInput(e), g.music) || redraw;
+    } while (SDL_PollEvent(&e));
+    return redraw;
 }
 
-void paceFrame(Uint32 start, Uint32 budget) {
-    const Uint32 spent = SDL_GetTicks() - start;
-    if (spent < budget) SDL_Delay(budget - spent);
-}
-
-// Blocks until Escape or P resumes the game or the window is closed.
+// Blocks until Escape or P resumes the game or the window is closed. The panel is drawn when
+// it is entered and again only when an event changes it or uncovers the window.
 void runPauseMenu(Game& g) {
     const HeldRun held = holdRun(g.state);
     int w = 0, h = 0;
     SDL_GetWindowSize(g.window, &w, &h);
     g.music.pause();
     int64_t previousPauseLoop = clockNow();
+    bool redraw = true;
     while (g.state.paused) {
-        const Uint32 start = SDL_GetTicks();
+        if (redraw) {
+            drawPanelFrame(g, w, h);
+            SDL_GL_SwapWindow(g.window);
+        }
+        redraw = waitAndHandlePauseEvents(g);
         accumulatePauseTime(g.state, clockNow(), previousPauseLoop);
-        drawPanelFrame(g, w, h);
-        handlePauseEvents(g);
-        SDL_GL_SwapWindow(g.window);
-        paceFrame(start, kPauseFrameMs);
     }
     loadPerspective();
     leavePauseMenu(g.state, held);
@@ -192,7 +196,7 @@ void frame(Game& g) {
 }  // namespace
 
 int main() {
-    tellIfStartedElsewhere();
+    hexabound::reportWrongDirectory("eskarn", kTextureFiles[0]);
     preferWindowedVideo();
     if (SDL_Init(SDL_INIT_VIDEO) < 0 || SDL_Init(SDL_INIT_AUDIO) < 0) {
         std::cerr << "No se pudo iniciar SDL: " << SDL_GetError() << std::endl;
@@ -217,9 +221,7 @@ int main() {
 
     setUpProjection();
     g.textures = loadTextures();
-    g.state.previousTime = clockNow();
-    g.state.settings.texturesOn = true;
-    g.state.settings.wireframe = false;
+    startClockAndSwitches(g.state, clockNow());
     g.models = loadModels();
     buildLevel(g.state, g.music);
 

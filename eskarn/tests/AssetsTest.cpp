@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Assets.h"
+#include "FileCheck.h"
 #include "PlayTree.h"
 
 using support::inRunDir;
@@ -70,10 +71,8 @@ TEST(Assets, PanelPicturesHaveTheirSizesAndAlpha) {
 }
 
 TEST(Assets, EveryGeneratedFileIsWellWithinTheBoundOfItsKind) {
-    for (const auto& [path, bound] : allAssetFiles()) {
-        std::string problem;
-        EXPECT_EQ(checkFile(inRunDir(path), bound, problem), FileCheck::Readable) << problem;
-        const FileBound quarter{bound.kind, bound.maxBytes / 4};
-        EXPECT_EQ(checkFile(inRunDir(path), quarter, problem), FileCheck::Readable) << "room to grow: " << problem;
+    for (const auto& [path, maxBytes] : allAssetFiles()) {
+        const hexabound::FileCheck quarter = hexabound::checkFile(inRunDir(path), maxBytes / 4);
+        EXPECT_TRUE(quarter.readable()) << "room to grow: " << quarter.why;
     }
 }

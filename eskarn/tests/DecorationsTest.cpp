@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ConeColours.h"
 #include "Decorations.h"
 
 TEST(Decorations, EachLevelsModelsWhole) {
@@ -31,5 +32,25 @@ TEST(Decorations, EachLevelsModelsWhole) {
             EXPECT_EQ(got[i].tones.g, l.want[i].tones.g);
             EXPECT_EQ(got[i].tones.b, l.want[i].tones.b);
         }
+    }
+}
+
+TEST(Decorations, ASpikesConeIsRedWithEveryThirdRimPointTintedGreen) {
+    const float red = 0.8f, green = 0.6f;
+    const struct {
+        int degree;
+        float g;
+    } rim[] = {{0, 0},   {1, 0},   {2, 0.85f * green},  {3, 0}, {5, 0.85f * green},
+               {357, 0}, {358, 0}, {359, 0.85f * green}};
+    for (const auto& c : rim) {
+        const ConeColour got = coneRimColour(c.degree, red, green);
+        EXPECT_EQ(got.r, red) << c.degree;
+        EXPECT_EQ(got.g, c.g) << c.degree;
+        EXPECT_EQ(got.b, 0) << c.degree;
+    }
+    for (const ConeColour c : {coneApexColour(red), coneBaseColour(red)}) {
+        EXPECT_EQ(c.r, red);
+        EXPECT_EQ(c.g, 0);
+        EXPECT_EQ(c.b, 0);
     }
 }

@@ -4,25 +4,35 @@
 #include "Level.h"
 #include "RecordingMusic.h"
 
+TEST(Frame, TheClockStartsWithTexturesOnAndWireframeOff) {
+    GameState s;
+    s.settings.texturesOn = false;
+    s.settings.wireframe = true;
+    startClockAndSwitches(s, 1234);
+    EXPECT_EQ(s.previousTime, 1234);
+    EXPECT_TRUE(s.settings.texturesOn);
+    EXPECT_FALSE(s.settings.wireframe);
+}
+
 TEST(Frame, TimeStepLeavesOutThePause) {
     GameState s;
     s.previousTime = 1000;
-    s.speed = 5;
+    s.speed = kNormalSpeed;
     s.pauseTime = 2.0;
     // 2.016 s since the last frame, 2 of them in the pause menu.
     const float dt = timeStep(s, 1000 + 20160000);
-    EXPECT_NEAR(dt, 5 * 0.016f, 1e-5f);
+    EXPECT_NEAR(dt, kNormalSpeed * 0.016f, 1e-5f);
     EXPECT_EQ(s.pauseTime, 0);
     EXPECT_EQ(s.previousTime, 1000 + 20160000);
-    s.speed = 7.5f;
-    EXPECT_NEAR(timeStep(s, 1000 + 20160000 + 100000), 7.5f * 0.01f, 1e-6f);
+    s.speed = kFastSpeed;
+    EXPECT_NEAR(timeStep(s, 1000 + 20160000 + 100000), kFastSpeed * 0.01f, 1e-6f);
 }
 
 TEST(Frame, SpeedFollowsTheSetting) {
     const struct {
         Speed setting;
         float speed;
-    } cases[] = {{Speed::Normal, 5.0f}, {Speed::Fast, 7.5f}, {Speed::Slow, 2.5f}};
+    } cases[] = {{Speed::Normal, kNormalSpeed}, {Speed::Fast, kFastSpeed}, {Speed::Slow, kSlowSpeed}};
     for (const auto& c : cases) {
         GameState s;
         s.settings.speed = c.setting;
@@ -35,10 +45,10 @@ TEST(Frame, ScrollProgressAndDelay) {
     GameState s;
     s.levelLength = kLevel1Length;
     scrollWorld(s, 1.0f);
-    EXPECT_FLOAT_EQ(s.worldScroll, -1.2f);
+    EXPECT_FLOAT_EQ(s.worldScroll, -kScrollRate);
     s.running = false;
     scrollWorld(s, 1.0f);
-    EXPECT_FLOAT_EQ(s.worldScroll, -1.2f) << "no scrolling while in the air";
+    EXPECT_FLOAT_EQ(s.worldScroll, -kScrollRate) << "no scrolling while in the air";
     s.worldScroll = -kLevel1Length / 2;
     updateProgress(s);
     EXPECT_FLOAT_EQ(s.progress, 125);
@@ -50,7 +60,7 @@ TEST(Frame, TheEndOfLevelOneStartsLevelTwoAndTheEndOfLevelTwoQuits) {
     GameState s;
     RecordingMusic m;
     buildLevel(s, m);
-    s.worldScroll = -(kLevel1Length + 0.5f);
+    s.worldScroll = -(kLevel1Length + kLevelEndMargin);
     EXPECT_EQ(finishLevel(s, m), LevelEnd::None) << "only past the end";
     s.worldScroll -= 0.01f;
     m.calls.clear();
@@ -61,7 +71,7 @@ TEST(Frame, TheEndOfLevelOneStartsLevelTwoAndTheEndOfLevelTwoQuits) {
     ASSERT_FALSE(m.calls.empty()) << "level 2 starts its music";
     EXPECT_EQ(m.calls.back(), "play ../sound/bgm2.mp3");
     EXPECT_FALSE(s.quit);
-    s.worldScroll = -(kLevel2Length + 0.51f);
+    s.worldScroll = -(kLevel2Length + kLevelEndMargin + 0.01f);
     EXPECT_EQ(finishLevel(s, m), LevelEnd::Quit);
     EXPECT_TRUE(s.quit);
 }

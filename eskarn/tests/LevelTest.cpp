@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "Assets.h"
 #include "Level.h"
 #include "RecordingMusic.h"
@@ -53,6 +55,56 @@ TEST(Level, FirstLevelRecords) {
     EXPECT_EQ(s.ground.texture, kTexViolet);
     EXPECT_FLOAT_EQ(s.player.size, 0.6f);
     EXPECT_EQ(s.player.texture, kTexCube);
+}
+
+TEST(Level, EveryRecordOfBothLevelsWhole) {
+    const struct {
+        float radius, height, x, y;
+    } spikes1[] = {{0.4f, 0.8f, 9.54f, 0},      {0.4f, 0.3f, 18.3f, 0},      {0.4f, 0.8f, 19.1f, 0},
+                   {0.4f, 0.8f, 27.45f, 0},     {0.4f, 0.8f, 28.25f, 0},     {0.4f, 0.8f, 45.34f, 0},
+                   {0.4f, 0.8f, 46.14f, 0},     {0.3f, 0.6f, 98.23f, 0},     {0.3f, 0.6f, 98.83f, 0},
+                   {0.3f, 0.6f, 99.43f, 0},     {0.3f, 0.6f, 100.03f, 0},    {0.3f, 0.6f, 103.51f, 1.2f},
+                   {0.3f, 0.6f, 104.11f, 1.2f}, {0.3f, 0.6f, 104.71f, 1.2f}, {0.3f, 0.6f, 105.31f, 1.2f}},
+      spikes2[] = {{0.4f, 0.8f, 4.68f, 0}, {0.4f, 0.8f, 10.36f, 0}, {0.4f, 0.8f, 15.0f, 0}, {0.4f, 0.8f, 20.0f, 0}};
+    const struct {
+        float length, height, x, top;
+    } platforms[] = {{0.72f, 0.6f, 28.65f, 0.6f}, {0.72f, 1.8f, 30.83f, 1.8f}, {0.78f, 3.0f, 33.21f, 3.0f},
+                     {4.77f, 0.6f, 48.92f, 0.6f}, {6.72f, 0.6f, 55.28f, 0.6f}, {8.0f, 1.8f, 63.44f, 1.8f},
+                     {1.2f, 2.1f, 72.88f, 2.1f},  {1.2f, 3.6f, 75.27f, 3.6f},  {1.2f, 4.8f, 77.5f, 4.8f},
+                     {1.2f, 6.0f, 79.66f, 6.0f},  {2.2f, 7.2f, 81.83f, 7.2f},  {1.5f, 6.0f, 86.0f, 6.0f},
+                     {0.9f, 0.2f, 88.7f, 1.2f},   {0.9f, 0.2f, 89.42f, 1.2f},  {0.9f, 0.2f, 93.27f, 1.2f},
+                     {0.9f, 0.2f, 93.99f, 1.2f},  {2.4f, 0.48f, 98.83f, 1.2f}, {2.4f, 0.48f, 103.21f, 1.2f}};
+    const GameState one = built(1), two = built(2);
+    ASSERT_EQ(one.spikeDrawing.size(), std::size(spikes1));
+    ASSERT_EQ(two.spikeDrawing.size(), std::size(spikes2));
+    ASSERT_EQ(one.platforms.size(), std::size(platforms));
+    auto sameSpikes = [](const std::vector<SpikeRecord>& got, const auto& want, int level) {
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", spike " << i);
+            EXPECT_EQ(got[i].radius, want[i].radius);
+            EXPECT_EQ(got[i].height, want[i].height);
+            EXPECT_EQ(got[i].x, want[i].x);
+            EXPECT_EQ(got[i].y, want[i].y);
+            EXPECT_EQ(got[i].z, 0);
+            EXPECT_EQ(got[i].texture, kTexRed);
+        }
+    };
+    sameSpikes(one.spikeDrawing, spikes1, 1);
+    sameSpikes(two.spikeDrawing, spikes2, 2);
+    for (size_t i = 0; i < std::size(platforms); ++i) {
+        SCOPED_TRACE(testing::Message() << "platform " << i);
+        const BoxRecord& p = one.platforms[i];
+        EXPECT_EQ(p.length, platforms[i].length);
+        EXPECT_EQ(p.height, platforms[i].height);
+        EXPECT_EQ(p.x, platforms[i].x);
+        EXPECT_EQ(p.top, platforms[i].top);
+        EXPECT_EQ(p.depth, 0.6f);
+        EXPECT_EQ(p.z, 0);
+        EXPECT_EQ(p.texture, kTexViolet);
+        const BoxRecord& drawn = one.boxDrawing[4 + i];
+        EXPECT_EQ(drawn.x, p.x) << "drawn after the lava floors, in the same order";
+        EXPECT_EQ(drawn.length, p.length);
+    }
 }
 
 TEST(Level, LavaGapsInSinglePrecision) {
@@ -115,7 +167,7 @@ TEST(Level, BuildStartsTheRunAfresh) {
     EXPECT_EQ(s.heightShift, 0);
     EXPECT_FALSE(s.jumping);
     EXPECT_TRUE(s.running);
-    EXPECT_EQ(s.verticalSpeed, 2.5f);
+    EXPECT_EQ(s.verticalSpeed, kJumpSpeed);
     EXPECT_EQ(s.jumpAngle, 0);
     EXPECT_EQ(s.groundTop, 0);
     EXPECT_FALSE(s.overPlatform);

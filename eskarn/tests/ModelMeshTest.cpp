@@ -51,3 +51,36 @@ TEST(ModelMesh, BoundingSphereHoldsEveryVertex) {
     const Sphere none = boundingSphere({SubMesh{}});
     EXPECT_EQ(none.radius, 0);
 }
+
+TEST(ModelMesh, AnAnswerComesBackWholeOrNotAtAll) {
+    ImportAnswer sent;
+    sent.imported = true;
+    sent.refusals = {"../model/firma.mtl is not a regular file"};
+    SubMesh m = square();
+    m.faces = {{0, 1, 2}, {3}, {0, 2, 3, 1}};
+    sent.mesh = {m, SubMesh{}};
+    const std::string bytes = packAnswer(sent);
+    ImportAnswer got;
+    ASSERT_TRUE(unpackAnswer(bytes, got));
+    EXPECT_TRUE(got.imported);
+    EXPECT_EQ(got.refusals, sent.refusals);
+    ASSERT_EQ(got.mesh.size(), 2u);
+    EXPECT_EQ(got.mesh[0].faces, m.faces);
+    ASSERT_EQ(got.mesh[0].vertices.size(), m.vertices.size());
+    EXPECT_EQ(got.mesh[0].vertices[3].normal[2], -1);
+    EXPECT_TRUE(got.mesh[1].vertices.empty());
+
+    ImportAnswer failed;
+    failed.error = "Unable to open file \"../model/firma.obj\".";
+    ASSERT_TRUE(unpackAnswer(packAnswer(failed), got));
+    EXPECT_FALSE(got.imported);
+    EXPECT_EQ(got.error, failed.error);
+    EXPECT_TRUE(got.mesh.empty());
+
+    // Cut anywhere, or with a byte more, the answer is refused.
+    for (size_t cut = 0; cut < bytes.size(); cut += 7) EXPECT_FALSE(unpackAnswer(bytes.substr(0, cut), got)) << cut;
+    EXPECT_FALSE(unpackAnswer(bytes + "x", got));
+    std::string badFlag = bytes;
+    badFlag[0] = 2;
+    EXPECT_FALSE(unpackAnswer(badFlag, got));
+}

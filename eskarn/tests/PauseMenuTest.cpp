@@ -104,11 +104,12 @@ TEST(PauseMenu, EventsResumeQuitOrClick) {
     GameState s;
     s.paused = true;
     Input click{Input::Type::MouseDown, Key::Other, 470, 210};
-    pauseEvent(s, click, m);
+    EXPECT_TRUE(pauseEvent(s, click, m)) << "drawn again";
     EXPECT_TRUE(s.settings.wireframe);
     click.x = 420;  // beside the column
-    pauseEvent(s, click, m);
+    EXPECT_FALSE(pauseEvent(s, click, m));
     EXPECT_TRUE(s.settings.wireframe);
+    EXPECT_TRUE(pauseEvent(s, {Input::Type::Uncovered}, m)) << "the window uncovered is drawn again";
     pauseEvent(s, {Input::Type::KeyDown, Key::Space}, m);
     EXPECT_TRUE(s.paused);
     pauseEvent(s, {Input::Type::KeyDown, Key::P}, m);
@@ -143,7 +144,7 @@ TEST(PauseMenu, OnlyEscapeAndPResumeAndOnlyClosingQuits) {
         RecordingMusic m;
         GameState s;
         s.paused = true;
-        pauseEvent(s, c.in, m);
+        EXPECT_FALSE(pauseEvent(s, c.in, m)) << "nothing on the panel changes";
         EXPECT_EQ(s.paused, c.paused) << int(c.in.type) << " " << int(c.in.key);
         EXPECT_EQ(s.quit, c.quit) << int(c.in.type) << " " << int(c.in.key);
         EXPECT_EQ(m.calls, c.music) << int(c.in.type) << " " << int(c.in.key);

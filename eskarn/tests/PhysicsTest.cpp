@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float kDt = 5.0f / 60;  // normal speed at 60 frames a second
+constexpr float kDt = kNormalSpeed / 60;  // normal speed at 60 frames a second
 
 struct Course {
     GameState s;
@@ -74,7 +74,7 @@ TEST(Physics, AJumpFromTheGroundClearsATallSpike) {
     }
     EXPECT_FALSE(r.s.jumping);
     EXPECT_LT(r.s.worldScroll, -9.14f) << "landed past the spike";
-    EXPECT_NEAR(top, 1.5625f, 1.5f * kDt) << "a step of the jump overshoots by about dt";
+    EXPECT_NEAR(top, jumpHeight(), 1.5f * kDt) << "a step of the jump overshoots by about dt";
 }
 
 TEST(Physics, WalkingOffTheLowPlatformFallsAgainstTheHighOne) {
@@ -95,7 +95,7 @@ TEST(Physics, WalkingOffTheLowPlatformFallsAgainstTheHighOne) {
         if (!wasJumping && r.s.jumping) {
             walkedOff = true;
             EXPECT_NEAR(-r.s.worldScroll, 28.87f, 0.2f);
-            EXPECT_LT(r.s.verticalSpeed, 0.5f);
+            EXPECT_LT(r.s.verticalSpeed, kWalkOffSpeed);
         }
     }
     EXPECT_TRUE(walkedOff);
@@ -157,8 +157,8 @@ TEST(Physics, OffMeansPassingThroughEverything) {
     EXPECT_EQ(r.s.playerHeight(), 0);
 }
 
-TEST(Physics, FromTheGroundReachesItsApexAndLastsTwoAndAHalfUnits) {
-    for (float dt : {0.01f, kDt, 7.5f / 60}) {
+TEST(Physics, FromTheGroundReachesItsApexAndLastsItsAirTime) {
+    for (float dt : {0.01f, kDt, kFastSpeed / 60}) {
         GameState s;
         s.jumping = true;
         s.running = false;
@@ -169,13 +169,13 @@ TEST(Physics, FromTheGroundReachesItsApexAndLastsTwoAndAHalfUnits) {
             top = std::max(top, s.playerHeight());
             lowestAngle = std::min(lowestAngle, s.jumpAngle);
         }
-        EXPECT_NEAR(top, 1.5625f, 1.5f * dt) << dt;
-        EXPECT_NEAR(elapsed, 2.5f, 2.5f * dt) << dt;
-        EXPECT_NEAR(-s.worldScroll, 3.0f, 3 * dt) << dt;
+        EXPECT_NEAR(top, jumpHeight(), 1.5f * dt) << dt;
+        EXPECT_NEAR(elapsed, jumpAirTime(), jumpAirTime() * dt) << dt;
+        EXPECT_NEAR(-s.worldScroll, jumpLength(), jumpLength() * dt) << dt;
         EXPECT_LT(lowestAngle, -200) << "it rolls forward";
         EXPECT_EQ(s.jumpAngle, 0);
         EXPECT_EQ(s.heightShift, 0);
-        EXPECT_EQ(s.verticalSpeed, 2.5f);
+        EXPECT_EQ(s.verticalSpeed, kJumpSpeed);
         EXPECT_TRUE(s.running);
     }
 }
@@ -185,10 +185,10 @@ TEST(Physics, LandsOnTheGroundTopOrUnderAFloatingPlatform) {
         bool overPlatform;
         float groundTop, platformBottom, startHeight, speed, landsAt;
     } cases[] = {
-        {true, 0.6f, 0, 0, 2.5f, 0.6f},        // onto a platform standing on the ground
-        {true, 1.2f, 1.0f, 0, 0.5f, 0},        // under a floating one: the ground catches it
-        {true, 1.2f, 1.0f, 1.2f, 2.5f, 1.2f},  // from the top of the floating one
-        {false, 0, 0, 0.6f, 0.5f, 0},          // off a platform's end
+        {true, 0.6f, 0, 0, kJumpSpeed, 0.6f},        // onto a platform standing on the ground
+        {true, 1.2f, 1.0f, 0, kWalkOffSpeed, 0},     // under a floating one: the ground catches it
+        {true, 1.2f, 1.0f, 1.2f, kJumpSpeed, 1.2f},  // from the top of the floating one
+        {false, 0, 0, 0.6f, kWalkOffSpeed, 0},       // off a platform's end
     };
     for (const auto& c : cases) {
         GameState s;
@@ -247,12 +247,15 @@ TEST(Physics, APlatformIsReachedOnceItsLeftEndIsAtThePlayersFront) {
     EXPECT_EQ(above.s.platformBottom, 0.0f);
 }
 
-TEST(Physics, APlatformIsLeftBehindOnceItsRightEndIsHalfAUnitIn) {
+TEST(Physics, APlatformIsLeftBehindOnceItsRightEndIsWithinTheLeaveDistance) {
     // A platform from 1.0 to 2.0, standing on the ground; the player on its top.
     const struct {
         float rightEnd;  // after the scroll
         bool passed;
-    } cases[] = {{0.5f, true}, {0.49f, true}, {0.5001f, false}, {0.6f, false}};
+    } cases[] = {{kPlatformLeaveX, true},
+                 {kPlatformLeaveX - 0.01f, true},
+                 {kPlatformLeaveX + 0.0001f, false},
+                 {kPlatformLeaveX + 0.1f, false}};
     for (const auto& c : cases) {
         Fixture f({}, {{1.0f, 0.6f, 0.6f, 1.0f, 0.6f, 0, 0}});
         f.s.worldScroll = c.rightEnd - 2.0f;
@@ -271,11 +274,11 @@ TEST(Physics, OnlyARunningPlayerAboveTheGroundWalksOffAPlatformsEnd) {
         float platformHeight, platformTop;
         float height, speed;
         bool jumping;
-        bool fallsWithHalfSpeed;
+        bool fallsWithWalkOffSpeed;
     } cases[] = {
-        {"running on its top", 0.6f, 0.6f, 0.6f, 2.5f, false, true},
+        {"running on its top", 0.6f, 0.6f, 0.6f, kJumpSpeed, false, true},
         {"in the air over its end", 0.6f, 0.6f, 1.3f, 1.7f, true, false},  // the jump goes on as it was
-        {"on the ground under it", 0.2f, 1.2f, 0, 2.5f, false, false},
+        {"on the ground under it", 0.2f, 1.2f, 0, kJumpSpeed, false, false},
     };
     for (const auto& c : cases) {
         Fixture f({}, {{1.0f, c.platformHeight, 0.6f, 1.0f, c.platformTop, 0, 0}});
@@ -286,8 +289,8 @@ TEST(Physics, OnlyARunningPlayerAboveTheGroundWalksOffAPlatformsEnd) {
         f.s.running = !c.jumping;
         ASSERT_FALSE(collisionStep(f.s, f.music)) << c.name;
         ASSERT_TRUE(f.s.platforms.empty()) << c.name;
-        EXPECT_EQ(f.s.verticalSpeed, c.fallsWithHalfSpeed ? 0.5f : c.speed) << c.name;
-        EXPECT_EQ(f.s.jumping, c.jumping || c.fallsWithHalfSpeed) << c.name;
+        EXPECT_EQ(f.s.verticalSpeed, c.fallsWithWalkOffSpeed ? kWalkOffSpeed : c.speed) << c.name;
+        EXPECT_EQ(f.s.jumping, c.jumping || c.fallsWithWalkOffSpeed) << c.name;
         EXPECT_EQ(f.s.running, !f.s.jumping) << c.name;
     }
 }
@@ -296,11 +299,12 @@ TEST(Physics, TheHeightMovesWithTheSpeedBeforeGravityTakesItsShare) {
     GameState s;
     s.jumping = true;
     s.running = false;
-    jumpStep(s, 0.1f);
-    EXPECT_FLOAT_EQ(s.playerHeight(), 0.25f) << "0.1 x 2.5, not 0.1 x 2.3";
-    EXPECT_FLOAT_EQ(s.verticalSpeed, 2.3f);
-    jumpStep(s, 0.1f);
-    EXPECT_FLOAT_EQ(s.playerHeight(), 0.48f);
+    const float dt = 0.1f, slower = kJumpSpeed - kGravity * dt;
+    jumpStep(s, dt);
+    EXPECT_FLOAT_EQ(s.playerHeight(), dt * kJumpSpeed) << "the speed before gravity's share";
+    EXPECT_FLOAT_EQ(s.verticalSpeed, slower);
+    jumpStep(s, dt);
+    EXPECT_FLOAT_EQ(s.playerHeight(), dt * kJumpSpeed + dt * slower);
 }
 
 TEST(Physics, APlayerExactlyAtAFloatingPlatformsBottomLandsOnItsTop) {

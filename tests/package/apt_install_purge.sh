@@ -3,7 +3,7 @@
 # the package, installs it with apt, checks that every game's command and menu entry are there
 # and that its links reach the files they name, purges it and checks that no file it brought is
 # left and that nothing else changed under /usr, /etc or /opt. Run from the top of the sources,
-# e.g. in a fresh Debian 12:
+# e.g. in a fresh Debian 12 or 13:
 #   FRESH_CMD='bash tests/package/apt_install_purge.sh' bash fresh-machine.sh <clone>
 set -euo pipefail
 # The games: the first field of each line of the one table of them.

@@ -41,8 +41,9 @@ void rememberMessage(FREE_IMAGE_FORMAT, const char* message) {
     if (freeImageSaid.empty() && message) freeImageSaid = message;
 }
 
-// Counted at four bytes a pixel: what a picture holds once uploaded, more than it decodes to.
-constexpr unsigned kBytesPerPixel = 4;
+// A picture costs its decoded pixels and its uploaded texture at once, each at most four bytes a
+// pixel.
+constexpr unsigned kBytesPerPixel = 8;
 
 // The picture decoded and converted for its upload; or null, and why not. Its size is read from
 // the header and judged before a pixel is decoded.

@@ -17,6 +17,8 @@ Partida nuevaPartida(const Jugador& jugador) {
 
 int puntaje(const Partida& p) { return int(p.avance); }
 
+bool menuVisible(const Partida& p) { return p.pausado && !p.menuOculto; }
+
 Camara colocarCamara(Partida& p, const Jugador& j, const Configuracion& c) {
     switch (c.modoCamara) {
     case ModoCamara::Fija:

@@ -39,6 +39,8 @@ struct Partida {
 Partida nuevaPartida(const Jugador& jugador);
 
 int puntaje(const Partida& p);
+// The pause menu is drawn while paused, unless hidden.
+bool menuVisible(const Partida& p);
 
 struct Camara {
     Punto ojo, centro, arriba{0, 1, 0};

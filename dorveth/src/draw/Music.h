@@ -12,6 +12,9 @@ void openAudio();
 class SdlMusic : public MusicControl {
 public:
     explicit SdlMusic(const char* path);
+    ~SdlMusic() override;
+    SdlMusic(const SdlMusic&) = delete;
+    SdlMusic& operator=(const SdlMusic&) = delete;
     void play();
     void pause() override;
     void resume() override;

@@ -44,7 +44,22 @@ void enableBlend() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+// The loader each layer's picture goes through: a blended one keeps its alpha.
+unsigned menuTexture(const MenuLayer& layer) {
+    return layer.blended ? alphaTexture(layer.quad.image) : opaqueTexture(layer.quad.image);
+}
+
 }  // namespace
+
+void prepareOverlays() {
+    for (const MenuLayer& layer : kMenuLayers) menuTexture(layer);
+    alphaTexture(kProgressFrame.image);
+    alphaTexture(kPausePanel.image);
+    for (const char* image : {assets::kYes, assets::kNo}) alphaTexture(image);
+    for (const char* image : assets::kSpeed) alphaTexture(image);
+    for (const char* image : assets::kNumber) alphaTexture(image);
+    opaqueTexture(kWinScreen.image);
+}
 
 void drawMenu() {
     glEnable(GL_TEXTURE_2D);
@@ -52,8 +67,7 @@ void drawMenu() {
         if (layer.blended) enableBlend();
         else glDisable(GL_BLEND);
         tint(layer.tint);
-        const unsigned texture = layer.blended ? alphaTexture(layer.quad.image) : opaqueTexture(layer.quad.image);
-        pictureQuad(texture, layer.quad);
+        pictureQuad(menuTexture(layer), layer.quad);
     }
     glDisable(GL_TEXTURE_2D);
 }

@@ -4,6 +4,9 @@
 // A screen whose picture could not be read leaves that picture out.
 #include "Settings.h"
 
+// Reads every picture of the game's screens, so that what is wrong with one is said at the
+// start of play rather than when its screen first shows.
+void prepareOverlays();
 void drawMenu();
 void drawProgress(float distance);
 void drawPausePanel(const Settings& settings);

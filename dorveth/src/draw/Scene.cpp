@@ -27,8 +27,8 @@ void emitModel(const std::vector<MeshCorners>& meshes, const float* texU, const 
         unsigned k = 0;  // counted again from each mesh's first corner
         for (const ModelCorner& c : mesh.corners) {
             if (texU && texV) glTexCoord2f(texU[k % 4], texV[k % 4]);
-            if (c.hasNormal) glNormal3f(c.normal.x, c.normal.y, c.normal.z);
-            glVertex3f(c.position.x, c.position.y, c.position.z);
+            if (c.hasNormal) glNormal3fv(c.normal);
+            glVertex3fv(c.position);
             ++k;
         }
     }
@@ -47,11 +47,11 @@ void toClip(const double clip[16], double x, double y, double z, double out[4]) 
 class ScenePainter::CompiledModel {
 public:
     explicit CompiledModel(const Look& look) {
-        std::unique_ptr<Model> model = loadModel(look.modelPath);
-        const std::vector<MeshCorners> meshes = quadCorners(*model);
+        const ModelData model = loadModel(look.modelPath);
+        const std::vector<MeshCorners>& meshes = model.meshes;
         for (const MeshCorners& mesh : meshes)
             for (const ModelCorner& c : mesh.corners) {
-                const float p[3] = {c.position.x, c.position.y, c.position.z};
+                const float* p = c.position;
                 for (int i = 0; i < 3; ++i) {
                     low_[i] = empty_ ? p[i] : std::min(low_[i], p[i]);
                     high_[i] = empty_ ? p[i] : std::max(high_[i], p[i]);
@@ -59,9 +59,7 @@ public:
                 empty_ = false;
                 if (c.hasNormal) {
                     setsNormal_ = true;
-                    lastNormal_[0] = c.normal.x;
-                    lastNormal_[1] = c.normal.y;
-                    lastNormal_[2] = c.normal.z;
+                    for (int i = 0; i < 3; ++i) lastNormal_[i] = c.normal[i];
                 }
             }
         list_ = glGenLists(1);

@@ -5,7 +5,9 @@
 
 #include <cstdio>
 
+#include "Assets.h"
 #include "FileCheck.h"
+#include "Pictures.h"
 #include "TextureCache.h"
 
 namespace {
@@ -19,19 +21,19 @@ std::string cannotLoad(const std::string& path, const std::string& why) {
     return "No se pudo cargar la imagen " + path + ": " + why;
 }
 
-bool tooLarge(const std::string& path, FIBITMAP* bitmap, std::string& problem) {
-    const unsigned w = FreeImage_GetWidth(bitmap), h = FreeImage_GetHeight(bitmap);
-    if (w <= kMaxImageSide && h <= kMaxImageSide) return false;
-    problem = path + ": " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
-              std::to_string(kMaxImageSide) + " on a side; not read";
-    return true;
+// The picture's size against the side limit and the game's budget for decoded pictures.
+bool refused(const std::string& path, FIBITMAP* bitmap, bool alpha, std::string& problem) {
+    const auto why =
+        hexabound::refusePicture(path, FreeImage_GetWidth(bitmap), FreeImage_GetHeight(bitmap), alpha ? 4 : 3);
+    if (why) problem = *why;
+    return why.has_value();
 }
 
 // The decoded image in the layout asked for, or null with the line that says what went wrong.
 FIBITMAP* readImage(const std::string& path, bool alpha, std::string& problem) {
-    problem = files::whyNotReadable(path, files::kImageBytes);
-    if (!problem.empty()) {
-        problem = cannotLoad(path, problem);
+    const hexabound::FileCheck check = hexabound::checkFile(path, assets::kImageBytes);
+    if (!check.readable()) {
+        problem = check.why;
         return nullptr;
     }
     const FREE_IMAGE_FORMAT format = FreeImage_GetFIFFromFilename(path.c_str());
@@ -45,16 +47,18 @@ FIBITMAP* readImage(const std::string& path, bool alpha, std::string& problem) {
             problem = cannotLoad(path, "no se puede leer");
             return nullptr;
         }
-        const bool refused = tooLarge(path, header, problem);
+        const bool refusedByHeader = refused(path, header, alpha, problem);
         FreeImage_Unload(header);
-        if (refused) return nullptr;
+        if (refusedByHeader) return nullptr;
     }
     FIBITMAP* loaded = FreeImage_Load(format, path.c_str(), 0);
     if (!loaded) {
         problem = cannotLoad(path, "no se puede leer");
         return nullptr;
     }
-    if (tooLarge(path, loaded, problem)) {  // formats without a header-only read
+    // Formats without a header-only read are judged once decoded; the size a header gave is
+    // judged again against the picture itself.
+    if (refused(path, loaded, alpha, problem)) {
         FreeImage_Unload(loaded);
         return nullptr;
     }

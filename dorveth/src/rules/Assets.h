@@ -1,8 +1,16 @@
 #pragma once
 // Every file the game opens, relative to the directory it runs from.
 #include <array>
+#include <cstdint>
 
 namespace assets {
+
+// The largest file of each kind the game opens: far above any file of its kind the game comes
+// with, far below what keeps a reader busy.
+constexpr std::uintmax_t kMiB = 1024 * 1024;
+constexpr std::uintmax_t kModelBytes = 8 * kMiB;  // models and the material files they name
+constexpr std::uintmax_t kImageBytes = 32 * kMiB;
+constexpr std::uintmax_t kMusicBytes = 32 * kMiB;
 
 constexpr const char* kPlayerModel = "../assets/player.obj";
 constexpr const char* kPlatformModel = "../assets/platform.obj";

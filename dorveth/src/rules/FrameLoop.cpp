@@ -7,8 +7,17 @@ float frameSeconds(int64_t nanoseconds) {
     return static_cast<float>(static_cast<double>(micros) / 1000000.0);
 }
 
-bool endsMenu(const Event& event) {
-    return (event.kind == EventKind::KeyDown || event.kind == EventKind::KeyUp) && event.key == Key::Return;
+MenuAnswer menuAnswer(const Event& event) {
+    switch (event.kind) {
+    case EventKind::KeyDown:
+    case EventKind::KeyUp: return event.key == Key::Return ? MenuAnswer::Play : MenuAnswer::Stay;
+    case EventKind::Exposed: return MenuAnswer::Redraw;
+    case EventKind::Terminate: return MenuAnswer::End;
+    case EventKind::MouseMotion:
+    case EventKind::Close:
+    case EventKind::Other: break;
+    }
+    return MenuAnswer::Stay;
 }
 
 void restartRun(World& world, MusicControl& music) {
@@ -21,10 +30,12 @@ void restartRun(World& world, MusicControl& music) {
 
 void FrameLoop::handle(const Event& event, World& world, MusicControl& music) {
     switch (event.kind) {
-    case EventKind::Close: closeRequested(); break;
+    case EventKind::Close:
+    case EventKind::Terminate: closeRequested(); break;
     case EventKind::KeyDown: keyDown(event.key, world, music); break;
     case EventKind::KeyUp: keyUp(event.key); break;
     case EventKind::MouseMotion: mouseMotion(event.xrel, event.yrel); break;
+    case EventKind::Exposed:
     case EventKind::Other: break;
     }
 }
@@ -95,8 +106,12 @@ void FrameLoop::advance(World& world, MusicControl& music) {
     world.player->update(world);
 }
 
-void FrameLoop::settle(World& world, MusicControl& music) {
+void FrameLoop::restartIfDead(World& world, MusicControl& music) {
     if (world.dead) restartRun(world, music);
 }
 
-void FrameLoop::holdWon(MusicControl& music) { music.pause(); }
+void FrameLoop::keepMusicPausedOnWin(MusicControl& music) { music.pause(); }
+
+bool FrameLoop::still(const World& world) const { return paused || world.won(); }
+
+void FrameLoop::recordFrameTime(World& world, int64_t nanoseconds) const { world.dt = frameSeconds(nanoseconds); }

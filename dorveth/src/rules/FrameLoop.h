@@ -10,8 +10,10 @@ class World;
 
 enum class Key { Return, Escape, Q, Space, R, V, L, W, T, F, P, O, Other };
 
-// One input event as the window system delivered it.
-enum class EventKind { KeyDown, KeyUp, MouseMotion, Close, Other };
+// One input event as the window system delivered it. Exposed: the window was uncovered, resized
+// or shown again, so that its picture must be drawn again. Terminate: the system asked the
+// program to end (SIGTERM, SIGINT), which is not the window's close button.
+enum class EventKind { KeyDown, KeyUp, MouseMotion, Close, Exposed, Terminate, Other };
 struct Event {
     EventKind kind = EventKind::Other;
     Key key = Key::Other;    // key events only
@@ -27,9 +29,11 @@ public:
     virtual void rewind() = 0;
 };
 
-// The start menu ends on a key event (press or release) of Return; everything else,
-// a request to close the window included, is dropped.
-bool endsMenu(const Event& event);
+// What the start menu does with an event: a key event (press or release) of Return starts the
+// run, the system's request to end the program ends it, an exposed window is drawn again, and
+// everything else, a request to close the window included, is dropped.
+enum class MenuAnswer { Stay, Redraw, Play, End };
+MenuAnswer menuAnswer(const Event& event);
 
 // Frame time in seconds from a clock difference in nanoseconds, kept to whole microseconds.
 float frameSeconds(int64_t nanoseconds);
@@ -50,9 +54,14 @@ public:
     // One running or paused frame of the run: the music, the distance, the player.
     void advance(World& world, MusicControl& music);
     // After the frame is drawn: a death restarts the run.
-    void settle(World& world, MusicControl& music);
+    void restartIfDead(World& world, MusicControl& music);
     // A frame of the win screen: the music stays paused, even after p.
-    void holdWon(MusicControl& music);
+    void keepMusicPausedOnWin(MusicControl& music);
+    // True when the next frame would draw the very picture of the last one until an event
+    // arrives: paused, or won.
+    bool still(const World& world) const;
+    // After the swap: the drawing part of this frame, the run's step for the next one.
+    void recordFrameTime(World& world, int64_t nanoseconds) const;
 
     bool paused = false;
     bool quit = false;

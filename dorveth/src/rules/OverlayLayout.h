@@ -69,5 +69,12 @@ constexpr ImageQuad kPausePanel{assets::kPausePanel, kWholeWindow, 0};
 // The indicators' pictures and places for these settings, in the order of kIndicatorSlots.
 std::array<ImageQuad, kIndicatorCount> pausePanelIndicators(const Settings& settings);
 
+// Inside the panel's picture: a card with the title over the frozen run, and a settings strip
+// along the bottom whose labels stand beside the indicators.
+constexpr PixelRect kPauseCard{170, 470, 240, 360};
+constexpr PixelRect kPauseTitle{170, 470, 288, 352};
+constexpr PixelRect kPauseHint{170, 470, 254, 284};
+constexpr float kPauseStripTop = 112;
+
 // The win screen: its picture dimmed over the whole window.
 constexpr ImageQuad kWinScreen{assets::kWin, kWholeWindow, 0};

@@ -18,8 +18,11 @@ void MixerMusic::close() {
 void MixerMusic::start(const std::string& path, bool play) {
     close();
     // A track that cannot be loaded leaves the level silent.
-    if (refusals_.refuse(path, kMusicBound, std::cerr)) return;
+    if (!refusals_.mayOpen(path, kMusicMaxBytes, std::cerr)) return;
     track_ = Mix_LoadMUS(path.c_str());
+    if (!track_)
+        refusals_.tellOnce(path + ": cannot be played (" + Mix_GetError() + "); the level runs without music",
+                           std::cerr);
     if (track_ && play) Mix_PlayMusic(track_, 1);
 }
 

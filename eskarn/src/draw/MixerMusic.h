@@ -2,7 +2,7 @@
 // The music through SDL2_mixer: one track loaded at each level start.
 #include <SDL_mixer.h>
 
-#include "FileBound.h"
+#include "FileRefusals.h"
 #include "Music.h"
 
 class MixerMusic : public Music {

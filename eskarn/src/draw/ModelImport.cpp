@@ -5,25 +5,44 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
-#include <iostream>
-#include <string>
+#include <chrono>
+#include <csignal>
+#include <ostream>
+#include <sstream>
 
 #include "Assets.h"
+#include "ByteStream.h"
+#include "ChildProcess.h"
+#include "FileCheck.h"
+#include "FileRefusals.h"
 
 namespace {
 
-// The importer's files, each measured before it is opened: a refused one is, to the
-// importer, a file that is not there.
-class BoundedIOSystem : public Assimp::DefaultIOSystem {
+// Long enough for the largest model the bound lets in, under the sanitizers on a busy machine.
+constexpr std::chrono::milliseconds kImportLimit{5000};
+// The mesh of a model at its bound comes to well under this.
+constexpr std::size_t kMaxAnswerBytes = std::size_t(512) << 20;
+
+// The importer's files, each looked at before it is opened: a refused one is, to the importer,
+// a file that is not there.
+class CheckedIOSystem : public Assimp::DefaultIOSystem {
 public:
-    bool Exists(const char* path) const override { return !refused(path) && DefaultIOSystem::Exists(path); }
+    explicit CheckedIOSystem(std::ostream& refusals) : refusals_(refusals) {}
+    bool Exists(const char* path) const override { return mayOpen(path) && DefaultIOSystem::Exists(path); }
     Assimp::IOStream* Open(const char* path, const char* mode) override {
-        return refused(path) ? nullptr : DefaultIOSystem::Open(path, mode);
+        return mayOpen(path) ? DefaultIOSystem::Open(path, mode) : nullptr;
     }
 
 private:
-    bool refused(const char* path) const { return refusals_.refuse(path, kModelBound, std::cerr); }
-    mutable FileRefusals refusals_;
+    bool mayOpen(const char* path) const {
+        const hexabound::FileCheck check = hexabound::checkFile(path, kModelMaxBytes);
+        // A missing file is the importer's to report.
+        if (check.state == hexabound::FileState::Missing) return false;
+        if (!check.readable()) told_.tellOnce(check.why, refusals_);
+        return check.readable();
+    }
+    std::ostream& refusals_;
+    mutable FileRefusals told_;
 };
 
 // Every mesh of the scene in the scene's order, its faces' indices and its vertices.
@@ -50,16 +69,99 @@ ModelMesh convertScene(const aiScene* scene) {
 
 }  // namespace
 
-ModelMesh importModel(const char* path, std::ostream& errors) {
-    Assimp::Importer importer;
-    importer.SetIOHandler(new BoundedIOSystem);  // the importer owns it
-    const aiScene* scene = importer.ReadFile(path, aiProcess_Triangulate | aiProcess_GenNormals);
-    if (!scene) {
-        errors << importer.GetErrorString();
-        errors.flush();
+ImportAnswer importHere(const std::string& path) {
+    ImportAnswer answer;
+    std::ostringstream refusals;
+    {
+        Assimp::Importer importer;
+        importer.SetIOHandler(new CheckedIOSystem(refusals));  // the importer owns it
+        const aiScene* scene = importer.ReadFile(path, aiProcess_Triangulate | aiProcess_GenNormals);
+        answer.imported = scene != nullptr;
+        if (scene) answer.mesh = convertScene(scene);
+        else answer.error = importer.GetErrorString();
+    }
+    std::istringstream lines(refusals.str());
+    for (std::string line; std::getline(lines, line);) answer.refusals.push_back(line);
+    return answer;
+}
+
+namespace {
+
+// In the child: a crash of the importer ends it by its signal, which is all the game needs to
+// know, rather than through a handler of the parent's (a sanitizer's report, say).
+void crashPlainly() {
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, SIG_DFL);
+}
+
+// The model's mesh from the importer's answer, each line the answer calls for said.
+ModelMesh takeAnswer(const std::string& path, const hexabound::FileCheck& check, ImportAnswer& answer,
+                     std::ostream& out, std::ostream& err) {
+    for (const std::string& line : answer.refusals) err << line << std::endl;
+    if (!answer.imported) {
+        out << answer.error;
+        out.flush();
+        err << (check.readable() ? path + ": not a model the importer can read; drawn without it" : check.why)
+            << std::endl;
         return {};
     }
-    ModelMesh mesh = convertScene(scene);
-    if (mesh.empty()) std::cerr << "Model has no meshes, drawn without it: " << path << std::endl;
-    return mesh;
+    if (answer.mesh.empty()) err << path << ": the model has no meshes; drawn without it" << std::endl;
+    return std::move(answer.mesh);
+}
+
+// One child for one file: only a file the importer fails on is lost.
+ModelMesh importAlone(const std::string& path, const hexabound::FileCheck& check, std::ostream& out,
+                      std::ostream& err) {
+    const hexabound::ChildOutcome outcome = hexabound::runInChild(
+        [&](std::string& bytes) {
+            crashPlainly();
+            bytes = packAnswer(importHere(path));
+            return true;
+        },
+        kImportLimit, kMaxAnswerBytes);
+    ImportAnswer answer;
+    if (!outcome.ok || !unpackAnswer(outcome.bytes, answer)) {
+        err << path << ": the importer " << (outcome.ok ? "answered garbled bytes" : outcome.why)
+            << " on it; drawn without it" << std::endl;
+        return {};
+    }
+    return takeAnswer(path, check, answer, out, err);
+}
+
+}  // namespace
+
+std::vector<ModelMesh> importModels(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err) {
+    std::vector<ModelMesh> meshes(paths.size());
+    std::vector<hexabound::FileCheck> checks;
+    std::vector<std::size_t> imported;  // the files handed to the importer
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        checks.push_back(hexabound::checkFile(paths[i], kModelMaxBytes));
+        if (checks[i].state == hexabound::FileState::Refused)
+            err << checks[i].why << std::endl;  // never handed to the importer: a pipe would hold it for ever
+        else imported.push_back(i);
+    }
+    if (imported.empty()) return meshes;
+    // All in one child first: the first import of a child costs most of its time.
+    const hexabound::ChildOutcome together = hexabound::runInChild(
+        [&](std::string& bytes) {
+            crashPlainly();
+            hexabound::ByteWriter answers;
+            for (std::size_t i : imported) answers.putString(packAnswer(importHere(paths[i])));
+            bytes = std::move(answers.bytes());
+            return true;
+        },
+        kImportLimit, kMaxAnswerBytes);
+    std::vector<ImportAnswer> answers(imported.size());
+    bool whole = together.ok;
+    hexabound::ByteReader in(together.bytes);
+    for (ImportAnswer& answer : answers) {
+        std::string bytes;
+        whole = whole && in.getString(bytes, kMaxAnswerBytes) && unpackAnswer(bytes, answer);
+    }
+    whole = whole && in.atEnd();
+    for (std::size_t k = 0; k < imported.size(); ++k) {
+        const std::size_t i = imported[k];
+        meshes[i] =
+            whole ? takeAnswer(paths[i], checks[i], answers[k], out, err) : importAlone(paths[i], checks[i], out, err);
+    }
+    return meshes;
 }

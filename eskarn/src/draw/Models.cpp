@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <iostream>
+#include <iterator>
 
 #include "ModelImport.h"
 
@@ -32,7 +33,8 @@ CompiledModel compileModel(const ModelMesh& mesh) {
 
 ModelLists loadModels() {
     ModelLists lists{};
-    for (int slot = 0; slot < kModelSlotCount; ++slot)
-        lists[slot] = compileModel(importModel(kModelFiles[slot], std::cout));
+    const std::vector<ModelMesh> meshes =
+        importModels({std::begin(kModelFiles), std::end(kModelFiles)}, std::cout, std::cerr);
+    for (int slot = 0; slot < kModelSlotCount; ++slot) lists[slot] = compileModel(meshes[slot]);
     return lists;
 }

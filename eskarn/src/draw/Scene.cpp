@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "ConeColours.h"
 #include "Decorations.h"
 #include "Frustum.h"
 
@@ -134,12 +135,13 @@ void drawModel(const CompiledModel& model, const Frustum& view, const GameState&
 void coneFans(float r, float h, float red, float green) {
     const float alpha = std::atan(r / h);
     glBegin(GL_TRIANGLE_FAN);
-    glColor3f(red, 0, 0);
+    const ConeColour apex = coneApexColour(red);
+    glColor3f(apex.r, apex.g, apex.b);
     glVertex3f(0, 0, h);  // keeps the normal current when it is drawn
     for (int i = 0; i < 360; ++i) {
         const float a = float(i) * kDegrees;
-        if (i % 3 == 2) glColor3f(red, 0.85f * green, 0);
-        else glColor3f(red, 0, 0);
+        const ConeColour rim = coneRimColour(i, red, green);
+        glColor3f(rim.r, rim.g, rim.b);
         glNormal3f(std::cos(a) * std::cos(alpha), std::sin(alpha), std::sin(a) * std::cos(alpha));
         glVertex3f(r * std::sin(a), r * std::cos(a), 0);
     }
@@ -148,8 +150,9 @@ void coneFans(float r, float h, float red, float green) {
     glVertex3f(0, 0, 0);  // with the side's last normal and colour
     for (int i = 0; i < 360; ++i) {
         const float a = float(i) * kDegrees;
+        const ConeColour base = coneBaseColour(red);
         glNormal3f(0, -1, 0);
-        glColor3f(red, 0, 0);
+        glColor3f(base.r, base.g, base.b);
         glVertex3f(r * std::sin(a), r * std::cos(a), 0);
     }
     glEnd();

@@ -4,9 +4,6 @@
 
 #include "Assets.h"
 
-// Larger images are refused from their header, before their pixels are decoded.
-constexpr unsigned kMaxImageSide = 8192;
-
 using TextureNames = std::array<unsigned, kTextureSlotCount>;
 
 // Generates the names and loads every slot's file in slot order. A file that cannot be

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FileBound.h"
+#include <cstdint>
 
 constexpr int kTextureSlotCount = 20;
 
@@ -54,16 +54,16 @@ inline std::string musicPath(int level, bool fast) {
     return "../sound/bgm" + std::to_string(level) + (fast ? "fast" : "") + ".mp3";
 }
 
-// The largest files read, by kind: several times what the generated ones weigh. An image's
-// header is also checked for its sides before its pixels are decoded.
-constexpr FileBound kModelBound{"Model", std::uintmax_t(8) << 20};
-constexpr FileBound kImageBound{"Texture", std::uintmax_t(64) << 20};
-constexpr FileBound kMusicBound{"Music", std::uintmax_t(32) << 20};
+// The largest files read, by kind: several times what the generated ones weigh. A picture's
+// size is also judged from its header before its pixels are decoded.
+constexpr std::uintmax_t kModelMaxBytes = std::uintmax_t(8) << 20;
+constexpr std::uintmax_t kImageMaxBytes = std::uintmax_t(64) << 20;
+constexpr std::uintmax_t kMusicMaxBytes = std::uintmax_t(32) << 20;
 
 // A file the game opens and the bound of its kind.
 struct AssetFile {
     std::string path;
-    FileBound bound;
+    std::uintmax_t maxBytes;
 };
 
 // Every file the game opens, once each: the textures, the models, the music of each level
@@ -71,9 +71,9 @@ struct AssetFile {
 inline std::vector<AssetFile> allAssetFiles() {
     std::vector<AssetFile> files;
     for (const char* t : kTextureFiles)
-        if (t) files.push_back({t, kImageBound});
-    for (const char* m : kModelFiles) files.push_back({m, kModelBound});
+        if (t) files.push_back({t, kImageMaxBytes});
+    for (const char* m : kModelFiles) files.push_back({m, kModelMaxBytes});
     for (int level = 1; level <= kLevelCount; ++level)
-        for (bool fast : {false, true}) files.push_back({musicPath(level, fast), kMusicBound});
+        for (bool fast : {false, true}) files.push_back({musicPath(level, fast), kMusicMaxBytes});
     return files;
 }

@@ -64,6 +64,7 @@ EventEffect handleEvent(GameState& s, const Input& in, Music& music) {
         releaseLevel(s, music);
         s.quit = true;
         break;
+    case Input::Type::Uncovered:
     case Input::Type::Other: break;
     }
     return EventEffect::None;

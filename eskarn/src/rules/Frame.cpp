@@ -3,6 +3,12 @@
 #include "Level.h"
 #include "ProgressBar.h"
 
+void startClockAndSwitches(GameState& s, int64_t now) {
+    s.previousTime = now;
+    s.settings.texturesOn = true;
+    s.settings.wireframe = false;
+}
+
 float timeStep(GameState& s, int64_t now) {
     const double elapsed = double(now - s.previousTime) / double(kTicksPerSecond) - s.pauseTime;
     const float dt = float(s.speed * elapsed);

@@ -8,6 +8,8 @@
 constexpr int64_t kTicksPerSecond = 10000000;  // the clock counts 100 ns
 constexpr double kFrameBudget = 16.666666666666668;
 
+// Before the first frame: the clock read as the previous time, textures on, wireframe off.
+void startClockAndSwitches(GameState& s, int64_t now);
 // The frame step dt: the speed of the previous frame times the seconds since it, less the
 // time spent paused. Takes the clock reading as the previous time.
 float timeStep(GameState& s, int64_t now);

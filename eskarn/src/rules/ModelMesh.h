@@ -1,6 +1,7 @@
 #pragma once
 // A model as the game keeps it: one sub-mesh per imported mesh, in the scene's order.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct SubMesh {
@@ -27,3 +28,14 @@ struct Sphere {
     float radius = 0;
 };
 Sphere boundingSphere(const ModelMesh& mesh);
+
+// What the importer, run in a child process, hands back to the game.
+struct ImportAnswer {
+    bool imported = false;
+    std::string error;                  // the importer's own text when it could not read the model
+    std::vector<std::string> refusals;  // lines naming the files it was not let open
+    ModelMesh mesh;
+};
+std::string packAnswer(const ImportAnswer& answer);
+// False, with answer left unusable, for bytes that are not one whole answer.
+bool unpackAnswer(const std::string& bytes, ImportAnswer& answer);

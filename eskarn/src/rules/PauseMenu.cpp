@@ -36,7 +36,7 @@ void accumulatePauseTime(GameState& s, int64_t now, int64_t& previousPauseLoop) 
     previousPauseLoop = now;
 }
 
-void pauseEvent(GameState& s, const Input& in, Music& music) {
+bool pauseEvent(GameState& s, const Input& in, Music& music) {
     PanelRow row;
     switch (in.type) {
     case Input::Type::Close:
@@ -50,10 +50,13 @@ void pauseEvent(GameState& s, const Input& in, Music& music) {
         }
         break;
     case Input::Type::MouseDown:
-        if (panelRowAt(in.x, in.y, row)) clickRow(s.settings, row);
-        break;
+        if (!panelRowAt(in.x, in.y, row)) break;
+        clickRow(s.settings, row);
+        return true;
+    case Input::Type::Uncovered: return true;
     default: break;
     }
+    return false;
 }
 
 HeldRun holdRun(const GameState& s) { return {s.worldScroll}; }

@@ -16,8 +16,9 @@ void clickRow(Settings& settings, PanelRow row);
 // Adds the time since the previous pause-loop reading to the pause time.
 void accumulatePauseTime(GameState& s, int64_t now, int64_t& previousPauseLoop);
 // An event inside the pause menu: Escape or P resumes, closing the window quits, a click
-// on a check box changes its setting.
-void pauseEvent(GameState& s, const Input& in, Music& music);
+// on a check box changes its setting. True when the panel must be drawn again: its picture
+// changes only by a click or when the window is uncovered.
+bool pauseEvent(GameState& s, const Input& in, Music& music);
 // What the menu keeps of the run it holds: the level goes on exactly where it stopped.
 struct HeldRun {
     float worldScroll;

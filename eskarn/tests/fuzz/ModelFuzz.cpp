@@ -1,14 +1,18 @@
-// Fuzz entry point of the model import: any bytes, as a model file, through the importer with
-// the game's flags and on to the triangles the game would draw.
+// Fuzz entry point of the model import, by the game's own route: the bytes are a model file on
+// disk, imported in a child process through the importer with the game's flags and its checked
+// file system, handed back and on to the triangles the game would draw. The same bytes also lie
+// beside it as "fuzz.mtl", so that a model naming that library, or itself, puts the material
+// reader in play. The importer crashes on some such libraries, which the game survives as a model
+// left out: here that is a refusal too, not a finding. The same bytes are also read as a child's
+// answer, which the game must read safely however it comes.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <ostream>
-#include <streambuf>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "ModelImport.h"
@@ -16,40 +20,34 @@
 
 namespace {
 
-// The importer reads files by name: every input is written to a file named as a model is,
-// there only while it is imported, so that no run leaves one behind.
-std::string inputPath() {
-    std::string name = (std::filesystem::temp_directory_path() / "eskarn_model_fuzz-XXXXXX.obj").string();
-    const int fd = ::mkstemps(name.data(), 4);
-    if (fd < 0) std::abort();
-    ::close(fd);
-    std::remove(name.c_str());
-    return name;
+// A directory of the fuzzer's own to work in, removed at exit.
+void enterScratchDirectory() {
+    static std::string dir;
+    if (!dir.empty()) return;
+    dir = (std::filesystem::temp_directory_path() / "eskarn-model-fuzz-XXXXXX").string();
+    if (!::mkdtemp(dir.data()) || ::chdir(dir.c_str()) != 0) std::abort();
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    });
 }
-
-void writeInput(const std::string& path, const uint8_t* data, size_t size) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f || (size > 0 && std::fwrite(data, 1, size, f) != size)) std::abort();
-    std::fclose(f);
-}
-
-// The importer's error text is of no interest here.
-class Discard : public std::streambuf {
-    int overflow(int c) override { return c; }
-};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = inputPath();
-    static Discard discard;
-    static std::ostream errors(&discard);
-    writeInput(path, data, size);
-    const ModelMesh mesh = importModel(path.c_str(), errors);
-    std::remove(path.c_str());
-    const std::vector<SubMesh::Vertex> corners = triangleCorners(mesh);
+    enterScratchDirectory();
+    for (const char* name : {"fuzz.obj", "fuzz.mtl"})
+        std::ofstream(name, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ostringstream out, err;
+    const std::vector<ModelMesh> meshes = importModels({"fuzz.obj"}, out, err);
+    if (meshes.size() != 1) std::abort();
+    const std::vector<SubMesh::Vertex> corners = triangleCorners(meshes[0]);
     if (corners.size() % 3 != 0) std::abort();
-    const Sphere sphere = boundingSphere(mesh);
+    const Sphere sphere = boundingSphere(meshes[0]);
     if (sphere.radius < 0) std::abort();
+    ImportAnswer answer;
+    if (unpackAnswer(std::string(reinterpret_cast<const char*>(data), size), answer))
+        if (triangleCorners(answer.mesh).size() % 3 != 0) std::abort();
     return 0;
 }

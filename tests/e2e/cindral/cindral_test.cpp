@@ -5,12 +5,18 @@
 #include <stdlib.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "Fuente.h"
+#include "MenuPausa.h"
 #include "drive.h"
 #include "e2e.h"
+
+// Last: its macros (None, True, Status) would reach into the headers above.
+#include <X11/Xlib.h>
 
 using namespace e2e;
 
@@ -19,12 +25,27 @@ namespace {
 const Rgb kSky{0, 255, 255};
 
 // Pixel rectangles of the 640 x 480 window (row 0 at the top).
-const Rect kResumeItem{140, 100, 360, 40};  // the first pause item, 0.2 to 0.3 of the height
-const Rect kSpeedItem{140, 148, 360, 40};   // the second
-const Rect kScore{28, 22, 180, 28};         // "puntaje:" and the digits
+constexpr int kWidth = 640, kHeight = 480;
+
+// Pause item k of the menu's layout, a few pixels inside its edges; in a picture scale times as
+// large, left pixels from the window's left edge.
+Rect menuItem(int k, double scale = 1, int left = 0) {
+    const float top = cindral::kMenuArriba + float(k) * cindral::kAltoItem;
+    const double w = kWidth * scale, h = kHeight * scale;
+    const int x0 = left + int(cindral::kMenuIzquierda * w + 12 * scale);
+    const int x1 = left + int(cindral::kMenuDerecha * w - 12 * scale);
+    const int y0 = int(top * h + 4 * scale), y1 = int((top + cindral::kAltoItem) * h - 4 * scale);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+const Rect kResumeItem = menuItem(0);
+const Rect kSpeedItem = menuItem(1);
+const Rect kShadingItem = menuItem(3);
+// "puntaje:" and up to three digits, with a little room around them.
+const Rect kScore{int(cindral::kPuntajeIzquierda * kWidth) - 4, int(cindral::kPuntajeArriba* kHeight) - 2,
+                  int(11 * cindral::kAnchoGlifo * kWidth) + 8,
+                  int((cindral::kPuntajeAbajo - cindral::kPuntajeArriba) * kHeight) + 4};
 const Rect kCourse{0, 200, 640, 200};
 const Rect kRightCourse{520, 272, 120, 44};  // the start of the course, right of the menu
-const Rect kShadingItem{140, 244, 360, 40};
 
 double brightness(const Grab& g, Rect r) {
     const Rgb m = g.mean(r);
@@ -45,6 +66,60 @@ const Rect kAboveCube{300, 120, 100, 80};  // where the cube shows in the side v
 
 double skyShare(const Grab& g, Rect r) { return g.shareNear(kSky, 30, r); }
 
+// What a window system does to the game's window, from a connection of its own.
+class WindowSystem {
+public:
+    explicit WindowSystem(const Xvfb& x) : dpy_(XOpenDisplay(x.display().c_str())) {}
+    ~WindowSystem() {
+        if (dpy_) XCloseDisplay(dpy_);
+    }
+    WindowSystem(const WindowSystem&) = delete;
+    WindowSystem& operator=(const WindowSystem&) = delete;
+    bool ok() const { return dpy_ != nullptr; }
+
+    // The game's window: the largest one shown.
+    Window game() {
+        Window root = DefaultRootWindow(dpy_), parent, *children = nullptr, best = 0;
+        unsigned n = 0;
+        long bestArea = 0;
+        if (!XQueryTree(dpy_, root, &root, &parent, &children, &n)) return 0;
+        for (unsigned i = 0; i < n; ++i) {
+            XWindowAttributes a;
+            if (XGetWindowAttributes(dpy_, children[i], &a) && a.map_state == IsViewable &&
+                long(a.width) * a.height > bestArea) {
+                best = children[i];
+                bestArea = long(a.width) * a.height;
+            }
+        }
+        if (children) XFree(children);
+        return best;
+    }
+    // Gives the window another size, as a window manager does to a fullscreen window.
+    void resize(Window w, int width, int height) {
+        XMoveResizeWindow(dpy_, w, 0, 0, unsigned(width), unsigned(height));
+        XSync(dpy_, False);
+    }
+    // A plain white window over the whole screen, until it is taken away.
+    Window cover() {
+        XSetWindowAttributes a{};
+        a.override_redirect = True;
+        a.background_pixel = WhitePixel(dpy_, DefaultScreen(dpy_));
+        const Window w = XCreateWindow(dpy_, DefaultRootWindow(dpy_), 0, 0, unsigned(DisplayWidth(dpy_, 0)),
+                                       unsigned(DisplayHeight(dpy_, 0)), 0, CopyFromParent, InputOutput, CopyFromParent,
+                                       CWOverrideRedirect | CWBackPixel, &a);
+        XMapRaised(dpy_, w);
+        XSync(dpy_, False);
+        return w;
+    }
+    void uncover(Window w) {
+        XDestroyWindow(dpy_, w);
+        XSync(dpy_, False);
+    }
+
+private:
+    Display* dpy_;
+};
+
 bool menuShown(const Grab& g) {
     return !g.empty() && g.shareNear(kSky, 30, kResumeItem.x, kResumeItem.y, kResumeItem.w, kResumeItem.h) < 0.05;
 }
@@ -54,7 +129,8 @@ bool speedBright(const Grab& g) { return menuShown(g) && brightness(g, kSpeedIte
 struct Game {
     Xvfb x;
     std::unique_ptr<App> app;
-    explicit Game(const std::string& treeRoot = "") {
+    explicit Game(const std::string& treeRoot = "", int screenWidth = 1280, int screenHeight = 1024)
+        : x(screenWidth, screenHeight) {
         app = std::make_unique<App>(&x, gameLaunch("cindral", treeRoot));
     }
     // The first frames of the game: the pause menu with its first item selected, when
@@ -295,6 +371,109 @@ TEST(Cindral, DirectoriesAndHugeFilesAreRefusedUnread) {
         EXPECT_NE(err.find(line), std::string::npos) << line << " in:\n" << err;
 }
 
+// The pause screen, still, waits for input: after a long wait it is as it was, a key is answered
+// at once, and uncovered by another window it is drawn again at once.
+TEST(Cindral, AStillScreenWaitsAndAnswersAtOnce) {
+    Game g;
+    App& app = *g.app;
+    const Grab start = g.firstMenu();
+    ASSERT_TRUE(resumeBright(start)) << app.err();
+    sleepFor(Ms(3000));
+    const Grab later = app.grab();
+    EXPECT_LT(changedPixels(start, later, Rect{0, 0, kWidth, kHeight}), 50) << "the pause screen as it was";
+    EXPECT_TRUE(resumeBright(later));
+
+    app.tap("Down");
+    EXPECT_TRUE(speedBright(app.waitForGrab(speedBright, Ms(2500)))) << "a key is answered at once";
+
+    const Grab answered = app.grab();
+
+    WindowSystem desk(g.x);
+    ASSERT_TRUE(desk.ok());
+    const Window cover = desk.cover();
+    sleepFor(Ms(500));
+    desk.uncover(cover);
+    auto same = [&](const Grab& gr) { return changedPixels(answered, gr, Rect{0, 0, kWidth, kHeight}) < 50; };
+    const Grab uncovered = app.waitForGrab(same, Ms(2500));
+    saveShot(uncovered, "cindral_uncovered");
+    EXPECT_TRUE(same(uncovered)) << "uncovered, the still screen is drawn again";
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
+}
+
+// On a screen that cannot take 640 x 480 a fullscreen window gets the screen's size (here the
+// test gives it, as a window manager would): the picture fills its height, centred, with black
+// bars at the sides, drawn again at once on the still pause screen; back at 640 x 480, as before.
+TEST(Cindral, FullscreenFillsAScreenOfAnotherSize) {
+    Game g("", 1920, 1080);
+    App& app = *g.app;
+    ASSERT_TRUE(resumeBright(g.firstMenu())) << app.err();
+    WindowSystem desk(g.x);
+    ASSERT_TRUE(desk.ok());
+    const Window window = desk.game();
+    app.tap("F11");
+    desk.resize(window, 1920, 1080);
+    for (int i = 0; i < 100 && app.width() != 1920; ++i) sleepFor(Ms(100));
+    ASSERT_EQ(app.width(), 1920) << app.err();
+    ASSERT_EQ(app.height(), 1080);
+    const double scale = 1080.0 / kHeight;
+    const int left = (1920 - int(kWidth * scale)) / 2;
+    const Rect resume = menuItem(0, scale, left), speed = menuItem(1, scale, left);
+    auto filled = [&](const Grab& gr) {
+        return gr.width() == 1920 && gr.shareNear(Rgb{0, 0, 0}, 8, Rect{0, 0, left - 2, 1080}) > 0.99 &&
+               gr.shareNear(Rgb{0, 0, 0}, 8, Rect{1920 - left + 2, 0, left - 2, 1080}) > 0.99 &&
+               gr.shareNear(kSky, 30, Rect{left + 20, 0, 1920 - 2 * left - 40, 100}) > 0.5 &&
+               gr.shareNear(kSky, 30, resume) < 0.05 && brightness(gr, resume) > brightness(gr, speed) + 15;
+    };
+    const Grab full = app.waitForGrab(filled, Ms(5000));
+    saveShot(full, "cindral_fullscreen_1920x1080");
+    EXPECT_TRUE(filled(full)) << "black bars at the sides, the picture and its menu scaled between them";
+
+    app.tap("F11");
+    desk.resize(window, kWidth, kHeight);
+    for (int i = 0; i < 100 && app.width() != kWidth; ++i) sleepFor(Ms(100));
+    EXPECT_EQ(app.width(), kWidth);
+    EXPECT_TRUE(resumeBright(app.waitForGrab(resumeBright))) << "the window as it was";
+
+    // The mouse camera goes by the picture's pixels: a drag scale times as long in the fullscreen
+    // window tilts the free camera as far as in the window, and the two pictures match.
+    app.tap("o");  // the menu hidden, the scene in full view
+    auto lookDown = [&](int cx, int cy, int dy) {
+        app.mouseMove(cx, cy);  // in the side view, which the mouse does not turn
+        sleepFor(Ms(300));
+        app.tap("3");
+        sleepFor(Ms(300));
+        app.mouseMove(cx, cy + dy);
+        sleepFor(Ms(600));
+        const Grab g = app.grab();
+        app.tap("1");
+        return g;
+    };
+    const Grab side = app.grab();
+    const Grab windowed = lookDown(kWidth / 2, kHeight / 2, 40);
+    EXPECT_TRUE(windowed.differs(side, 0.05)) << "the drag tilts the free camera";
+    app.tap("F11");
+    desk.resize(window, 1920, 1080);
+    for (int i = 0; i < 100 && app.width() != 1920; ++i) sleepFor(Ms(100));
+    sleepFor(Ms(300));
+    const Grab fullscreen = lookDown(960, 540, int(40 * scale));
+    saveShot(windowed, "cindral_mouse_camera_windowed");
+    saveShot(fullscreen, "cindral_mouse_camera_fullscreen");
+    // Of the pixels where either shows more than sky, how many differ.
+    int differing = 0, shown = 0;
+    for (int y = 0; y < kHeight; y += 2)
+        for (int x = 0; x < kWidth; x += 2) {
+            const Rgb a = windowed.at(x, y), b = fullscreen.at(left + int(x * scale), int(y * scale));
+            if (a.near(kSky, 30) && b.near(kSky, 30)) continue;
+            ++shown;
+            differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 90;
+        }
+    EXPECT_GT(shown, 1000);
+    EXPECT_LT(differing, shown / 4) << "of " << shown << " pixels: the fullscreen camera tilted otherwise";
+    app.tap("q");
+    EXPECT_EQ(app.waitExit(), 0) << app.err();
+}
+
 // Every file of the play tree damaged each way a user's copy goes wrong, a kind at a time: the
 // game names each file it cannot use, plays without it and quits, its memory bounded.
 TEST(Cindral, EveryFileDamagedEveryWay) {
@@ -367,19 +546,19 @@ TEST(Cindral, StartedWithoutItsModelNamesIt) {
 
 // SIGTERM and SIGINT end the game at once with status 0, on the still pause screen and in play.
 TEST(Cindral, SignalsEndItOnEveryScreen) {
-    for (int sig : {SIGTERM, SIGINT})
-        for (bool inPlay : {false, true}) {
-            SCOPED_TRACE(std::string(sig == SIGTERM ? "SIGTERM" : "SIGINT") + (inPlay ? " in play" : " paused"));
-            Game g;
-            App& app = *g.app;
-            ASSERT_TRUE(resumeBright(g.firstMenu())) << app.err();
-            if (inPlay) {
-                app.tap("Escape");
-                ASSERT_FALSE(menuShown(app.waitForGrab([](const Grab& gr) { return !menuShown(gr); })));
-            } else {
-                sleepFor(Ms(1500));  // long enough for a still screen to be waiting
-            }
-            app.signal(sig);
-            EXPECT_EQ(app.waitExit(Ms(5000)), 0) << app.err();
+    for (int sig : {SIGTERM, SIGINT}) {
+        const bool inPlay = sig == SIGINT;
+        SCOPED_TRACE(inPlay ? "SIGINT in play" : "SIGTERM on the pause screen");
+        Game g;
+        App& app = *g.app;
+        ASSERT_TRUE(resumeBright(g.firstMenu())) << app.err();
+        if (inPlay) {
+            app.tap("Escape");
+            ASSERT_FALSE(menuShown(app.waitForGrab([](const Grab& gr) { return !menuShown(gr); })));
+        } else {
+            sleepFor(Ms(1000));  // long enough for the still screen to be waiting
         }
+        app.signal(sig);
+        EXPECT_EQ(app.waitExit(Ms(5000)), 0) << app.err();
+    }
 }

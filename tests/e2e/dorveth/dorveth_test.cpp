@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <csignal>
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "OverlayLayout.h"
+#include "drive.h"
 #include "e2e.h"
 
 using namespace e2e;
@@ -23,10 +27,20 @@ const Rgb kYes{48, 192, 80};
 const Rgb kNo{208, 48, 48};
 const Rgb kTitle{240, 208, 48};
 
-// Where the panel shows the textures and wireframe settings (window pixels, y down).
-const Rect kTexturesIndicator{195, 410, 26, 26};
-const Rect kWireframeIndicator{195, 448, 26, 26};
-const Rect kTitleArea{230, 135, 180, 50};
+// A rectangle of the game's layout (y up) in window pixels (y down).
+Rect windowRect(const PixelRect& r) {
+    return {static_cast<int>(r.x0), static_cast<int>(kWholeWindow.y1 - r.y1), static_cast<int>(r.width()),
+            static_cast<int>(r.height())};
+}
+
+// Where the panel shows the textures and wireframe settings, and the middle of its title,
+// where the letters are.
+const Rect kTexturesIndicator = windowRect(slot(Indicator::Textures));
+const Rect kWireframeIndicator = windowRect(slot(Indicator::Wireframe));
+const Rect kTitleArea = [] {
+    const Rect title = windowRect(kPauseTitle);
+    return Rect{title.x + title.w / 5, title.y + title.h / 9, title.w * 3 / 5, title.h * 7 / 9};
+}();
 
 double share(const Grab& g, Rgb c, const Rect& r, int tolerance = 40) { return g.shareNear(c, tolerance, r); }
 
@@ -148,6 +162,30 @@ TEST(Dorveth, MenuRunPauseAndQuit) {
     EXPECT_EQ(app.err().find("cannot find its files"), std::string::npos) << app.err();
 }
 
+// Without a window manager the window opens at the screen's top left, where SDL 1.2 puts it
+// (sdl12-compat would centre it), unless the person asks for a place.
+TEST(Dorveth, OpensAtTheTopLeftOrWhereThePersonAsks) {
+    const struct {
+        const char* position;  // SDL_VIDEO_WINDOW_POS, or null
+        std::pair<int, int> expected;
+    } cases[] = {{nullptr, {0, 0}}, {"100,50", {100, 50}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position ? c.position : "no position asked for");
+        Xvfb x;
+        ASSERT_TRUE(x.ok());
+        LaunchOptions o = gameLaunch("dorveth");
+        o.unsetEnv = {"SDL_VIDEO_WINDOW_POS", "SDL_VIDEO_CENTERED"};
+        if (c.position) o.env["SDL_VIDEO_WINDOW_POS"] = c.position;
+        App app(&x, o);
+        ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
+        EXPECT_EQ(app.screenPosition(), c.expected);
+        app.tap("Return");
+        sleepFor(Ms(500));
+        app.tap("Escape");
+        EXPECT_EQ(app.waitExit(Ms(20000)), 0) << app.err();
+    }
+}
+
 TEST(Dorveth, WithoutADisplaySdlFailsToStart) {
     struct Case {
         const char* driver;  // null: not set
@@ -184,6 +222,7 @@ TEST(Dorveth, MissingAndDamagedFilesStillPlay) {
     tree.corrupt("assets/UI/pausa.png");
     tree.truncate("assets/stone.jpg", 100);
     tree.remove("assets/bgtrack.ogg");
+    tree.remove("assets/menu.png");  // the file the start directory is checked by
     const std::string err = playDamaged(tree, [](App& app) {
         app.tap("p");  // the panel without its picture: the indicators over the frozen world
         Grab paused =
@@ -194,8 +233,10 @@ TEST(Dorveth, MissingAndDamagedFilesStillPlay) {
         EXPECT_LT(paused.shareNear(kWhite, 16), 0.05) << "mean " << toString(paused.mean());
         EXPECT_TRUE(app.running()) << app.err();
     });
-    for (const char* name : {"player.obj", "spike.obj", "platform.obj", "pausa.png", "stone.jpg"})
+    for (const char* name : {"player.obj", "spike.obj", "platform.obj", "pausa.png", "stone.jpg", "bgtrack.ogg"})
         EXPECT_EQ(linesNaming(err, name), 1u) << name << " in: " << err;
+    EXPECT_EQ(err.rfind("dorveth: ../assets/menu.png is missing from ", 0), 0u) << err;
+    EXPECT_EQ(count(err, "cannot find its files"), 0u) << err;
 }
 
 // Files the model importer reads "without error" but that hold nothing to draw.
@@ -238,9 +279,9 @@ TEST(Dorveth, HugeAndSpecialFilesAreRefusedUnread) {
         {"assets/spike.mtl", Kind::Huge, "4294967296 bytes"},
         {"assets/bgtrack.ogg", Kind::Huge, "4294967296 bytes"},
         {"assets/grass_top.png", Kind::Huge, "4294967296 bytes"},
-        {"assets/platform.obj", Kind::Directory, "es un directorio"},
-        {"assets/slab.png", Kind::Directory, "es un directorio"},
-        {"assets/UI/prompt.png", Kind::Pipe, "no es un archivo normal"},
+        {"assets/platform.obj", Kind::Directory, "is a directory, not a file"},
+        {"assets/slab.png", Kind::Directory, "is a directory, not a file"},
+        {"assets/UI/prompt.png", Kind::Pipe, "is not a regular file"},
     };
     TempTree tree("dorveth");
     for (const Case& c : cases) {
@@ -311,6 +352,107 @@ TEST(Dorveth, MaterialFilesAModelNamesAreCheckedAndShownSafely) {
     const std::string err = playDamaged(tree);
     EXPECT_EQ(err.find('\x1b'), std::string::npos) << err;
     EXPECT_EQ(linesNaming(err, "x?[2Jy.mtl"), 1u) << err;
-    EXPECT_NE(lineNaming(err, "x?[2Jy.mtl").find("no existe"), std::string::npos) << err;
+    EXPECT_NE(lineNaming(err, "x?[2Jy.mtl").find("does not exist, named by ../assets/spike.obj"), std::string::npos)
+        << err;
     EXPECT_EQ(linesNaming(err, "No se pudo cargar el modelo"), 0u) << "the spike itself still loads: " << err;
+}
+
+// Assimp writes out of bounds on these few bytes as a material library: the import of the
+// model that names it fails in a child process of its own, and the game plays on without it.
+TEST(Dorveth, AnImporterCrashCostsOnlyThatModel) {
+    TempTree tree("dorveth");
+    tree.replace("assets/player.mtl", std::string("X\0a56>\324$", 8));
+    const std::string err = playDamaged(tree);
+    EXPECT_EQ(linesNaming(err, "player.obj"), 1u) << err;
+    EXPECT_NE(lineNaming(err, "player.obj").find("the importer"), std::string::npos) << err;
+    EXPECT_EQ(linesNaming(err, "platform.obj") + linesNaming(err, "spike.obj"), 0u) << err;
+}
+
+namespace {
+
+// A window over the whole of the game's, taken away again: what it covered must be drawn anew.
+void coverAndUncover(const Xvfb& x) {
+    LaunchOptions o;
+    o.executable = "/usr/bin/glxgears";
+    o.args = {"-geometry", "700x540+0+0"};
+    App cover(&x, o);
+    ASSERT_TRUE(cover.waitForWindow(Ms(20000))) << cover.err();
+    sleepFor(Ms(1000));
+    cover.kill();
+}
+
+}  // namespace
+
+// The start menu and the pause screen wait for events instead of drawing the same picture
+// again and again: they must still answer a key, be drawn again once uncovered, and end on
+// SIGTERM and SIGINT (the menu, which ignores closing the window, too).
+TEST(Dorveth, StillScreensWaitButAnswer) {
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    {
+        App app(&x, gameLaunch("dorveth"));
+        ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
+        const Grab menu =
+            app.waitForGrab([](const Grab& g) { return !g.empty() && g.distinctColours() > 30; }, Ms(20000));
+        coverAndUncover(x);
+        const Grab again = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) < 0.01; }, Ms(3000));
+        EXPECT_LT(again.differenceFrom(menu), 0.01) << "the uncovered menu is not drawn again";
+        app.signal(SIGTERM);
+        EXPECT_EQ(app.waitExit(Ms(10000)), 0) << app.err();
+    }
+    // Without a sound device the music is freed all the same: nothing leaks.
+    LaunchOptions o = gameLaunch("dorveth");
+    o.env["SDL_AUDIODRIVER"] = "no-such-driver";
+    App app(&x, o);
+    ASSERT_TRUE(app.waitForWindow(Ms(30000))) << app.err();
+    sleepFor(Ms(3000));
+    app.tap("Return");
+    EXPECT_TRUE(showsRun(app.waitForGrab(showsRun, Ms(3000)))) << "the menu did not answer Return: " << app.err();
+    app.tap("p");
+    ASSERT_TRUE(showsPausePanel(app.waitForGrab(showsPausePanel, Ms(15000)))) << app.err();
+    sleepFor(Ms(3000));
+    const Grab paused = app.grab();
+    EXPECT_TRUE(showsPausePanel(paused));
+    EXPECT_TRUE(indicatorShows(paused, kTexturesIndicator, kYes));
+    app.tap("t");
+    const Grab changed =
+        app.waitForGrab([](const Grab& g) { return indicatorShows(g, kTexturesIndicator, kNo); }, Ms(3000));
+    EXPECT_TRUE(indicatorShows(changed, kTexturesIndicator, kNo)) << "the pause screen did not answer t";
+    coverAndUncover(x);
+    const Grab uncovered = app.waitForGrab(
+        [](const Grab& g) { return showsPausePanel(g) && indicatorShows(g, kTexturesIndicator, kNo); }, Ms(3000));
+    EXPECT_TRUE(showsPausePanel(uncovered)) << "the uncovered pause screen is not drawn again";
+    app.signal(SIGINT);
+    EXPECT_EQ(app.waitExit(Ms(10000)), 0) << app.err();
+}
+
+// Each file of the tree damaged each way that matters for its kind; files one another's damage
+// would hide (a material library behind its refused model) are damaged in rows of their own.
+// Half or garbled models and material libraries, and a garbled or cut JPEG or music file, can
+// still read as something to show or play, and are left out.
+TEST(Dorveth, EveryFileDamagedEachWay) {
+    if (!sanitizedBuild()) GTEST_SKIP() << "a game start a row: run in the sanitized tree, where reports count";
+    std::vector<std::string> pictures, materials, everyFile;
+    for (const std::string& file : filesUnder(playRoot() + "/dorveth/assets")) {
+        const std::string rel = "assets/" + file;
+        const std::string ext = std::filesystem::path(rel).extension().string();
+        if (ext == ".mtl") {
+            materials.push_back(rel);
+            continue;
+        }
+        everyFile.push_back(rel);
+        if (ext == ".png" || ext == ".jpg") pictures.push_back(rel);
+    }
+    ASSERT_EQ(materials.size(), 3u);
+    std::vector<DamageRow> rows;
+    for (Damage kind : {Damage::Pipe, Damage::Directory, Damage::Unreadable, Damage::Empty})
+        rows.push_back({everyFile, kind});
+    for (Damage kind : {Damage::RandomBytes, Damage::HugePicture}) rows.push_back({pictures, kind});
+    // Half a JPEG still decodes, its lower part grey: a picture the game can show.
+    std::vector<std::string> halves;
+    for (const std::string& p : pictures)
+        if (std::filesystem::path(p).extension() == ".png") halves.push_back(p);
+    rows.push_back({halves, Damage::Half});
+    for (Damage kind : {Damage::Pipe, Damage::Directory, Damage::Unreadable}) rows.push_back({materials, kind});
+    checkDamage("dorveth", rows);
 }

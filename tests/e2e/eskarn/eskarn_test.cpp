@@ -1,13 +1,18 @@
 // eskarn started from its play tree, driven with real keys and clicks.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdint>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "Assets.h"
 #include "PanelLayout.h"
 #include "ProgressBar.h"
+#include "drive.h"
 #include "e2e.h"
 
 using namespace e2e;
@@ -262,21 +267,32 @@ TEST(Eskarn, WithoutADisplaySdlCannotStart) {
     }
 }
 
-TEST(Eskarn, AnAudioDeviceThatCannotOpenEndsWithMinusOne) {
+TEST(Eskarn, AnAudioDriverThatDoesNotExistEndsWithOneADeviceThatCannotOpenWithMinusOne) {
+    const struct {
+        const char* driver;
+        int status;
+        const char* says;
+    } cases[] = {{"hexabound-no-such-driver", 1, "No se pudo iniciar SDL: "},
+                 {"alsa", 255, "No se pudo abrir ningún dispositivo de audio: "}};
     Xvfb x;
-    LaunchOptions o = gameLaunch("eskarn");
-    o.env["SDL_AUDIODRIVER"] = "alsa";
-    o.env["AUDIODEV"] = "hexabound-no-such-device";
-    App app(&x, o);
-    EXPECT_EQ(app.waitExit(kLong), 255);
-    EXPECT_FALSE(after(app.err(), "No se pudo abrir ningún dispositivo de audio: ").empty()) << app.err();
+    for (const auto& c : cases) {
+        LaunchOptions o = gameLaunch("eskarn");
+        o.env["SDL_AUDIODRIVER"] = c.driver;
+        o.env["AUDIODEV"] = "hexabound-no-such-device";
+        App app(&x, o);
+        EXPECT_EQ(app.waitExit(kLong), c.status) << c.driver;
+        EXPECT_FALSE(after(app.err(), c.says).empty()) << c.driver << ": " << app.err();
+    }
 }
 
 TEST(Eskarn, ADamagedPlayTreeStartsRunsAndSaysWhatIsWrong) {
     Xvfb x;
     ASSERT_TRUE(x.ok());
     TempTree tree("eskarn");
-    tree.remove("model");
+    for (const char* model : {"puertadelavictoriadolvanto.obj", "level1name.obj", "level2name.obj"})
+        tree.remove(std::string("model/") + model);
+    // A model naming itself as its material library, which the importer crashes on.
+    tree.replace("model/firma.obj", std::string("mtllib firma.obj\nX\0a56>\324$", 25));
     tree.remove("Textures/violeta.jpg");
     tree.corrupt("Textures/cubo.jpg");
     tree.replace("Textures/obsidiana.png", pngClaiming(60000, 60000));
@@ -291,8 +307,9 @@ TEST(Eskarn, ADamagedPlayTreeStartsRunsAndSaysWhatIsWrong) {
     EXPECT_EQ(app.waitExit(kLong), 0);
 
     const std::string out = app.out(), err = app.err();
-    for (const char* model : {"puertadelavictoriadolvanto.obj", "firma.obj", "level1name.obj", "level2name.obj"})
+    for (const char* model : {"puertadelavictoriadolvanto.obj", "level1name.obj", "level2name.obj"})
         EXPECT_NE(out.find(model), std::string::npos) << "the importer's error names " << model << ": " << out;
+    EXPECT_NE(err.find("../model/firma.obj: the importer crashed"), std::string::npos) << err;
     EXPECT_NE(err.find("violeta.jpg"), std::string::npos) << err;
     EXPECT_NE(err.find("cubo.jpg"), std::string::npos) << err;
     EXPECT_NE(err.find("obsidiana.png: 60000 x 60000"), std::string::npos) << err;
@@ -396,7 +413,114 @@ TEST(Eskarn, StartedAwayFromItsFilesItSaysWhereToRunItAndRunsWithoutThem) {
     const size_t at = err.find(line);
     ASSERT_NE(at, std::string::npos) << err;
     EXPECT_EQ(err.find(line, at + 1), std::string::npos) << "told once";
-    EXPECT_NE(err.find("Texture could not be read, drawn without it: ../Textures/violeta.jpg"), std::string::npos)
-        << "and the rest as ever: " << err;
+    EXPECT_NE(err.find("../Textures/violeta.jpg does not exist"), std::string::npos) << "and the rest as ever: " << err;
     EXPECT_NE(app.out().find("level1name.obj"), std::string::npos) << app.out();
+}
+
+namespace {
+
+// Every file a start and a little play of level 1 opens, relative to the tree's root.
+std::vector<std::string> openedAtStart(bool pictures, bool models, bool music) {
+    std::vector<std::string> files;
+    auto inTree = [](const std::string& path) { return path.substr(3); };  // "../Textures/x" from bin/
+    if (pictures)
+        for (const char* t : kTextureFiles)
+            if (t) files.push_back(inTree(t));
+    if (models)
+        for (const char* m : kModelFiles) files.push_back(inTree(m));
+    if (music) files.push_back(inTree(musicPath(1, false)));
+    return files;
+}
+
+}  // namespace
+
+TEST(Eskarn, EveryFileItOpensDamagedEachWayIsNamedAndThePlayGoesOn) {
+    const std::vector<std::string> all = openedAtStart(true, true, true);
+    checkDamage("eskarn", {
+                              {all, Damage::Pipe},
+                              {all, Damage::Directory},
+                              {all, Damage::Unreadable},
+                              {all, Damage::Empty},
+                              // Half a model is a smaller model, half a track a shorter one: only a
+                              // picture shows it is cut.
+                              {openedAtStart(true, false, false), Damage::Half},
+                              {all, Damage::RandomBytes},
+                              {openedAtStart(true, false, false), Damage::HugePicture},
+                          });
+}
+
+namespace {
+
+// How long a still screen may take to show what an input changed: generous, the machine is shared.
+const Ms kAtOnce(3000);
+
+// Waits for a grab that passes pred and tells how long it took.
+Grab timedGrab(App& app, const std::function<bool(const Grab&)>& pred, Ms& took) {
+    const auto start = std::chrono::steady_clock::now();
+    Grab g = app.waitForGrab(pred, kLong);
+    took = std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now() - start);
+    return g;
+}
+
+}  // namespace
+
+TEST(Eskarn, ThePausedPanelWaitsYetAnswersAtOnceIsDrawnAgainWhenUncoveredAndResumesWhereItStopped) {
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, gameLaunch("eskarn"));
+    ASSERT_TRUE(startWithoutCollisions(app)) << app.err();
+    const int before = progressFill(app.waitForGrab([](const Grab& g) { return progressFill(g) >= 10; }, kLong));
+    app.tap("Escape");
+    Grab panel = app.waitForGrab(panelShown, kLong);
+    ASSERT_TRUE(panelShown(panel));
+
+    // A long stay: the panel stays as it was, and a click is drawn at once.
+    sleepFor(Ms(4000));
+    EXPECT_LT(app.grab().differenceFrom(panel), 0.001) << "the panel after a long wait";
+    Ms took{};
+    app.click(kCheckColumnMiddle, clickRow(PanelRow::Wireframe));
+    Grab ticked = timedGrab(app, [](const Grab& g) { return tickShare(g) > 0.05; }, took);
+    EXPECT_GT(tickShare(ticked), 0.05);
+    EXPECT_LT(took, kAtOnce) << "the click shows at once";
+    app.click(kCheckColumnMiddle, clickRow(PanelRow::Wireframe));
+    app.waitForGrab([](const Grab& g) { return tickShare(g) < 0.01; }, kLong);
+
+    // Another window over it and gone again: the panel is drawn anew.
+    {
+        App cover(&x, gameLaunch("eskarn"));
+        sleepFor(Ms(2500));
+        EXPECT_FALSE(panelShown(app.grab())) << "covered";
+    }
+    Grab uncovered = timedGrab(app, panelShown, took);
+    EXPECT_TRUE(panelShown(uncovered)) << "drawn again once uncovered";
+    EXPECT_LT(took, kAtOnce);
+    saveShot(uncovered, "eskarn_panel_uncovered");
+
+    // Escape goes back to the run at once, which goes on from where it stopped: the seconds in
+    // the panel are not run through.
+    app.tap("Escape");
+    Grab resumed = timedGrab(app, [](const Grab& g) { return !panelShown(g) && barFramed(g); }, took);
+    EXPECT_LT(took, kAtOnce) << "back in play at once";
+    // About ten seconds in the panel would be a hundred pixels of the bar.
+    EXPECT_LT(progressFill(resumed), before + 40) << "the run did not jump ahead by the time paused";
+
+    app.signal(SIGTERM);
+    EXPECT_EQ(app.waitExit(Ms(10000)), 0) << "SIGTERM in play";
+}
+
+TEST(Eskarn, SigtermAndSigintEndTheWaitingPauseMenuAtOnce) {
+    for (const int sig : {SIGTERM, SIGINT}) {
+        Xvfb x;
+        ASSERT_TRUE(x.ok());
+        App app(&x, gameLaunch("eskarn"));
+        ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
+        app.waitForGrab(barFramed, kLong);
+        app.tap("p");
+        ASSERT_TRUE(panelShown(app.waitForGrab(panelShown, kLong)));
+        sleepFor(Ms(1500));
+        const auto start = std::chrono::steady_clock::now();
+        app.signal(sig);
+        EXPECT_EQ(app.waitExit(Ms(10000)), 0) << sig;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kAtOnce) << sig;
+    }
 }

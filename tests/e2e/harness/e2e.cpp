@@ -626,6 +626,12 @@ int App::height() {
     return a.height;
 }
 
+std::pair<int, int> App::screenPosition() {
+    int x = 0, y = 0;
+    if (impl_->dpy && impl_->win) impl_->rootPosition(0, 0, x, y);
+    return {x, y};
+}
+
 static void keyEvent(Display* dpy, const std::string& keysym, bool down) {
     if (!dpy) return;
     KeySym sym = XStringToKeysym(keysym.c_str());

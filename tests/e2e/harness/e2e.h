@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -136,6 +137,8 @@ public:
     std::string windowClass();
     int width();
     int height();
+    // Where the window's top left pixel is on the screen.
+    std::pair<int, int> screenPosition();
 
     void keyDown(const std::string& keysym);  // X keysym names: "Return", "Escape", "p", "F11"
     void keyUp(const std::string& keysym);

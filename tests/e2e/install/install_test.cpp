@@ -198,26 +198,26 @@ TEST_F(Installed, GamesStartWithoutAnAudioDevice) {
 }
 
 // The uninstall as the README gives it: every file of the manifest, then each folder the install
-// made, where empty; a prefix the install made goes with them, a folder that was there stays.
+// made, where empty; a prefix the install made goes with them, a folder that was there stays,
+// also after installing twice.
 TEST(Uninstall, LeavesNothingTheInstallMadeAndEveryFolderThatWasThere) {
     char tmpl[] = "/tmp/hexabound-uninstall-XXXXXX";
     ASSERT_TRUE(mkdtemp(tmpl));
     const std::string scratch = tmpl;
     for (const char* was : {"/there/games", "/there/share/man"}) fs::create_directories(scratch + was);
-    for (const std::string& prefix : {scratch + "/new", scratch + "/there"}) {
+    for (const auto& [prefix, installs] : {std::pair<std::string, int>{scratch + "/new", 1}, {scratch + "/there", 2}}) {
         SCOPED_TRACE(prefix);
         KeptInstallRecords kept;
         std::string out;
-        ASSERT_EQ(runShell("'" HEXABOUND_CMAKE "' --install '" HEXABOUND_BUILD_DIR "' --prefix '" + prefix + "'", &out),
-                  0)
-            << out;
-        EXPECT_EQ(runShell("xargs -d '\\n' rm -f < '" + kManifest +
-                               "' && xargs -d '\\n' -I{} find {} -depth -type d "
-                               "-empty -delete < '" +
-                               kMadeDirectories + "'",
-                           &out),
-                  0)
-            << out;
+        for (int i = 0; i < installs; ++i)
+            ASSERT_EQ(
+                runShell("'" HEXABOUND_CMAKE "' --install '" HEXABOUND_BUILD_DIR "' --prefix '" + prefix + "'", &out),
+                0)
+                << out;
+        const std::string files = "xargs -d '\\n' rm -f < '" + kManifest + "'";
+        const std::string folders =
+            "xargs -d '\\n' -I{} find {} -depth -type d -empty -delete < '" + kMadeDirectories + "'";
+        EXPECT_EQ(runShell(files + " && " + folders, &out), 0) << out;
     }
     std::set<std::string> left;
     for (const auto& e : fs::recursive_directory_iterator(scratch))

@@ -1,9 +1,12 @@
 // The overlay pictures: the score font, the controls strip and the pause-menu items.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "Assets.h"
+#include "Fuente.h"
+#include "MenuPausa.h"
 #include "cindral.h"
 #include "image.h"
 #include "text.h"
@@ -14,32 +17,38 @@ namespace {
 
 using namespace ag;
 
-// The font texture: 13 columns by 4 rows, from the top: a to m, n to z, the digits, and the
-// colon in column 11 of the last row. White glyphs with a dark rim on transparent ground, all
-// at one height; a glyph wider than its cell is narrowed to fit, so that the letters fill their
-// cells as a line of text does instead of all shrinking to the widest one.
+// The font texture, laid out as the game's glyph table reads it: rows from the top, each
+// character in its column. White glyphs with a dark rim on transparent ground, all at one
+// height; a glyph wider than its cell is narrowed to fit, so that the letters fill their cells
+// as a line of text does instead of all shrinking to the widest one.
 Image fontGrid(const Font& font) {
-    const int w = 512, h = 256, cols = 13, rows = 4, cellH = h / rows, rim = 3;
+    namespace c = cindral;
+    const int w = 512, h = 256, cols = c::kColumnasFuente, rows = int(c::kFilasFuente.size()), cellH = h / rows;
+    const int rim = 3;
     const float height = 52;
     Image img(w, h, 4, rgb(0, 0, 0, 0));
-    const std::vector<std::string> lines = {"abcdefghijklm", "nopqrstuvwxyz", "0123456789", "           :"};
-    for (int r = 0; r < rows; ++r)
-        for (int k = 0; k < int(lines[size_t(r)].size()); ++k) {
-            const std::string glyph(1, lines[size_t(r)][size_t(k)]);
-            if (glyph == " ") continue;
-            const int x0 = k * w / cols, cellW = (k + 1) * w / cols - x0;
+    for (const c::FilaFuente& row : c::kFilasFuente) {
+        const int r = int(std::lround((1 - row.t1) * rows));  // t = 1 is the picture's top
+        for (int k = 0; row.caracteres[k]; ++k) {
+            const std::string glyph(1, row.caracteres[k]);
+            const int column = row.primeraColumna + k;
+            const int x0 = column * w / cols, cellW = (column + 1) * w / cols - x0;
             const int glyphW = font.measure(glyph, height) + 2 * rim + 2;
             Image drawn(glyphW, cellH, 4, rgb(0, 0, 0, 0));
             font.drawCentered(drawn, glyph, 0, 0, glyphW, cellH, height, rgb(255, 255, 255), rim, rgb(20, 20, 40));
             const int fitW = std::min(glyphW, cellW - 2);
             img.drawImage(drawn.scaled(fitW, cellH), x0 + (cellW - fitW) / 2, r * cellH);
         }
+    }
     return img;
 }
 
-// A bright label on a dark panel: at half brightness it still reads as light on dark.
+// A bright label on a dark panel: at half brightness it still reads as light on dark. Its
+// height keeps the shape of an item of the menu in the 640 x 480 window.
 Image menuItem(const Font& font, const std::string& label, Color accent) {
-    const int w = 512, h = 64;
+    namespace c = cindral;
+    const int w = 512;
+    const int h = int(std::lround(w * (c::kAltoItem * 480.0) / ((c::kMenuDerecha - c::kMenuIzquierda) * 640.0)));
     Image img(w, h, 3);
     img.verticalGradient(0, 0, w, h, rgb(26, 40, 86), rgb(10, 16, 40));
     img.strokeRect(0, 0, w, h, 4, accent);

@@ -1,6 +1,7 @@
 // The pictures of dorveth: the menu with its logo and prompt, the progress frame, the pause
 // panel with its indicators, and the win screen.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -138,12 +139,18 @@ Image progressFramePicture() {
 // whose labels stand next to the six places where the indicators are drawn.
 Image pausePicture(const Fonts& fonts) {
     Image img(640, 480, 4, rgb(0, 0, 20, 90));
-    img.fillRoundedRect(170, 120, 300, 120, 18, rgb(10, 20, 60, 190));
-    fonts.bold.drawCentered(img, "PAUSA", 170, 128, 300, 64, 56, rgb(255, 210, 60), 3, rgb(40, 20, 0), true);
-    fonts.plain.drawCentered(img, "P continuar  ·  R reiniciar  ·  ESC salir", 170, 196, 300, 30, 15,
+    const auto box = [](const PixelRect& r) {
+        return std::array<int, 4>{static_cast<int>(r.x0), rowOf(static_cast<int>(r.y1)), static_cast<int>(r.width()),
+                                  static_cast<int>(r.height())};
+    };
+    const auto card = box(kPauseCard), title = box(kPauseTitle), hint = box(kPauseHint);
+    img.fillRoundedRect(card[0], card[1], card[2], card[3], 18, rgb(10, 20, 60, 190));
+    fonts.bold.drawCentered(img, "PAUSA", title[0], title[1], title[2], title[3], 56, rgb(255, 210, 60), 3,
+                            rgb(40, 20, 0), true);
+    fonts.plain.drawCentered(img, "P continuar  ·  R reiniciar  ·  ESC salir", hint[0], hint[1], hint[2], hint[3], 15,
                              rgb(230, 235, 255));
 
-    const int stripTop = rowOf(112);
+    const int stripTop = rowOf(static_cast<int>(kPauseStripTop));
     img.fillRect(0, stripTop, 640, 480 - stripTop, rgb(12, 18, 44, 225));
     img.fillRect(0, stripTop, 640, 3, rgb(255, 190, 40));
     // Each label ends 10 pixels left of its indicator, in the order of the layout's slots.
