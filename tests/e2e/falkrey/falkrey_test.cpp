@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 
 #include "Assets.h"
+#include "WindowSystem.h"
 #include "Menu.h"
 #include "drive.h"
 #include "e2e.h"
@@ -434,17 +435,38 @@ TEST(Falkrey, StillScreensAnswerAtOnceAndAreDrawnAgainWhenUncovered) {
     sleepFor(kIdle);
     EXPECT_LT(app.grab().differenceFrom(pause), 0.002) << "the pause screen after a long wait";
 
-    // Covered by a second game's main menu, then uncovered: drawn again.
+    // Covered by a white window over the whole screen, then uncovered: drawn again.
     {
-        App other(&x, gameLaunch("falkrey"));
+        const Cover cover(x);
         const Grab covered = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(pause) > 0.3; }, kLong);
-        ASSERT_GT(covered.differenceFrom(pause), 0.3) << "the second window lies over the first";
+        ASSERT_GT(covered.differenceFrom(pause), 0.3) << "the cover lies over the game";
     }
     asked = Clock::now();
     Grab uncovered = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(pause) < 0.002; }, kAtOnce);
     saveShot(uncovered, "falkrey_pause_uncovered");
     EXPECT_LT(uncovered.differenceFrom(pause), 0.002) << "the pause screen drawn again";
     EXPECT_LT(since(asked), kAtOnce);
+
+    // Made taller, as a window manager may: drawn again, the picture in the bottom rows, where GL's
+    // viewport still stands. Then back to its own size.
+    const int kTaller = 600;
+    const auto bottomRows = [&](const Grab& g) {
+        if (g.height() != kTaller) return Grab();
+        std::vector<Rgb> px;
+        for (int y = kTaller - kHeight; y < kTaller; ++y)
+            for (int x = 0; x < kWidth; ++x) px.push_back(g.at(x, y));
+        return Grab(kWidth, kHeight, px);
+    };
+    const auto redrawnBelow = [&](const Grab& g) {
+        const Grab rows = bottomRows(g);
+        return !rows.empty() && rows.differenceFrom(pause) < 0.002;
+    };
+    ASSERT_TRUE(resizeLargestWindow(x, kWidth, kTaller));
+    asked = Clock::now();
+    EXPECT_TRUE(redrawnBelow(app.waitForGrab(redrawnBelow, kAtOnce))) << "the pause screen drawn again once resized";
+    EXPECT_LT(since(asked), kAtOnce);
+    ASSERT_TRUE(resizeLargestWindow(x, kWidth, kHeight));
+    app.waitForGrab([&](const Grab& g) { return g.height() == kHeight && g.differenceFrom(pause) < 0.002; }, kLong);
 
     // A key after a long wait on the pause screen.
     sleepFor(kIdle);
