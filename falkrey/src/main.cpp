@@ -72,6 +72,16 @@ void clearFrame() {
     glLoadIdentity();
 }
 
+// Sleeps until an event is queued, and leaves it there for the frame to handle. After a while
+// without one it returns all the same, so that a picture the window system lost without saying
+// so is not stale for long. It sleeps in SDL_Delay steps rather than in SDL's own wait, so that
+// a clock that only sleeps advance (the frames tool's) still reaches the end of the wait.
+void waitForEvent() {
+    const Uint32 kPollMillis = 10, kRedrawMillis = 5000;
+    const Uint32 start = SDL_GetTicks();
+    while (!SDL_PollEvent(nullptr) && SDL_GetTicks() - start < kRedrawMillis) SDL_Delay(kPollMillis);
+}
+
 // A playing frame's clear, once its camera is set: every pixel is drawn over when the sky's
 // back wall fills the view, and then the colour clear would only be written over.
 void clearPlayFrame(bool filled) {
@@ -114,6 +124,7 @@ void runState(Game& game, PlayScene& scene) {
         playFrame(game, scene);
         return;
     }
+    clearFrame();
     if (game.state == Screen::Win) winFrame(game);
     showScreen(game.state, game.settings, scene.textures);
 }
@@ -153,12 +164,17 @@ void playMusic(SoundEngine* sound, Music music) {
     if (music == Music::StopAll) sound->stopAll();
 }
 
-void handleEvents(Game& game, SoundEngine* sound) {
+// Every pending event; whether there was any. Those the game ignores count too: an expose, a
+// resize or a return from minimised asks for the picture again.
+bool handleEvents(Game& game, SoundEngine* sound) {
     SDL_Event event;
+    bool any = false;
     while (SDL_PollEvent(&event)) {
+        any = true;
         Input input{Input::Kind::Quit};
         if (toInput(event, input)) playMusic(sound, handleEvent(game, input));
     }
+    return any;
 }
 
 // Sleeps out the rest of a frame of at least tuning::kFrameMillis.
@@ -191,12 +207,14 @@ int main() {
 
     Game game;
     PlayScene scene{*pieces, textures, modelList, {}};
+    bool redraw = true;  // nothing is on the window yet
     while (!game.quit) {
+        // The same picture again would change nothing: a still screen waits for input instead.
+        if (!redraw) waitForEvent();
         const Uint32 frameStart = SDL_GetTicks();
         checkWin(game);
-        if (game.state != Screen::Playing) clearFrame();
         runState(game, scene);
-        handleEvents(game, sound.get());
+        redraw = nextFrameMayDiffer(game, handleEvents(game, sound.get()));
         SDL_GL_SwapWindow(window.window);
         pace(frameStart);
     }

@@ -351,3 +351,41 @@ TEST(Game, Cameras) {
     turnCamera(g);
     EXPECT_NEAR(g.cameraAngle, -tuning::kOrbitStep, 1e-6);
 }
+
+TEST(Game, OnlyPlayChangesThePictureWithoutInput) {
+    for (Screen screen : kScreens) {
+        Game g;
+        g.state = screen;
+        EXPECT_TRUE(nextFrameMayDiffer(g, true)) << int(screen);
+        EXPECT_EQ(nextFrameMayDiffer(g, false), screen == Screen::Playing) << int(screen);
+    }
+}
+
+// The camera table whole: eye, centre and up of each mode, the side view below and above its floor of 3.
+TEST(Game, TheCameraTable) {
+    struct Case {
+        CameraMode mode;
+        float x, y, angle;
+        Camera expected;
+    };
+    const double a = 0.7f;  // the angle as the game stores it
+    const Case cases[] = {
+        {CameraMode::Side, 10, 1, 0, {{13, 3, 12}, {13, 3, 0}, {0, 1, 0}}},
+        {CameraMode::Side, 10, 5, 0, {{13, 5, 12}, {13, 5, 0}, {0, 1, 0}}},
+        {CameraMode::Behind, 10, 1, 0, {{-10, 5, 0}, {10, 5, 0}, {0, 1, 0}}},
+        {CameraMode::Orbit, 10, 1, 0.7f, {{10 + 5 * std::sin(a), 1, 5 * std::cos(a)}, {10, 1, 0}, {0, 1, 0}}},
+    };
+    for (const Case& c : cases) {
+        Game g = playingAt(c.x);
+        g.runner.y = c.y;
+        g.cameraMode = c.mode;
+        g.cameraAngle = c.angle;
+        const Camera got = placeCamera(g);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(got.eye[i], c.expected.eye[i], 1e-5) << "mode " << int(c.mode) << " y " << c.y << " eye " << i;
+            EXPECT_NEAR(got.centre[i], c.expected.centre[i], 1e-5)
+                << "mode " << int(c.mode) << " y " << c.y << " centre " << i;
+            EXPECT_EQ(got.up[i], c.expected.up[i]) << "mode " << int(c.mode) << " up " << i;
+        }
+    }
+}

@@ -5,7 +5,7 @@
 #include "Assets.h"
 
 // Reads the model (readModel) and compiles it into display list `list`. A model that is
-// refused or cannot be read prints why on standard output and leaves the list empty.
+// refused or cannot be read, its import crashed or hung, leaves the list empty, saying why.
 void buildModelList(unsigned list, const std::string& path = assets::kModelFile);
 
 // The model at a twentieth of its size.

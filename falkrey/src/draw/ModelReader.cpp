@@ -15,7 +15,6 @@
 #include <system_error>
 
 #include "Assets.h"
-#include "ByteStream.h"
 #include "ChildProcess.h"
 #include "FileCheck.h"
 
@@ -24,9 +23,6 @@ namespace {
 // The generated model imports in a few milliseconds; an import still running after this is
 // taken for one that hangs.
 constexpr std::chrono::milliseconds kImportLimit{5000};
-// The most a child may answer: far more than the meshes of a model within its file bound.
-constexpr std::size_t kMaxAnswerBytes = std::size_t(256) << 20;
-constexpr std::size_t kMaxLogBytes = 1 << 20;
 
 constexpr unsigned kImportSteps =
     aiProcess_JoinIdenticalVertices | aiProcess_Triangulate | aiProcess_GenSmoothNormals | aiProcess_FlipUVs;
@@ -112,44 +108,6 @@ std::vector<ModelMesh> collect(const aiScene& scene) {
     return meshes;
 }
 
-// The child's answer: what it said on its log, then the meshes or the importer's error.
-std::string encode(bool imported, const std::vector<ModelMesh>& meshes, const std::string& error,
-                   const std::string& log) {
-    hexabound::ByteWriter w;
-    w.putString(log);
-    w.put<std::uint8_t>(imported);
-    if (!imported) {
-        w.putString(error);
-        return std::move(w.bytes());
-    }
-    w.put<std::uint64_t>(meshes.size());
-    for (const ModelMesh& m : meshes) {
-        w.putVector(m.vertices);
-        w.putVector(m.indices);
-    }
-    return std::move(w.bytes());
-}
-
-// False when the answer does not read as one; every count is bounded by the bytes there are.
-bool decode(const std::string& answer, bool& imported, std::vector<ModelMesh>& meshes, std::string& error,
-            std::string& log) {
-    hexabound::ByteReader r(answer);
-    std::uint8_t flag = 0;
-    if (!r.getString(log, kMaxLogBytes) || !r.get(flag)) return false;
-    imported = flag != 0;
-    if (!imported) return r.getString(error, kMaxLogBytes) && r.atEnd();
-    std::uint64_t count = 0;
-    if (!r.get(count) || count > answer.size()) return false;
-    for (std::uint64_t i = 0; i < count; ++i) {
-        ModelMesh m;
-        if (!r.getVector(m.vertices, kMaxAnswerBytes) || !r.getVector(m.indices, kMaxAnswerBytes)) return false;
-        for (unsigned index : m.indices)
-            if (index >= m.vertices.size()) return false;
-        meshes.push_back(std::move(m));
-    }
-    return r.atEnd();
-}
-
 // A crash in the importer ends the child by its signal, even where a sanitizer's handler would
 // otherwise report it as one of ours.
 void dieOnCrashSignals() {
@@ -163,15 +121,16 @@ void reportUnread(const std::string& why, std::ostream& out) {
 
 }  // namespace
 
-bool importModel(const std::string& path, std::vector<ModelMesh>& meshes, std::string& error, std::ostream& log) {
+ModelImport importModel(const std::string& path) {
+    ModelImport import;
+    std::ostringstream log;
     CheckedImporter importer(log);
     const aiScene* scene = importer.ReadFile(path, kImportSteps);
-    if (!scene || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) || !scene->mRootNode) {
-        error = importer.GetErrorString();
-        return false;
-    }
-    meshes = collect(*scene);
-    return true;
+    import.imported = scene && !(scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) && scene->mRootNode;
+    if (import.imported) import.meshes = collect(*scene);
+    else import.error = importer.GetErrorString();
+    import.log = log.str();
+    return import;
 }
 
 std::vector<ModelMesh> readModel(const std::string& path, std::ostream& out) {
@@ -183,30 +142,24 @@ std::vector<ModelMesh> readModel(const std::string& path, std::ostream& out) {
     const hexabound::ChildOutcome child = hexabound::runInChild(
         [&](std::string& answer) {
             dieOnCrashSignals();
-            std::vector<ModelMesh> meshes;
-            std::string error;
-            std::ostringstream log;
-            const bool imported = importModel(path, meshes, error, log);
-            answer = encode(imported, meshes, error, log.str());
+            answer = encodeImport(importModel(path));
             return true;
         },
-        kImportLimit, kMaxAnswerBytes);
-    bool imported = false;
-    std::vector<ModelMesh> meshes;
-    std::string error, log;
+        kImportLimit, kMaxImportBytes);
     if (!child.ok) {
         reportUnread(path + ": the import " + child.why, out);
         return {};
     }
-    if (!decode(child.bytes, imported, meshes, error, log)) {
+    ModelImport import;
+    if (!decodeImport(child.bytes, import)) {
         reportUnread(path + ": the import answered what cannot be read", out);
         return {};
     }
-    std::cerr << log << std::flush;
-    if (!imported) {
-        std::cerr << "Model could not be loaded: " << path << ": " << error << std::endl;
-        out << "ERROR::ASSIMP:: " << error << std::endl;
+    std::cerr << import.log << std::flush;
+    if (!import.imported) {
+        std::cerr << "Model could not be loaded: " << path << ": " << import.error << std::endl;
+        out << "ERROR::ASSIMP:: " << import.error << std::endl;
         return {};
     }
-    return meshes;
+    return std::move(import.meshes);
 }

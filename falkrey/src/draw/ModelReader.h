@@ -5,14 +5,7 @@
 #include <string>
 #include <vector>
 
-struct ModelVertex {
-    float position[3], normal[3], uv[2];  // normal and uv are 0 where the mesh has none
-};
-
-struct ModelMesh {
-    std::vector<ModelVertex> vertices;
-    std::vector<unsigned> indices;  // one per face corner, faces in order; each names a vertex
-};
+#include "ModelImport.h"
 
 // The meshes of the model file, depth first, each node's meshes before its children's. The
 // import runs in a child process, since Assimp can crash or hang on a file. A model that is not
@@ -22,6 +15,6 @@ struct ModelMesh {
 // line on standard error, when it is refused.
 std::vector<ModelMesh> readModel(const std::string& path, std::ostream& out);
 
-// The import itself, in this process, as the child runs it: true with the meshes, or false with
-// the importer's error. Refused material libraries are said on log.
-bool importModel(const std::string& path, std::vector<ModelMesh>& meshes, std::string& error, std::ostream& log);
+// The import itself, in this process, as the child runs it; refused material libraries are said
+// in its log.
+ModelImport importModel(const std::string& path);

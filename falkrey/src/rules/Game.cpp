@@ -114,6 +114,8 @@ void rollRunner(Game& game) {
 
 void winFrame(Game& game) { restartRun(game.runner); }
 
+bool nextFrameMayDiffer(const Game& game, bool inputHandled) { return inputHandled || game.state == Screen::Playing; }
+
 bool clearTexturesInWireframe(Settings& settings) {
     if (settings.textures && !settings.wireframe) return true;
     settings.textures = false;

@@ -42,6 +42,10 @@ void rollRunner(Game& game);
 // The win screen's frame: the runner waits at the start.
 void winFrame(Game& game);
 
+// Whether the next frame can show another picture than this one: in play it always can; the
+// menu, settings, pause and win screens change only on input.
+bool nextFrameMayDiffer(const Game& game, bool inputHandled);
+
 // Wireframe switches the textures setting off, for good; whether this playing frame then
 // draws textures.
 bool clearTexturesInWireframe(Settings& settings);

@@ -1,30 +1,39 @@
-// The model import as the game's child process runs it, on arbitrary bytes, then what the game
-// reads of the meshes it gives. The input is the model file, and after a line "#mtl", if there
-// is one, the material library "beside.mtl" that the model may name: both are files on disk,
-// opened through the game's own checks. The child process itself is left out, so that a crash
-// inside the importer shows here.
+// The model read as the game reads it, on arbitrary bytes: checked, imported in a child process,
+// handed back, then what the game takes of the meshes. The input is the model file, and after a
+// line "#mtl", if there is one, the material library "beside.mtl" that the model may name: both
+// are files on disk, opened through the game's own checks. A crash or a hang inside the
+// importer ends only the child; what must hold is that the game then goes on with what it got.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "ModelReader.h"
 
 namespace {
 
+// Made at the first input and removed at exit; never destroyed, so that it outlives the removal.
 const std::string& directory() {
-    static const std::string dir = [] {
+    static const std::string* dir = [] {
         char name[] = "/tmp/falkrey-model-fuzz-XXXXXX";
         if (!mkdtemp(name)) std::abort();
-        return std::string(name);
+        std::atexit([] {
+            std::error_code error;
+            std::filesystem::remove_all(*dir, error);
+        });
+        std::cerr.rdbuf(nullptr);  // the lines a person would read, one or two an input
+        return new std::string(name);
     }();
-    return dir;
+    return *dir;
 }
 
 void write(const std::string& path, const std::string& bytes) {
@@ -42,10 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (split == std::string::npos) std::remove(library.c_str());
     else write(library, input.substr(split + mark.size()));
 
-    std::vector<ModelMesh> meshes;
-    std::string error;
-    std::ostringstream log;  // the refusals the game prints
-    if (!importModel(model, meshes, error, log)) return 0;
+    std::ostringstream out;  // the import's error line, which the game prints
+    const std::vector<ModelMesh> meshes = readModel(model, out);
     // The display list takes each index's vertex: every one must be there.
     volatile float sum = 0;
     for (const ModelMesh& mesh : meshes)

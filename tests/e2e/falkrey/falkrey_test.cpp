@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <sys/stat.h>
 
 #include "Assets.h"
+#include "WindowSystem.h"
 #include "Menu.h"
 #include "drive.h"
 #include "e2e.h"
@@ -399,4 +401,82 @@ TEST(Falkrey, SigtermAndSigintEndItWithStatus0FromEveryScreen) {
         app.signal(c.sig);
         EXPECT_EQ(app.waitExit(Ms(5000)), 0) << app.err();
     }
+}
+
+// The menus and the pause screen wait for input instead of drawing the same picture again; a
+// still screen drawing only now and then would miss these limits.
+TEST(Falkrey, StillScreensAnswerAtOnceAndAreDrawnAgainWhenUncovered) {
+    using Clock = std::chrono::steady_clock;
+    const Ms kAtOnce(1500), kIdle(2500);
+    const auto since = [](Clock::time_point t) { return std::chrono::duration_cast<Ms>(Clock::now() - t); };
+    Xvfb x;
+    ASSERT_TRUE(x.ok());
+    App app(&x, gameLaunch("falkrey"));
+    ASSERT_TRUE(app.waitForWindow(kLong)) << app.err();
+    Grab menu = app.waitForGrab([](const Grab& g) { return g.distinctColours() > 20; }, kLong);
+
+    // A click after a long wait on the main menu.
+    sleepFor(kIdle);
+    Clock::time_point asked = Clock::now();
+    clickOn(app, areas::kMainSettings);
+    EXPECT_TRUE(settingsShown(app.waitForGrab(settingsShown, kAtOnce))) << "the settings after the click";
+    EXPECT_LT(since(asked), kAtOnce);
+    clickOn(app, areas::kBack);
+    app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) < 0.02; }, kLong);
+
+    // The pause screen is the same after a long wait.
+    clickOn(app, areas::kMainPlay);
+    sleepFor(Ms(500));
+    app.tap("p");
+    Grab pause = app.waitForGrab(settingsShown, kLong);
+    ASSERT_TRUE(settingsShown(pause));
+    sleepFor(Ms(300));
+    pause = app.grab();
+    sleepFor(kIdle);
+    EXPECT_LT(app.grab().differenceFrom(pause), 0.002) << "the pause screen after a long wait";
+
+    // Covered by a white window over the whole screen, then uncovered: drawn again.
+    {
+        const Cover cover(x);
+        const Grab covered = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(pause) > 0.3; }, kLong);
+        ASSERT_GT(covered.differenceFrom(pause), 0.3) << "the cover lies over the game";
+    }
+    asked = Clock::now();
+    Grab uncovered = app.waitForGrab([&](const Grab& g) { return g.differenceFrom(pause) < 0.002; }, kAtOnce);
+    saveShot(uncovered, "falkrey_pause_uncovered");
+    EXPECT_LT(uncovered.differenceFrom(pause), 0.002) << "the pause screen drawn again";
+    EXPECT_LT(since(asked), kAtOnce);
+
+    // Made taller, as a window manager may: drawn again, the picture in the bottom rows, where GL's
+    // viewport still stands. Then back to its own size.
+    const int kTaller = 600;
+    const auto bottomRows = [&](const Grab& g) {
+        if (g.height() != kTaller) return Grab();
+        std::vector<Rgb> px;
+        for (int y = kTaller - kHeight; y < kTaller; ++y)
+            for (int x = 0; x < kWidth; ++x) px.push_back(g.at(x, y));
+        return Grab(kWidth, kHeight, px);
+    };
+    const auto redrawnBelow = [&](const Grab& g) {
+        const Grab rows = bottomRows(g);
+        return !rows.empty() && rows.differenceFrom(pause) < 0.002;
+    };
+    ASSERT_TRUE(resizeLargestWindow(x, kWidth, kTaller));
+    asked = Clock::now();
+    EXPECT_TRUE(redrawnBelow(app.waitForGrab(redrawnBelow, kAtOnce))) << "the pause screen drawn again once resized";
+    EXPECT_LT(since(asked), kAtOnce);
+    ASSERT_TRUE(resizeLargestWindow(x, kWidth, kHeight));
+    app.waitForGrab([&](const Grab& g) { return g.height() == kHeight && g.differenceFrom(pause) < 0.002; }, kLong);
+
+    // A key after a long wait on the pause screen.
+    sleepFor(kIdle);
+    asked = Clock::now();
+    app.tap("q");
+    EXPECT_LT(
+        app.waitForGrab([&](const Grab& g) { return g.differenceFrom(menu) < 0.02; }, kAtOnce).differenceFrom(menu),
+        0.02)
+        << "released q leads to the main menu";
+    EXPECT_LT(since(asked), kAtOnce);
+    app.tap("Escape");
+    EXPECT_EQ(app.waitExit(kLong), 0);
 }
