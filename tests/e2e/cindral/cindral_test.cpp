@@ -15,9 +15,6 @@
 #include "drive.h"
 #include "e2e.h"
 
-// Last: its macros (None, True, Status) would reach into the headers above.
-#include <X11/Xlib.h>
-
 using namespace e2e;
 
 namespace {
@@ -65,60 +62,6 @@ int cubePixels(const Grab& g, Rect r) {
 const Rect kAboveCube{300, 120, 100, 80};  // where the cube shows in the side view while it jumps
 
 double skyShare(const Grab& g, Rect r) { return g.shareNear(kSky, 30, r); }
-
-// What a window system does to the game's window, from a connection of its own.
-class WindowSystem {
-public:
-    explicit WindowSystem(const Xvfb& x) : dpy_(XOpenDisplay(x.display().c_str())) {}
-    ~WindowSystem() {
-        if (dpy_) XCloseDisplay(dpy_);
-    }
-    WindowSystem(const WindowSystem&) = delete;
-    WindowSystem& operator=(const WindowSystem&) = delete;
-    bool ok() const { return dpy_ != nullptr; }
-
-    // The game's window: the largest one shown.
-    Window game() {
-        Window root = DefaultRootWindow(dpy_), parent, *children = nullptr, best = 0;
-        unsigned n = 0;
-        long bestArea = 0;
-        if (!XQueryTree(dpy_, root, &root, &parent, &children, &n)) return 0;
-        for (unsigned i = 0; i < n; ++i) {
-            XWindowAttributes a;
-            if (XGetWindowAttributes(dpy_, children[i], &a) && a.map_state == IsViewable &&
-                long(a.width) * a.height > bestArea) {
-                best = children[i];
-                bestArea = long(a.width) * a.height;
-            }
-        }
-        if (children) XFree(children);
-        return best;
-    }
-    // Gives the window another size, as a window manager does to a fullscreen window.
-    void resize(Window w, int width, int height) {
-        XMoveResizeWindow(dpy_, w, 0, 0, unsigned(width), unsigned(height));
-        XSync(dpy_, False);
-    }
-    // A plain white window over the whole screen, until it is taken away.
-    Window cover() {
-        XSetWindowAttributes a{};
-        a.override_redirect = True;
-        a.background_pixel = WhitePixel(dpy_, DefaultScreen(dpy_));
-        const Window w = XCreateWindow(dpy_, DefaultRootWindow(dpy_), 0, 0, unsigned(DisplayWidth(dpy_, 0)),
-                                       unsigned(DisplayHeight(dpy_, 0)), 0, CopyFromParent, InputOutput, CopyFromParent,
-                                       CWOverrideRedirect | CWBackPixel, &a);
-        XMapRaised(dpy_, w);
-        XSync(dpy_, False);
-        return w;
-    }
-    void uncover(Window w) {
-        XDestroyWindow(dpy_, w);
-        XSync(dpy_, False);
-    }
-
-private:
-    Display* dpy_;
-};
 
 bool menuShown(const Grab& g) {
     return !g.empty() && g.shareNear(kSky, 30, kResumeItem.x, kResumeItem.y, kResumeItem.w, kResumeItem.h) < 0.05;
@@ -388,11 +331,10 @@ TEST(Cindral, AStillScreenWaitsAndAnswersAtOnce) {
 
     const Grab answered = app.grab();
 
-    WindowSystem desk(g.x);
-    ASSERT_TRUE(desk.ok());
-    const Window cover = desk.cover();
-    sleepFor(Ms(500));
-    desk.uncover(cover);
+    {
+        const Cover cover(g.x);
+        sleepFor(Ms(500));
+    }
     auto same = [&](const Grab& gr) { return changedPixels(answered, gr, Rect{0, 0, kWidth, kHeight}) < 50; };
     const Grab uncovered = app.waitForGrab(same, Ms(2500));
     saveShot(uncovered, "cindral_uncovered");
@@ -408,11 +350,8 @@ TEST(Cindral, FullscreenFillsAScreenOfAnotherSize) {
     Game g("", 1920, 1080);
     App& app = *g.app;
     ASSERT_TRUE(resumeBright(g.firstMenu())) << app.err();
-    WindowSystem desk(g.x);
-    ASSERT_TRUE(desk.ok());
-    const Window window = desk.game();
     app.tap("F11");
-    desk.resize(window, 1920, 1080);
+    app.resizeWindow(1920, 1080);
     for (int i = 0; i < 100 && app.width() != 1920; ++i) sleepFor(Ms(100));
     ASSERT_EQ(app.width(), 1920) << app.err();
     ASSERT_EQ(app.height(), 1080);
@@ -430,7 +369,7 @@ TEST(Cindral, FullscreenFillsAScreenOfAnotherSize) {
     EXPECT_TRUE(filled(full)) << "black bars at the sides, the picture and its menu scaled between them";
 
     app.tap("F11");
-    desk.resize(window, kWidth, kHeight);
+    app.resizeWindow(kWidth, kHeight);
     for (int i = 0; i < 100 && app.width() != kWidth; ++i) sleepFor(Ms(100));
     EXPECT_EQ(app.width(), kWidth);
     EXPECT_TRUE(resumeBright(app.waitForGrab(resumeBright))) << "the window as it was";
@@ -453,7 +392,7 @@ TEST(Cindral, FullscreenFillsAScreenOfAnotherSize) {
     const Grab windowed = lookDown(kWidth / 2, kHeight / 2, 40);
     EXPECT_TRUE(windowed.differs(side, 0.05)) << "the drag tilts the free camera";
     app.tap("F11");
-    desk.resize(window, 1920, 1080);
+    app.resizeWindow(1920, 1080);
     for (int i = 0; i < 100 && app.width() != 1920; ++i) sleepFor(Ms(100));
     sleepFor(Ms(300));
     const Grab fullscreen = lookDown(960, 540, int(40 * scale));

@@ -17,7 +17,6 @@
 #include <sys/stat.h>
 
 #include "Assets.h"
-#include "WindowSystem.h"
 #include "Menu.h"
 #include "drive.h"
 #include "e2e.h"
@@ -461,11 +460,11 @@ TEST(Falkrey, StillScreensAnswerAtOnceAndAreDrawnAgainWhenUncovered) {
         const Grab rows = bottomRows(g);
         return !rows.empty() && rows.differenceFrom(pause) < 0.002;
     };
-    ASSERT_TRUE(resizeLargestWindow(x, kWidth, kTaller));
+    app.resizeWindow(kWidth, kTaller);
     asked = Clock::now();
     EXPECT_TRUE(redrawnBelow(app.waitForGrab(redrawnBelow, kAtOnce))) << "the pause screen drawn again once resized";
     EXPECT_LT(since(asked), kAtOnce);
-    ASSERT_TRUE(resizeLargestWindow(x, kWidth, kHeight));
+    app.resizeWindow(kWidth, kHeight);
     app.waitForGrab([&](const Grab& g) { return g.height() == kHeight && g.differenceFrom(pause) < 0.002; }, kLong);
 
     // A key after a long wait on the pause screen.

@@ -222,6 +222,30 @@ bool TempTree::damage(const std::string& rel, Damage kind) {
     return false;
 }
 
+// ---------------------------------------------------------------- Cover
+
+Cover::Cover(const Xvfb& x) : display_(XOpenDisplay(x.display().c_str())) {
+    Display* dpy = static_cast<Display*>(display_);
+    if (!dpy) return;
+    XSetWindowAttributes a{};
+    a.override_redirect = True;
+    a.background_pixel = WhitePixel(dpy, DefaultScreen(dpy));
+    const int screen = DefaultScreen(dpy);
+    window_ = XCreateWindow(dpy, DefaultRootWindow(dpy), 0, 0, static_cast<unsigned>(DisplayWidth(dpy, screen)),
+                            static_cast<unsigned>(DisplayHeight(dpy, screen)), 0, CopyFromParent, InputOutput,
+                            CopyFromParent, CWOverrideRedirect | CWBackPixel, &a);
+    XMapRaised(dpy, window_);
+    XSync(dpy, False);
+}
+
+Cover::~Cover() {
+    Display* dpy = static_cast<Display*>(display_);
+    if (!dpy) return;
+    XDestroyWindow(dpy, window_);
+    XSync(dpy, False);
+    XCloseDisplay(dpy);
+}
+
 // ---------------------------------------------------------------- Grab
 
 Rgb Grab::at(int x, int y) const {

@@ -70,6 +70,20 @@ private:
     std::string root_;
 };
 
+// A plain white window over the whole screen, from a connection of its own, until destroyed: what
+// another program's window does to the game's.
+class Cover {
+public:
+    explicit Cover(const Xvfb& x);
+    ~Cover();
+    Cover(const Cover&) = delete;
+    Cover& operator=(const Cover&) = delete;
+
+private:
+    void* display_ = nullptr;
+    unsigned long window_ = 0;
+};
+
 // A rectangle of window pixels, row 0 at the top.
 struct Rect {
     int x, y, w, h;
