@@ -764,9 +764,15 @@ std::vector<std::string> filesOfTheTree(const std::string& dir, bool under) {
 // game starts, plays without it and quits.
 TEST(Alvora, EachDamagedFileIsSaidAndTheGamePlaysOn) {
     std::vector<DamageRow> rows;
-    for (Damage kind :
-         {Damage::Pipe, Damage::Directory, Damage::Unreadable, Damage::Empty, Damage::Half, Damage::RandomBytes})
-        rows.push_back({filesOfTheTree(assets::kObjectDir, false), kind});
+    const std::vector<std::string> files = filesOfTheTree(assets::kObjectDir, false);
+    for (Damage kind : {Damage::Pipe, Damage::Directory, Damage::Unreadable, Damage::Empty, Damage::RandomBytes})
+        rows.push_back({files, kind});
+    // A JPEG cut in half still decodes on some releases' decoders (the rest filled in grey), so
+    // there is nothing to say of it: halves of the fonts and the level only.
+    std::vector<std::string> halves;
+    for (const std::string& f : files)
+        if (f.rfind(assets::kTextureDir, 0) != 0) halves.push_back(f);
+    rows.push_back({halves, Damage::Half});
     rows.push_back({filesOfTheTree(assets::kTextureDir, true), Damage::HugePicture});
     checkDamage("alvora", rows);
 }

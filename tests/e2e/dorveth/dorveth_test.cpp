@@ -357,14 +357,17 @@ TEST(Dorveth, MaterialFilesAModelNamesAreCheckedAndShownSafely) {
     EXPECT_EQ(linesNaming(err, "No se pudo cargar el modelo"), 0u) << "the spike itself still loads: " << err;
 }
 
-// Assimp writes out of bounds on these few bytes as a material library: the import of the
-// model that names it fails in a child process of its own, and the game plays on without it.
+// Debian 12's Assimp writes out of bounds on these few bytes as a material library: the import of
+// the model that names it fails in a child process of its own, and the game plays on without it.
+// A later Assimp reads them as a library of no material, and the model is drawn as it is.
 TEST(Dorveth, AnImporterCrashCostsOnlyThatModel) {
     TempTree tree("dorveth");
     tree.replace("assets/player.mtl", std::string("X\0a56>\324$", 8));
     const std::string err = playDamaged(tree);
-    EXPECT_EQ(linesNaming(err, "player.obj"), 1u) << err;
-    EXPECT_NE(lineNaming(err, "player.obj").find("the importer"), std::string::npos) << err;
+    EXPECT_LE(linesNaming(err, "player.obj"), 1u) << err;
+    if (linesNaming(err, "player.obj") == 1) {
+        EXPECT_NE(lineNaming(err, "player.obj").find("the importer"), std::string::npos) << err;
+    }
     EXPECT_EQ(linesNaming(err, "platform.obj") + linesNaming(err, "spike.obj"), 0u) << err;
 }
 
