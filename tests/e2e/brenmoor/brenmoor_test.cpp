@@ -410,6 +410,9 @@ TEST(Brenmoor, FullScreenFillsAScreenOfAnotherSize) {
     App app(&x, gameLaunch("brenmoor"));
     ASSERT_TRUE(app.waitForWindow()) << app.err();
     app.waitForGrab(mainMenuWithPlaySelected);
+    // The pointer turns the camera: held at one place of the window, wherever the system put the
+    // window on the screen (SDL 2.30 centres it), so that windowed again the picture is the same.
+    app.mouseMove(320, 240);
     const Grab windowed = playThenPause(app);
     ASSERT_TRUE(pausedText(windowed));
 
@@ -430,6 +433,7 @@ TEST(Brenmoor, FullScreenFillsAScreenOfAnotherSize) {
 
     app.tap("F11");
     app.resizeWindow(640, 480);
+    app.mouseMove(320, 240);
     // The pointer's place in the window moved with it, and with it the camera: the texts and the
     // sky in the corner show the picture fills the window again.
     auto windowedAgain = [&](const Grab& g) {
