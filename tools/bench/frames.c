@@ -10,7 +10,11 @@
  * At each swap the script (frames.h) may take a shot of the back buffer, press or release a
  * key or click, through XTest on a connection of its own; the X server is synced and given a
  * moment of real time, so that the program reads the input on its next frame. Key repeat is
- * switched off, since it would add presses at moments of real time. */
+ * switched off, since it would add presses at moments of real time.
+ *
+ * A still screen that waits for input between frames (poll() on no file, SDL_WaitEventTimeout)
+ * is told at once that none came, without time passing: its next frame is the one it would
+ * draw after the wait, and the script does not wait out real time for it. */
 #define _GNU_SOURCE
 #include <GL/gl.h>
 #include <GL/glx.h>
@@ -18,6 +22,7 @@
 #include <X11/extensions/XTest.h>
 #include <dlfcn.h>
 #include <errno.h>
+#include <poll.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -122,6 +127,24 @@ unsigned sleep(unsigned seconds) {
     if (!onMainThread()) return real_(seconds);
     advance((int64_t)seconds * NS_PER_S);
     return 0;
+}
+
+/* A wait on no file is a sleep that is no time of the game's. */
+int poll(struct pollfd* fds, nfds_t count, int timeoutMs) {
+    REAL(poll);
+    if (count == 0 && timeoutMs != 0 && onMainThread()) return 0;
+    return real_(fds, count, timeoutMs);
+}
+
+typedef union SDL_Event SDL_Event;
+
+/* The event there is, if any, and no waiting for one. */
+int SDL_WaitEventTimeout(SDL_Event* event, int timeoutMs) {
+    REAL(SDL_WaitEventTimeout);
+    if (!onMainThread()) return real_(event, timeoutMs);
+    static int (*pollEvent)(SDL_Event*);
+    if (!pollEvent) *(void**)(&pollEvent) = dlsym(RTLD_DEFAULT, "SDL_PollEvent");
+    return pollEvent ? pollEvent(event) : real_(event, timeoutMs);
 }
 
 static void realSleep(int64_t ns) {
