@@ -2,8 +2,8 @@
 # The benchmark runs once over the given games and prints its table: a glxgears row and a
 # measured row for every game, with its floor, and the line that says what the floor is; with
 # --without, the first game's row is measured with its drawing switched off and the table says
-# so; with --player, the player's table has a row for every game with every column (a screen
-# the game does not have shows "-"). The numbers themselves are not judged here.
+# so; with --player, the player's table has a row for each game asked with every column (a
+# screen the game does not have shows "-"). The numbers themselves are not judged here.
 bench=$1
 shift
 number='[0-9]+(\.[0-9]+)?'
@@ -25,10 +25,14 @@ off=$("$bench" --runs 1 --seconds 1 --without textures,drawing "$1" 2>&1); rc=$?
 if [ "$rc" -ne 0 ] || ! row "$1" "$off" || ! grep -q "^(the games drawn without textures,drawing; glxgears whole)$" <<<"$off"; then
   echo "--without textures,drawing did not measure $1 as said (exit $rc):"; printf '%s\n' "$off"; fail=1
 fi
-player=$("$bench" --player --runs 1 --seconds 1 "$@" 2>&1); rc=$?
+# The player's table for the first game and the last (a game with a first screen, and eskarn,
+# which starts in play, when all are given): each game is a few seconds of real time there.
+player_games=("$1")
+[ $# -gt 1 ] && player_games+=("${@: -1}")
+player=$("$bench" --player --runs 1 --seconds 1 "${player_games[@]}" 2>&1); rc=$?
 wrong=0
 [ "$rc" -eq 0 ] || { echo "the benchmark --player exited $rc"; wrong=1; }
-for g in "$@"; do
+for g in "${player_games[@]}"; do
   grep -Eq "^$g +[0-9]+x[0-9]+ +$number +$number +$number +$number +($number|-) +($number|-) +$number$" <<<"$player" ||
     { echo "no player row for $g"; wrong=1; }
 done
