@@ -22,8 +22,11 @@ void writeAll(int fd, const std::string& bytes) {
     }
 }
 
-// Status 0 with an answer, 1 for a child that said no.
+// Status 0 with an answer, 1 for a child that said no. A fault ends the child at once, as a
+// signal: a handler the parent installed (SDL's parachute, a sanitizer's report) would run in
+// the child, and the parent's shut-down over a shared connection is not the child's to do.
 [[noreturn]] void childMain(int fd, const std::function<bool(std::string&)>& work) {
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT, SIGPIPE}) std::signal(sig, SIG_DFL);
     std::string out;
     const bool answered = work(out);
     if (answered) writeAll(fd, out);

@@ -15,8 +15,9 @@ struct ChildOutcome {
 };
 
 // Runs work in a forked child, which fills out and returns true to answer. The child ends with
-// _exit, so none of the parent's exit handlers or buffered output run twice. A child that runs
-// past limit or answers more than maxBytes is killed.
+// _exit, so none of the parent's exit handlers or buffered output run twice, and a fault in it
+// ends it with the signal, whatever handler the parent installed. A child that runs past limit
+// or answers more than maxBytes is killed.
 ChildOutcome runInChild(const std::function<bool(std::string& out)>& work, std::chrono::milliseconds limit,
                         std::size_t maxBytes);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -38,10 +39,12 @@ TEST(ChildProcess, AChildThatFailsGivesNothingAndSaysWhy) {
          },
          100, "said no"},
         {"crashes",
-         [](std::string&) -> bool {
-             std::abort();  // a sanitizer turns a fault into an exit; an abort stays a signal
+         [&](std::string&) {
+             std::raise(SIGSEGV);
+             return true;
          },
-         100, "crashed (signal 6)"},
+         100, "crashed (signal 11)"},
+        {"aborts", [](std::string&) -> bool { std::abort(); }, 100, "crashed (signal 6)"},
         {"hangs",
          [](std::string&) {
              for (;;) pause();
@@ -61,6 +64,23 @@ TEST(ChildProcess, AChildThatFailsGivesNothingAndSaysWhy) {
         EXPECT_EQ(outcome.why, c.why) << c.name;
         EXPECT_TRUE(outcome.bytes.empty()) << c.name;
     }
+}
+
+// A handler of the parent's (SDL's, a sanitizer's) would write a report or shut the parent's
+// window down from the child: the child's fault is its signal alone.
+TEST(ChildProcess, AFaultEndsTheChildWhateverHandlerTheParentHas) {
+    struct sigaction previous{};
+    struct sigaction handler{};
+    handler.sa_handler = [](int) { _exit(42); };
+    sigaction(SIGSEGV, &handler, &previous);
+    const auto outcome = runInChild(
+        [](std::string&) {
+            std::raise(SIGSEGV);
+            return true;
+        },
+        5000ms, 16);
+    sigaction(SIGSEGV, &previous, nullptr);
+    EXPECT_EQ(outcome.why, "crashed (signal 11)");
 }
 
 TEST(ChildProcess, TheChildChangesNothingInTheParent) {

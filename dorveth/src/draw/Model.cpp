@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -153,9 +152,6 @@ ModelData loadModel(const std::string& path) {
                 // business: the game says it in one line.
                 const int quiet = ::open("/dev/null", O_WRONLY);
                 if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
-                // A fault ends the child at once: a handler the parent installed (SDL's
-                // parachute) would shut the parent's window down over the shared connection.
-                for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT, SIGPIPE}) std::signal(sig, SIG_DFL);
                 out = encodeModel(importModel(path));
                 return true;
             },

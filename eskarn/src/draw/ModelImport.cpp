@@ -6,7 +6,6 @@
 #include <assimp/scene.h>
 
 #include <chrono>
-#include <csignal>
 #include <ostream>
 #include <sstream>
 
@@ -87,12 +86,6 @@ ImportAnswer importHere(const std::string& path) {
 
 namespace {
 
-// In the child: a crash of the importer ends it by its signal, which is all the game needs to
-// know, rather than through a handler of the parent's (a sanitizer's report, say).
-void crashPlainly() {
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, SIG_DFL);
-}
-
 // The model's mesh from the importer's answer, each line the answer calls for said.
 ModelMesh takeAnswer(const std::string& path, const hexabound::FileCheck& check, ImportAnswer& answer,
                      std::ostream& out, std::ostream& err) {
@@ -113,7 +106,6 @@ ModelMesh importAlone(const std::string& path, const hexabound::FileCheck& check
                       std::ostream& err) {
     const hexabound::ChildOutcome outcome = hexabound::runInChild(
         [&](std::string& bytes) {
-            crashPlainly();
             bytes = packAnswer(importHere(path));
             return true;
         },
@@ -143,7 +135,6 @@ std::vector<ModelMesh> importModels(const std::vector<std::string>& paths, std::
     // All in one child first: the first import of a child costs most of its time.
     const hexabound::ChildOutcome together = hexabound::runInChild(
         [&](std::string& bytes) {
-            crashPlainly();
             hexabound::ByteWriter answers;
             for (std::size_t i : imported) answers.putString(packAnswer(importHere(paths[i])));
             bytes = std::move(answers.bytes());

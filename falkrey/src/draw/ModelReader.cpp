@@ -6,7 +6,6 @@
 #include <assimp/scene.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -108,12 +107,6 @@ std::vector<ModelMesh> collect(const aiScene& scene) {
     return meshes;
 }
 
-// A crash in the importer ends the child by its signal, even where a sanitizer's handler would
-// otherwise report it as one of ours.
-void dieOnCrashSignals() {
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, SIG_DFL);
-}
-
 void reportUnread(const std::string& why, std::ostream& out) {
     std::cerr << "Model could not be loaded: " << why << std::endl;
     out << "ERROR::ASSIMP:: " << why << std::endl;
@@ -141,7 +134,6 @@ std::vector<ModelMesh> readModel(const std::string& path, std::ostream& out) {
     }
     const hexabound::ChildOutcome child = hexabound::runInChild(
         [&](std::string& answer) {
-            dieOnCrashSignals();
             answer = encodeImport(importModel(path));
             return true;
         },
