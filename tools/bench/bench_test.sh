@@ -25,8 +25,8 @@ off=$("$bench" --runs 1 --seconds 1 --without textures,drawing "$1" 2>&1); rc=$?
 if [ "$rc" -ne 0 ] || ! row "$1" "$off" || ! grep -q "^(the games drawn without textures,drawing; glxgears whole)$" <<<"$off"; then
   echo "--without textures,drawing did not measure $1 as said (exit $rc):"; printf '%s\n' "$off"; fail=1
 fi
-# The player's table for the first game and the last (a game with a first screen, and eskarn,
-# which starts in play, when all are given): each game is a few seconds of real time there.
+# The player's table for the first game and the last: each game is a few seconds of real time
+# there, and the main table above has already started every game and brought it into play.
 player_games=("$1")
 [ $# -gt 1 ] && player_games+=("${@: -1}")
 player=$("$bench" --player --runs 1 --seconds 1 "${player_games[@]}" 2>&1); rc=$?
